@@ -10,6 +10,8 @@
 // What entering the in-game scene carries: a start info, or a stage by its
 // uid or by its level of the normal field, whose start the scene makes from
 // the tables (the field's and the developer's direct entry).
+class ZKIRoomClient;
+
 class ZKIngameSceneArgs final : public ZKSceneChangeArgs
 {
 public:
@@ -33,4 +35,7 @@ public:
     bool PvpRandomFirstTurn = false;
     // A developer's test play: a PvP match of it sends no result.
     bool IsDebugStart = false;
+    // A PvP match against a person: the room it is played over (the game's
+    // client, which outlives the scene); null for every other play.
+    ZKIRoomClient* RoomClient = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "ZKIngameSceneHost.h"
 #include "ZKIngameSceneMessages.h"
 #include "ZKIngameSceneParts.h"
+#include "ZKIngameMode_PvpNetwork.h"
 #include "ZKIngameStartInfoBuilder.h"
 #include "ZKLoginScene.h"
 #include "ZKRequestSender.h"
@@ -230,6 +231,18 @@ void ZKIngameSceneFramework::OnSetArgument(const ZKSceneChangeArgs* argument)
     else
         m_setupError = "the in-game scene was entered without a stage";
     m_context = std::make_unique<ZKIngameContext>();
+    m_roomClient = nullptr;
+    if (const auto* args = dynamic_cast<const ZKIngameSceneArgs*>(argument); args && args->RoomClient)
+    {
+        m_roomClient = args->RoomClient;
+        m_context->SetModeFactory(
+            [room = args->RoomClient](const ZKIngameStartInfo& start) -> std::unique_ptr<ZKIngameGameMode>
+            {
+                if (start.Setting.StageMode != ZKStageMode::Pvp || start.IsBotMatch)
+                    return nullptr;
+                return std::make_unique<ZKIngameMode_PvpNetwork>(*room);
+            });
+    }
     m_host = std::make_unique<ZKIngameSceneHost>(m_startInfo);
     m_host->SetPlayInfo([this]() -> const ZKIngameInfoData* { return m_context ? &m_context->GetInfo() : nullptr; });
     m_host->SetTutorial([this] { return m_tutorialController.get(); });
@@ -727,6 +740,9 @@ void ZKIngameSceneFramework::OnRelease()
     SetTimeScale(1.0f);
     RegisterMessages(false);
     m_startInfo = {};
+    if (m_roomClient)
+        m_roomClient->LeaveRoomAndDisconnect(m_context && m_context->GetState().IsClear);
+    m_roomClient = nullptr;
     ReleaseAndForget(m_context);
     ReleaseAndForget(m_effectManager);
     ReleaseAndForget(m_tutorialController);

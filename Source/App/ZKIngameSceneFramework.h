@@ -108,6 +108,8 @@ private:
     // The input is locked while an end waits for the loading screen.
     bool m_waitLocked = false;
     bool m_autoPlay = false;
+    // The room a match against a person is played over; left when the scene goes.
+    ZKIRoomClient* m_roomClient = nullptr;
     // The field sent the entry already; the first start sends none.
     bool m_entryPaid = false;
     bool m_keepViewsOnRestart = false;

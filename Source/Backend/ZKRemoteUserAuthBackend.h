@@ -34,6 +34,7 @@ public:
     void UploadUserData(const std::string& text, UploadCallback done) override;
     bool IsSignedIn() const override { return !m_session.Token.empty(); }
     std::string GetAuthID() const override { return m_session.AccountId; }
+    std::string GetSignInToken() const override { return m_session.Token; }
     void GetRemoteSwitches(SwitchCallback done) override;
     void WriteRankLine(const std::string& board, int32_t season, int64_t score, const ZKBackendRankLook& look,
                        DoneCallback done) override;

@@ -65,6 +65,9 @@ public:
     virtual bool IsSignedIn() const = 0;
     // Empty when nobody is signed in.
     virtual std::string GetAuthID() const = 0;
+    // The session's sign-in token, which the room service checks; empty when
+    // nobody is signed in (or the backend has none to show).
+    virtual std::string GetSignInToken() const { return {}; }
     virtual void GetRemoteSwitches(SwitchCallback done) = 0;
     // The remote values and the modes' configuration versions, by name.
     virtual void GetRemoteValues(ValuesCallback done) = 0;

@@ -90,6 +90,7 @@
 #include "ZKMergeMatchContentsManager.h"
 #include "ZKPvpContentsManager.h"
 #include "ZKPvpElo.h"
+#include "ZKPvpNetworkManager.h"
 #include "ZKBackendBridge.h"
 #include "ZKSideModeHandlers.h"
 
@@ -498,6 +499,13 @@ void CreateRankManagers()
         pvp->SetStore(RankStore(true));
     if (ZKMergeMatchContentsManager* mm = ZKMergeMatchContentsManager::CreateInstance())
         mm->SetStore(RankStore(false));
+    // A PvP match against a person signs in to the room service as this backend's player.
+    ZKPvpNetworkManager::SetSignInTokenSource(
+        []
+        {
+            const ZKUserAuthBackend* backend = ZKGameRequestBoot::Backend();
+            return backend ? backend->GetSignInToken() : std::string();
+        });
 }
 
 void StopRankManagers()

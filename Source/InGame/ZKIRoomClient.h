@@ -38,6 +38,9 @@ public:
     // Once per frame before the play's update: refreshes the flags below,
     // adds the frame to the inactivity clocks and delivers events.
     virtual void UpdateNetworkState(float unscaledDelta) = 0;
+    // The match is over for this device: the winner leaves inactive (its
+    // place kept for its time-to-live), the loser for good.
+    virtual void LeaveRoomAndDisconnect(bool /*becomeInactive*/) {}
 
     virtual int32_t GetLocalActorNumber() const = 0;
     // Room order; ActorId is each player's actor number.

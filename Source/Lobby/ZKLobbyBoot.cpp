@@ -48,6 +48,7 @@
 #include "ZKMergeMatchContentsManager.h"
 #include "ZKPvpContentsManager.h"
 #include "ZKPvpAIOpponent.h"
+#include "ZKPvpNetworkManager.h"
 #include "ZKBotNameGenerator.h"
 #include "ZKGameConstants.h"
 #include "ZKAppUpdateChecker.h"
@@ -74,6 +75,8 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
+
 #include <random>
 #include <memory>
 
@@ -443,10 +446,11 @@ void ZKLobbyBoot::RegisterTemplates()
 // The mode tabs' roads into the game.
 namespace
 {
-void ChangeToPlay(ZKIngameStartInfo start)
+void ChangeToPlay(ZKIngameStartInfo start, ZKIRoomClient* room = nullptr)
 {
     auto args = std::make_shared<ZKIngameSceneArgs>();
     args->StartInfo = std::move(start);
+    args->RoomClient = room;
     args->EntryPaid = true;
     if (ZKUILoading* loading = ZKUILoading::Get())
         loading->SetLoadingType(ZKLoadingType::FieldToSingle);
@@ -539,6 +543,53 @@ std::optional<ZKPvpMatchPlayer> FindAIOpponent()
                             picked->PortraitID, picked->Country, picked->AIRefID};
 }
 
+// The game's room client while a room service address is in force; null
+// keeps the search for a person to the wait limit's AI player.
+ZKRoomClient* RoomClient()
+{
+    ZKPvpNetworkManager* manager = ZKPvpNetworkManager::Get();
+    engine::World* world = engine::World::Current();
+    const auto address = world ? ZKPvpNetworkManager::RoomServer(&world->GetPreferences()) : std::nullopt;
+    return manager && address ? &manager->Client(*address) : nullptr;
+}
+
+// Signs in to the room service with the backend's token and looks for a
+// room of the player's matching rule, then of its neighbours.
+bool ConnectToRoom(ZKRoomClient& client)
+{
+    const auto* common = ZKTagCategoryInstance<ZKContentsCommonCategory>::Get();
+    const std::string token = ZKPvpNetworkManager::SignInToken();
+    if (common == nullptr || common->PvpMatchingRuleDataList.empty() || token.empty())
+    {
+        engine::Log::Warning("Lobby: no person to look for without a backend sign-in and matching rules");
+        return false;
+    }
+    std::vector<int32_t> starts;
+    for (const auto& rule : common->PvpMatchingRuleDataList)
+        starts.push_back(rule->StartScore);
+    const ZKLocalPvpData& pvp = ZKContentsRules::Account().PvpData;
+    nlohmann::json info = {{"NickName", ZKPopupText::Get(901905, "Me")},
+                           {"Score", pvp.Score},
+                           {"Win", pvp.WinCount},
+                           {"Lose", pvp.LoseCount}};
+    if (const uint32_t weapon = ZKContentsRules::GetSelectedWeaponID(); weapon != 0)
+        info["WeaponID"] = weapon;
+    const ZKRoomIdentity identity{token, std::to_string(StartSource().GetAppBuildNumber()),
+                                  info["NickName"].get<std::string>(), info.dump()};
+    std::random_device device;
+    const auto seed = static_cast<int32_t>(device() % 2147483646u) + 1;
+    client.Disconnect();
+    return client.Connect(identity, ZKRoomClient::BuildMatchingRuleQueue(starts, pvp.Score), seed);
+}
+
+ZKPvpMatchPlayer RoomOpponentOf(const ZKRoomClient& client)
+{
+    for (const ZKIngamePlayerInfo& p : client.GetPlayerList())
+        if (p.ActorId != client.GetLocalActorNumber())
+            return ZKPvpMatchPlayer{p.NickName, 0, p.Score, p.PortraitID, p.Country, 0};
+    return {};
+}
+
 void InstallPvpMatching()
 {
     ZKPopup_PvpMatching::Services& s = ZKPopup_PvpMatching::Hooks();
@@ -547,20 +598,103 @@ void InstallPvpMatching()
     s.BattleBot = &BattleBotOfPlays;
     s.Connect = [] { return true; };
     s.IsReadyForPlay = [] { return false; };
+    if (RoomClient() != nullptr)
+    {
+        // Each hook finds the client again: the popup may outlive a changed address.
+        s.Connect = []
+        {
+            ZKRoomClient* client = RoomClient();
+            return client && ConnectToRoom(*client);
+        };
+        s.IsReadyForPlay = []
+        {
+            const ZKRoomClient* client = RoomClient();
+            return client && client->IsReadyForPlay();
+        };
+        s.SettingPvp = []
+        {
+            if (ZKRoomClient* client = RoomClient())
+                client->SettingPvp();
+        };
+        s.RoomOpponent = []
+        {
+            const ZKRoomClient* client = RoomClient();
+            return client ? RoomOpponentOf(*client) : ZKPvpMatchPlayer{};
+        };
+        // Given up while looking: nobody keeps a place for this player.
+        s.LeaveRoomAndDisconnect = []
+        {
+            if (ZKRoomClient* client = RoomClient())
+                client->LeaveRoomAndDisconnect(false);
+        };
+    }
     s.WaitLimitSec = [] { return static_cast<float>(ZKGameConstants::PvpMatchingWaitLimitSec); };
     s.FindAIUser = &FindAIOpponent;
     s.Toast = [](const std::string& text) { ZKPopupOpener::ShowToast(text, 0, 0, true); };
+}
+
+// Against a person: the play is made from the room, as the other device
+// makes it (the room's seed, its players in actor order, the field the seed
+// picks from the room's rule), and played over the game's room client.
+void StartRoomMatch(const ZKContentsCommonCategory& common, const ZKTableStartInfoSource& source)
+{
+    ZKRoomClient* client = RoomClient();
+    if (client == nullptr || !client->IsReadyForPlay())
+    {
+        engine::Log::Error("Lobby: the PvP room was lost before the match started");
+        if (client)
+            client->LeaveRoomAndDisconnect(false);
+        return ZKPopupOpener::ShowConfirmError();
+    }
+    const auto& rules = common.PvpMatchingRuleDataList;
+    const auto& rule = *rules[static_cast<size_t>(
+        std::clamp<int32_t>(client->RoomMatchingRuleIndex(), 0, static_cast<int32_t>(rules.size()) - 1))];
+    std::vector<ZKIngamePlayerInfo> players = client->GetPlayerList();
+    // Both devices give each side the rule's profile, so both make the same play.
+    if (rule.PlayerAIRefUID != 0)
+        for (ZKIngamePlayerInfo& p : players)
+            p.AIRefID = rule.PlayerAIRefUID;
+    const int32_t seed = client->RandomSeed();
+    auto start = players.size() == 2 && !rule.PvpFieldList.empty()
+                     ? ZKIngameStartInfoBuilder::BuildForPvpNetwork(
+                           source, players.front().ActorId, client->GetLocalActorNumber(),
+                           rule.PvpFieldList[static_cast<size_t>(seed) % rule.PvpFieldList.size()], seed, players)
+                     : engine::Result<ZKIngameStartInfo>(engine::MakeError("the room is not a match of two"));
+    if (!start.ok())
+    {
+        engine::Log::Error("Lobby: the PvP match cannot start: " + start.error().ToString());
+        client->LeaveRoomAndDisconnect(false);
+        return ZKPopupOpener::ShowConfirmError();
+    }
+    const int64_t opponentScore = RoomOpponentOf(*client).Score;
+    auto ready = std::make_shared<ZKIngameStartInfo>(std::move(*start));
+    ZKRequestSender::EnterPvp(opponentScore, false,
+                              ZKPopupRequest::Locked(
+                                  [ready](const ZKRequestRecordPtr& answer)
+                                  {
+                                      ZKRoomClient* room = RoomClient();
+                                      if (!answer || !answer->IsSuccess || room == nullptr)
+                                      {
+                                          if (room)
+                                              room->LeaveRoomAndDisconnect(false);
+                                          return ZKPopupOpener::ShowConfirmError();
+                                      }
+                                      room->StartPvpIngame();
+                                      ChangeToPlay(std::move(*ready), room);
+                                  }));
 }
 
 void StartPvpAgainst(const std::optional<ZKPvpMatchPlayer>& opponent)
 {
     const auto* common = ZKTagCategoryInstance<ZKContentsCommonCategory>::Get();
     const ZKTableStartInfoSource source = StartSource();
-    if (!opponent || common == nullptr || common->PvpMatchingRuleDataList.empty())
+    if (common == nullptr || common->PvpMatchingRuleDataList.empty())
     {
-        engine::Log::Warning("Lobby: a PvP match against a person is not played in the window yet");
+        engine::Log::Error("Lobby: no PvP matching rules in the tables");
         return;
     }
+    if (!opponent)
+        return StartRoomMatch(*common, source);
     const ZKLocalPvpData& pvp = ZKContentsRules::Account().PvpData;
     const auto& rules = common->PvpMatchingRuleDataList;
     const auto& rule = *rules[static_cast<size_t>(

@@ -70,7 +70,7 @@ public:
     void SettingPvp();
     void StartPvpIngame();
     // The winner leaves inactive, the loser for good.
-    void LeaveRoomAndDisconnect(bool becomeInactive);
+    void LeaveRoomAndDisconnect(bool becomeInactive) override;
     void Disconnect();
     int32_t RandomSeed() const;
     int32_t RoomMatchingRuleIndex() const;

@@ -7,12 +7,15 @@
 #include "ZKContentsCommonData.h"
 #include "ZKRoomClient.h"
 #include "ZKRoomConnection.h"
+#include "ZKPvpNetworkManager.h"
 #include "ZKRoomMatchDriver.h"
 #include "ZKRoomServer.h"
 #include "ZKSimContent.h"
 #include "ZKTagCategoryInstance.h"
 
 #include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/World.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +24,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -353,4 +357,67 @@ TEST(RoomClient, APauseDuringThePlayCountsAsTimeAwayBeyondItsGrace)
             EXPECT_FLOAT_EQ(m.a.PauseDuringTimeSec(), step.Paused);
         }));
     EXPECT_EQ(next, std::size(steps));
+}
+
+TEST(PvpNetworkManager, TheRoomServerAddressIsTheFlagsElseTheSettingsAndNeedsAPort)
+{
+    using Address = ZKPvpNetworkManager::Address;
+    struct Case
+    {
+        const char* text;
+        std::optional<Address> address;
+    };
+    const Case cases[] = {
+        {"127.0.0.1:8735", Address{"127.0.0.1", 8735}}, {"rooms.local:1", Address{"rooms.local", 1}},
+        {"127.0.0.1:65535", Address{"127.0.0.1", 65535}}, {"127.0.0.1:0", std::nullopt},
+        {"127.0.0.1:65536", std::nullopt}, {"127.0.0.1:", std::nullopt}, {"127.0.0.1", std::nullopt},
+        {":8735", std::nullopt}, {"127.0.0.1:87x", std::nullopt}, {"127.0.0.1:-5", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ZKPvpNetworkManager::ParseAddress(c.text), c.address) << c.text;
+
+    engine::World world;
+    world.MakeCurrent();
+    ZKPvpNetworkManager::SetRoomServer("");
+    EXPECT_EQ(ZKPvpNetworkManager::RoomServer(&world.GetPreferences()), std::nullopt);
+    EXPECT_EQ(ZKPvpNetworkManager::Get(), nullptr) << "without an address the game plays bots and AI players";
+    world.GetPreferences().SetString(ZKPvpNetworkManager::RoomServerKey, "127.0.0.1:9000");
+    EXPECT_EQ(ZKPvpNetworkManager::RoomServer(&world.GetPreferences()), (Address{"127.0.0.1", 9000}));
+    ZKPvpNetworkManager::SetRoomServer("127.0.0.1:9100");
+    EXPECT_EQ(ZKPvpNetworkManager::RoomServer(&world.GetPreferences()), (Address{"127.0.0.1", 9100}));
+    ZKPvpNetworkManager::SetRoomServer("");
+}
+
+TEST(PvpNetworkManager, TheGamesClientIsServicedEveryFrameAndMeetsAnother)
+{
+    Service s;
+    engine::World world;
+    world.MakeCurrent();
+    ZKPvpNetworkManager::SetRoomServer("127.0.0.1:" + std::to_string(s.port));
+    ZKPvpNetworkManager* manager = ZKPvpNetworkManager::Get();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(ZKPvpNetworkManager::Get(), manager) << "one manager for the game";
+    ZKRoomClient& mine = manager->Client(*ZKPvpNetworkManager::RoomServer(&world.GetPreferences()));
+    ZKRoomClient other(std::make_shared<ZKRoomNetwork>(), ClientOptions(s.port));
+    ASSERT_TRUE(mine.Connect(s.Identity("alpha"), {0, 1}, 9));
+    // Only the world's frames service the game's client. It makes the room
+    // first: two looking at once would each make one.
+    auto until = std::chrono::steady_clock::now() + 10s;
+    while (mine.RoomName().empty() && std::chrono::steady_clock::now() < until)
+    {
+        world.RunFrame(Frame);
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_FALSE(mine.RoomName().empty()) << mine.LastRefusal();
+    ASSERT_TRUE(other.Connect(s.Identity("bravo"), {0, 1}, 9));
+    until = std::chrono::steady_clock::now() + 10s;
+    while (!(mine.IsReadyForPlay() && other.IsReadyForPlay()) && std::chrono::steady_clock::now() < until)
+    {
+        world.RunFrame(Frame);
+        other.UpdateNetworkState(Frame);
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_TRUE(mine.IsReadyForPlay());
+    EXPECT_EQ(mine.RoomName(), other.RoomName());
+    ZKPvpNetworkManager::SetRoomServer("");
 }

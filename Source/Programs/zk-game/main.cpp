@@ -11,6 +11,7 @@
 #include "ZKLocalPush.h"
 #include "ZKMain.h"
 #include "ZKPvpDriverMain.h"
+#include "ZKPvpNetworkManager.h"
 #include "ZKSceneFrameworkManager.h"
 #include "ZKSingleton.h"
 
@@ -47,7 +48,7 @@ Sound goes to the sound card; SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=FILE
 writes it to FILE instead (44.1 kHz, 16-bit stereo).
 
 Usage: zk-game [--screenshot FILE] [--frames N] [--content DIR] [--stage N] [--escape-at N]
-               [--backend HOST:PORT] [--list-reminders] [--help]
+               [--backend HOST:PORT] [--room-server HOST:PORT] [--list-reminders] [--help]
   --screenshot FILE  run off-screen and write the last frame to FILE (PNG)
   --frames N         stop after N frames (default: run until the window closes;
                      with --screenshot, 600)
@@ -59,6 +60,9 @@ Usage: zk-game [--screenshot FILE] [--frames N] [--content DIR] [--stage N] [--e
   --backend HOST:PORT  keep the save's copy on this zk-backend (default: the
                      setting Backend.Address of preferences.txt, else the
                      store in the data folder)
+  --room-server HOST:PORT  look for a person to play PvP against on this
+                     zk-room-server (default: the setting Pvp.RoomServer of
+                     preferences.txt; none: PvP plays bots and AI players)
   --list-reminders   print the reminders the game left in its data folder when
                      it last went to the background or quit, and exit
   --pvp-driver ...   play one PvP match over zk-room-server without a window
@@ -122,6 +126,15 @@ int main(int argc, char** argv)
         {
             ZKGameRequestBoot::SetBackendAddress(argv[++i]);
             continue;
+        }
+        else if (arg == "--room-server" && i + 1 < argc)
+        {
+            const std::string_view value = argv[++i];
+            if (ZKPvpNetworkManager::ParseAddress(value))
+            {
+                ZKPvpNetworkManager::SetRoomServer(std::string(value));
+                continue;
+            }
         }
         else if (arg == "--content" && i + 1 < argc)
         {

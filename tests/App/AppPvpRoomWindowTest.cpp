@@ -1,0 +1,283 @@
+// The booted game against a person over the room service: the PvP tab's
+// matching popup finds the other device on a loopback zk-room-server that
+// checks both players' sign-ins against the game's backend store, the play is
+// made from the room and played in the network mode to its result. The other
+// device is a headless match driver in this process, its bot playing its
+// side (screens/pvp-room-*.png).
+
+#include "AppGameSession.h"
+#include "ZKBackendStore.h"
+#include "ZKBlockAI.h"
+#include "ZKContentsCommonData.h"
+#include "ZKContentsRules.h"
+#include "ZKGameRequestBoot.h"
+#include "ZKHeadlessBoot.h"
+#include "ZKIngameContext.h"
+#include "ZKIngameGameMode.h"
+#include "ZKIngameMode_PvpNetwork.h"
+#include "ZKIngamePlayState.h"
+#include "ZKIngameSceneFramework.h"
+#include "ZKIngameSceneParts.h"
+#include "ZKLocalDataManager.h"
+#include "ZKPopupOpener.h"
+#include "ZKPopupPvpResult.h"
+#include "ZKPopup_PvpMatching.h"
+#include "ZKPvpContentsManager.h"
+#include "ZKPvpNetworkManager.h"
+#include "ZKRoomClient.h"
+#include "ZKRoomMatchDriver.h"
+#include "ZKRoomServer.h"
+#include "ZKTableStartInfoSource.h"
+#include "ZKTagCategoryInstance.h"
+#include "ZKUIFieldContents_Pvp.h"
+#include "ZKTutorialController.h"
+#include "ZKUserAuthProxy.h"
+#include "ZKAICategory.h"
+#include "ZKFieldData.h"
+#include "ZKStageData.h"
+
+#include "SdlTestSupport.h"
+#include "SdlWindowDriver.h"
+#include "engine-sdl/SdlPlatform.h"
+#include "engine/PlatformLoop.h"
+#include "engine/World.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace
+{
+constexpr double kFrame = 1.0 / 60.0;
+
+class AppPvpRoomWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        platform = MakeOffscreenPlatform();
+        ASSERT_NE(platform, nullptr);
+        data = std::filesystem::path(ZK_BUILD_ASSETS_DIR).parent_path() / "tmp" /
+               ("pvp-room-window-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(data);
+        ZKHeadlessBoot::Prepare(world, *platform, data);
+        ZKAppContext::Get().OpenEveryStage = true;
+        ZKAppContext::Get().AtlasFolder = ZK_BUILD_ASSETS_DIR;
+        ZKIngameSceneParts::Reset();
+        loop = std::make_unique<engine::PlatformLoop>(world, *platform);
+    }
+    void TearDown() override
+    {
+        ZKPvpNetworkManager::SetRoomServer("");
+        game.Stop();
+        manager = nullptr;
+        other.reset();
+        otherClient.reset();
+        server.reset();
+        ZKIngameSceneParts::Reset();
+        ZKHeadlessBoot::Release();
+        loop.reset();
+        store.reset();
+        std::filesystem::remove_all(data);
+    }
+    // A frame of the window, and of the other device once it plays.
+    void Frame()
+    {
+        world.RunFrame(kFrame);
+        if (other && otherOn)
+            otherOn = other->Step(static_cast<float>(kFrame));
+        std::this_thread::sleep_for(200us);
+    }
+    template <class Done> bool RunUntil(Done done, int limit)
+    {
+        for (int i = 0; i < limit; ++i)
+        {
+            if (done())
+                return true;
+            Frame();
+        }
+        return done();
+    }
+    bool InField() const { return ZKHeadlessBoot::IsInField(manager); }
+    ZKIngameSceneFramework* Scene() const
+    {
+        auto* scene = manager ? dynamic_cast<ZKIngameSceneFramework*>(manager->CurrentFramework()) : nullptr;
+        return scene && scene->IsLoaded() && !manager->IsLoading() ? scene : nullptr;
+    }
+    void Shoot(const std::string& name) { WriteScreen(*platform, "pvp-room-" + name); }
+    static ZKLocalData_Account& Account() { return ZKSingleton<ZKLocalDataManager>::Instance()->Account; }
+
+    // The game past its first level, signed in to the store of its data folder.
+    void StartSignedInPastTheFirstLevel()
+    {
+        manager = game.Start(world, *loop);
+        ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200)) << "a new player plays the first level";
+        AppGameSession::SaveFirstLevelCleared();
+        game.Stop();
+        manager = game.Start(world, *loop);
+        ASSERT_TRUE(RunUntil([&] { return InField(); }, 1200));
+        ASSERT_TRUE(RunUntil([] { return ZKGameRequestBoot::IsSignedIn(); }, 1200)) << "the login signs in";
+    }
+
+    // The room service over the game's own backend store.
+    void StartRoomServer()
+    {
+        auto opened = ZKBackendStore::Open((data / ZKUserAuthProxy::StoreFileName).string());
+        ASSERT_TRUE(opened.ok()) << opened.error().ToString();
+        store = std::move(*opened);
+        ZKRoomServerOptions o;
+        o.CheckToken = [this](std::string_view token) -> engine::Result<std::string>
+        {
+            auto account = store->Authenticate(token);
+            if (!account.ok())
+                return account.error();
+            return account->Id();
+        };
+        o.SweepInterval = 10ms;
+        o.Log = [](std::string_view) {};
+        server = std::make_unique<ZKRoomServer>(o);
+        auto port = server->Start(0);
+        ASSERT_TRUE(port.ok());
+        ZKPvpNetworkManager::SetRoomServer("127.0.0.1:" + std::to_string(*port));
+        roomPort = *port;
+    }
+
+    // The other device: its own account of the same store, its bot playing.
+    void StartOtherDevice()
+    {
+        ZKRoomClientOptions options;
+        options.Connection.Port = roomPort;
+        otherClient = std::make_unique<ZKRoomClient>(std::make_shared<ZKRoomNetwork>(), options);
+        const std::string token = store->SignIn("bravo-device-credential-0001").value().Token;
+        tables.emplace(ZKTagCategoryInstance<ZKStageCategory>::Get(), ZKTagCategoryInstance<ZKFieldCategory>::Get());
+        const int32_t build = tables->GetAppBuildNumber();
+        ZKRoomIdentity identity{token, std::to_string(build), "Bravo",
+                                R"({"NickName":"Bravo","Score":1000,"Country":"de"})"};
+        other = std::make_unique<ZKRoomMatchDriver>(
+            ZKRoomMatchDriver::Tables{&*tables, ZKTagCategoryInstance<ZKAICategory>::Get(),
+                                      ZKTagCategoryInstance<ZKContentsCommonCategory>::Get()},
+            *otherClient, identity, 1000);
+        otherOn = true;
+    }
+
+    // The PvP season as the tab's sync makes it, past the first games' bots.
+    void EnterPvpPastTheBots()
+    {
+        const auto* common = ZKTagCategoryInstance<ZKContentsCommonCategory>::Get();
+        ASSERT_NE(common, nullptr);
+        if (Account().UserData.PlayGameID.empty())
+            Account().UserData.PlayGameID = "window-player";
+        Account().UserData.BestClearStageLevel =
+            std::max(Account().UserData.BestClearStageLevel, common->PvpOpenClearLevel);
+        Account().PvpData.TotalPlayCount = static_cast<int32_t>(common->PvpBattleBotDataList.size());
+        ASSERT_TRUE(RunUntil([] { return ZKContentsRules::IsPvpOpenSignedIn(); }, 1200)) << "PvP is open";
+        ZKPvpContentsManager* pvp = ZKPvpContentsManager::Instance();
+        ASSERT_NE(pvp, nullptr);
+        ASSERT_TRUE(RunUntil([&] { return !pvp->IsSyncing(); }, 600));
+        pvp->UpdateSync(false);
+        ASSERT_TRUE(RunUntil([&] { return !pvp->IsSyncing(); }, 600));
+    }
+
+    engine::World world;
+    std::unique_ptr<engine::SdlPlatform> platform;
+    std::filesystem::path data;
+    std::unique_ptr<engine::PlatformLoop> loop;
+    AppGameSession game;
+    ZKSceneFrameworkManager* manager = nullptr;
+    std::unique_ptr<ZKBackendStore> store;
+    std::unique_ptr<ZKRoomServer> server;
+    int roomPort = 0;
+    // Made once the boot has loaded the tables.
+    std::optional<ZKTableStartInfoSource> tables;
+    std::unique_ptr<ZKRoomClient> otherClient;
+    std::unique_ptr<ZKRoomMatchDriver> other;
+    bool otherOn = false;
+};
+} // namespace
+
+TEST_F(AppPvpRoomWindow, ThePvpTabFindsAPersonOnTheRoomServerAndPlaysTheMatchToItsResult)
+{
+    StartSignedInPastTheFirstLevel();
+    StartRoomServer();
+    EnterPvpPastTheBots();
+    ASSERT_TRUE(ZKUIFieldContents_Pvp::Hooks().OpenMatching);
+    ZKUIFieldContents_Pvp::Hooks().OpenMatching();
+    ZKPopup_PvpMatching* matching = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            matching = ZKPopupOpener::GetPopup<ZKPopup_PvpMatching>(ZKPopupType::PvpMatching);
+            return matching && matching->IsShow() && matching->CanCloseNow();
+        },
+        600));
+    ASSERT_EQ(matching->GetPhase(), ZKPopup_PvpMatching::Phase::Finding) << "a person is looked for";
+    for (int i = 0; i < 30; ++i)
+        Frame();
+    Shoot("matching");
+    // The game made the room; the other device finds it.
+    ZKRoomClient* mine = ZKPvpNetworkManager::Get() ? ZKPvpNetworkManager::Get()->CurrentClient() : nullptr;
+    ASSERT_NE(mine, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return !mine->RoomName().empty(); }, 600)) << mine->LastRefusal();
+    StartOtherDevice();
+    ASSERT_TRUE(RunUntil([&] { return matching->GetPhase() == ZKPopup_PvpMatching::Phase::ShowingOpponent; }, 1200))
+        << "the other device is matched before the wait limit";
+    Shoot("matched");
+    ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200)) << "the match against the person starts";
+    ZKIngameContext* context = Scene()->GetContext();
+    ASSERT_NE(context, nullptr);
+    EXPECT_NE(dynamic_cast<const ZKIngameMode_PvpNetwork*>(context->GetGameMode()), nullptr)
+        << "the play goes over the room";
+    const ZKIngameStartInfo& start = Scene()->GetStartInfo();
+    ASSERT_EQ(start.Players.size(), 2u);
+    EXPECT_EQ(start.RandomSeed, mine->RandomSeed()) << "the room's seed, as the other device plays it";
+    EXPECT_EQ(start.MyActorId, mine->GetLocalActorNumber());
+    // The player's side is played by the player's own bot here.
+    ASSERT_TRUE(RunUntil([&] { return context->GetBlockAI(start.MyActorId) != nullptr; }, 600));
+    context->GetBlockAI(start.MyActorId)->IsOn = true;
+    // This account skipped the bot games that teach the skills: the lesson
+    // the first match shows is skipped, as the player's Skip does.
+    const auto skipLessons = [&]
+    {
+        ZKTutorialController* lesson = ZKTutorialController::Instance();
+        if (lesson && lesson->CurrentTutorial() && lesson->IsCurrentStepBegun())
+            lesson->OnSkip();
+        return false;
+    };
+    const bool moved = RunUntil([&] { return skipLessons() || mine->GetCommandTurn() >= 2; }, 6000);
+    Shoot("play");
+    ASSERT_TRUE(moved) << "both sides move; turn " << mine->GetCommandTurn() << " refused '" << mine->LastRefusal()
+                       << "' other " << ZKRoomMatchDriver::OutcomeName(other->GetOutcome()) << " " << other->GetError()
+                       << " other turn " << otherClient->GetCommandTurn() << " kind "
+                       << static_cast<int>(context->GetGameMode()->CurrentKind()) << " first " << start.FirstActorId
+                       << " me " << start.MyActorId;
+    ASSERT_TRUE(RunUntil([&] { return skipLessons() || context->GetGameMode()->IsGameOver(); }, 40000));
+    auto* result = static_cast<ZKPopupPvpResult*>(nullptr);
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            result = ZKPopupOpener::GetPopup<ZKPopupPvpResult>(ZKPopupType::IngamePvpResult);
+            return result && result->IsShow() && result->CanCloseNow();
+        },
+        1200));
+    for (int i = 0; i < 120; ++i)
+        Frame();
+    Shoot("result");
+    ASSERT_TRUE(RunUntil([&] { return !otherOn; }, 6000)) << "the other device's match ends too";
+    const bool won = context->GetState().IsClear;
+    EXPECT_EQ(other->GetOutcome(), won ? ZKRoomMatchDriver::Outcome::Lost : ZKRoomMatchDriver::Outcome::Won)
+        << other->GetError();
+    EXPECT_FALSE(context->GetState().IsDraw) << "both devices played the same board";
+    EXPECT_NE(mine->GetState(), ZKPvpNetworkState::Disconnected) << "the room is kept up to the result's close";
+    // The result's close leaves the game (the play is gone then), and the
+    // room: the winner inactive, the loser for good.
+    context = nullptr;
+    PushKey(SDLK_ESCAPE);
+    ASSERT_TRUE(RunUntil([&] { return InField(); }, 1200)) << "back in the lobby";
+    EXPECT_EQ(mine->GetState(), ZKPvpNetworkState::Disconnected);
+}
