@@ -247,17 +247,18 @@ ZKUIGoodsInfoItemObject* AddEventCounter(Object& parent, std::string name, float
 // The "+" at the right end of a pill, readable over the bar.
 engine::ui::Button* AddPlusButton(Object& pill, std::function<void()> onClick)
 {
+    // Inside the pill's right end, clear of the next pill's picture.
     Object* o = Child(pill, "Button_Add");
-    o->GetTransform().SetLocalPosition({100, 0, 0});
+    o->GetTransform().SetLocalPosition({78, 0, 0});
     auto* back = o->AddComponent<engine::ui::Sprite>();
     back->SetAtlas("Atlas/CommonUIAtlas");
     back->SetSpriteName("UI_Button_Green");
     back->SetType(engine::ui::Sprite::Type::Sliced);
-    back->SetDimensions(46, 46);
+    back->SetDimensions(40, 40);
     back->SetDepth(4);
     back->SetHitTarget(true);
-    engine::ui::Label* plus = AddLabel(*o, "Label_Plus", 40, {0, 2, 0});
-    plus->SetDimensions(46, 46);
+    engine::ui::Label* plus = AddLabel(*o, "Label_Plus", 36, {0, 2, 0});
+    plus->SetDimensions(40, 40);
     plus->SetColor(engine::Color::White());
     plus->SetText("+");
     plus->SetDepth(5);
@@ -280,14 +281,14 @@ void BuildGoodsInfo(Object& root)
     bar->m_GoldLabel = AddGoodsPill(*row, "Gold", -225, ZKUIUtilText::GetCurrencySpriteName(ZKCurrencyType::Gold).c_str(), nullptr);
     Object* hearts = nullptr;
     bar->m_StaminaLabel = AddGoodsPill(*row, "Stamina", 0, "Icon_Heart", &hearts);
-    bar->m_StaminaLabel->GetTransform().SetLocalPosition({-20, 0, 0});
-    bar->m_StaminaLabel->SetDimensions(60, 50);
-    engine::ui::Label* time = AddLabel(*hearts, "Label_Time", 24, {50, 0, 0});
+    bar->m_StaminaLabel->GetTransform().SetLocalPosition({-32, 0, 0});
+    bar->m_StaminaLabel->SetDimensions(50, 50);
+    engine::ui::Label* time = AddLabel(*hearts, "Label_Time", 24, {22, 0, 0});
     time->SetDimensions(90, 50);
     time->SetColor(engine::Color::White());
     time->SetDepth(3);
     bar->m_StaminaTimeLabel = time;
-    engine::ui::Label* full = AddLabel(*hearts, "Label_Full", 24, {50, 0, 0});
+    engine::ui::Label* full = AddLabel(*hearts, "Label_Full", 24, {22, 0, 0});
     full->SetDimensions(90, 50);
     full->SetColor(engine::Color::White());
     full->SetDepth(3);

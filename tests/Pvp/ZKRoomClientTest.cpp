@@ -251,13 +251,14 @@ TEST(RoomClient, ADroppedConnectionRejoinsAndTheMatchGoesOn)
                     if (m.db.GetOutcome() == Outcome::Playing)
                         leastRemain = std::min(leastRemain, m.b.GetMyRemainInactiveTimeSec());
                 }));
-            ASSERT_TRUE(dropped);
             // The room's seed picks the field, and some fields are won within
-            // a few moves: a drop on the last move leaves nothing to go on
-            // with, so such a match is played again on another seed.
+            // a few moves: a match over before the drop's turn, or a drop on
+            // the last move, leaves nothing to go on with, so such a match is
+            // played again on another seed.
             if (m.da.GetTranscript().size() <= static_cast<size_t>(at) + 2 && attempt < 4 &&
                 m.da.GetTranscript() == m.db.GetTranscript() && m.db.GetOutcome() != Outcome::Failed)
                 continue;
+            ASSERT_TRUE(dropped);
             EXPECT_TRUE(sawAway) << "the other device saw b away";
             ASSERT_NE(m.db.GetOutcome(), Outcome::Failed) << m.db.GetError();
             EXPECT_NE(m.db.GetOutcome(), Outcome::Draw);
