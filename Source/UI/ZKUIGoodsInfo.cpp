@@ -603,45 +603,39 @@ void ZKUIGoodsInfo::PlayHeartDirect(uint32_t itemUID, engine::Vector3 start, int
             std::move(end));
 }
 
-void ZKUIGoodsInfo::FlyToCounter(ZKUIGoodsInfoItemObject* counter, uint32_t itemUID, engine::Vector3 start,
-                                 int32_t count, std::function<void()> end)
+void ZKUIGoodsInfo::FlyToCounter(engine::Handle<ZKUIGoodsInfoItemObject> ZKUIGoodsInfo::*counter, uint32_t itemUID,
+                                 engine::Vector3 start, int32_t count, std::function<void()> end)
 {
-    if (!counter)
+    ZKUIGoodsInfoItemObject* shown = s_instance ? (s_instance->*counter).Get() : nullptr;
+    if (!shown)
         return EndAtOnce(end);
-    counter->SetActive(true);
-    Fly(itemUID, count, start, counter->m_MainSprite.Get(),
-        [handle = engine::Handle<ZKUIGoodsInfoItemObject>(counter)](int32_t share)
-        {
-            if (ZKUIGoodsInfoItemObject* c = handle.Get())
-                c->IncValue(share);
-        },
-        std::move(end));
+    shown->SetActive(true);
+    s_instance->Fly(itemUID, count, start, shown->m_MainSprite.Get(),
+                    [handle = engine::Handle<ZKUIGoodsInfoItemObject>(shown)](int32_t share)
+                    {
+                        if (ZKUIGoodsInfoItemObject* c = handle.Get())
+                            c->IncValue(share);
+                    },
+                    std::move(end));
 }
 
 void ZKUIGoodsInfo::PlayAdsSkipTicketDirect(engine::Vector3 start, int32_t count, std::function<void()> end)
 {
-    if (!s_instance)
-        return EndAtOnce(end);
-    s_instance->FlyToCounter(s_instance->m_AdsSkipItem.Get(), ZKGameConstants::Table.AdsSkipTicketItemUID, start,
-                             count, std::move(end));
+    FlyToCounter(&ZKUIGoodsInfo::m_AdsSkipItem, ZKGameConstants::Table.AdsSkipTicketItemUID, start, count,
+                 std::move(end));
 }
 
 void ZKUIGoodsInfo::PlayContinueTicketDirect(engine::Vector3 start, int32_t count, std::function<void()> end)
 {
-    if (!s_instance)
-        return EndAtOnce(end);
-    s_instance->FlyToCounter(s_instance->m_ContinueTicketItem.Get(), ZKGameConstants::Table.ContinueTicketItemUID,
-                             start, count, std::move(end));
+    FlyToCounter(&ZKUIGoodsInfo::m_ContinueTicketItem, ZKGameConstants::Table.ContinueTicketItemUID, start, count,
+                 std::move(end));
 }
 
 void ZKUIGoodsInfo::PlayWatermeloneDirect(engine::Vector3 start, int32_t count, std::function<void()> end)
 {
-    if (!s_instance)
-        return EndAtOnce(end);
     // The Halloween event counts its candy on the same counter.
-    const bool halloween = s_instance->m_summerEventType && s_instance->m_summerEventType() == 2;
+    const bool halloween = s_instance && s_instance->m_summerEventType && s_instance->m_summerEventType() == 2;
     const auto& table = ZKGameConstants::Table;
-    s_instance->FlyToCounter(s_instance->m_WatermeloneItem.Get(),
-                             halloween ? table.HalloweenCandyItemUID : table.WatermeloneItemUID, start, count,
-                             std::move(end));
+    FlyToCounter(&ZKUIGoodsInfo::m_WatermeloneItem, halloween ? table.HalloweenCandyItemUID : table.WatermeloneItemUID,
+                 start, count, std::move(end));
 }

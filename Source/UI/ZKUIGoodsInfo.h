@@ -191,8 +191,9 @@ private:
     // counted in at once, so the counter still ends up right.
     void Fly(uint32_t itemUID, int32_t count, engine::Vector3 start, const engine::ui::Sprite* target,
              std::function<void(int32_t)> landed, std::function<void()> end);
-    void FlyToCounter(ZKUIGoodsInfoItemObject* counter, uint32_t itemUID, engine::Vector3 start, int32_t count,
-                      std::function<void()> end);
+    // An event counter of the bar shows, then counts each portion in as it lands.
+    static void FlyToCounter(engine::Handle<ZKUIGoodsInfoItemObject> ZKUIGoodsInfo::*counter, uint32_t itemUID,
+                             engine::Vector3 start, int32_t count, std::function<void()> end);
 
     const ZKGoodsState* m_goods = nullptr;
     std::function<int32_t()> m_freeStars;
