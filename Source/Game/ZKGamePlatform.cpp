@@ -130,18 +130,6 @@ void InitStoreIfNeeded()
             ZKShopPurchaseLogic::BuildStoreProducts(ids);
         });
 }
-// The advert flow's notices are the opener's fixed toasts.
-bool ShowAdvertNotice(uint32_t textId)
-{
-    switch (textId)
-    {
-    case ZKRewardAdsLogic::OfflineToastText: ZKPopupOpener::ShowToastText1(); return true;
-    case ZKRewardAdsLogic::LoadingToastText: ZKPopupOpener::ShowToastText2(); return true;
-    case ZKRewardAdsLogic::FailedToastText: ZKPopupOpener::ShowToastText5(); return true;
-    case ZKRewardAdsLogic::CanceledToastText: ZKPopupOpener::ShowToastText8(); return true;
-    default: return false;
-    }
-}
 } // namespace
 
 ZKCashItemResult ZKGamePlatform::GrantResultOf(const ZKCashItemGrant& grant, const ZKRequestRecord* record)
@@ -281,7 +269,8 @@ void ZKGamePlatform::Register()
     W() = {};
     ZKPlatformBoot::SetGrant(&Grant);
     ZKPlatformBoot::SetFakeAds(&ZKPopupOpener::OpenFakeAds);
-    ZKPlatformBoot::SetNotice(&ShowAdvertNotice);
+    // The advert flow's notices are the opener's fixed toasts of their texts.
+    ZKPlatformBoot::SetNotice(&ZKPopupOpener::ShowFixedToastOf);
     ZKPlatformBoot::Register();
     // The game-service sign-in follows the login's answer, whatever it was.
     ZKLoginScene::SetLoginAnswered(

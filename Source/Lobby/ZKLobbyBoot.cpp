@@ -630,7 +630,6 @@ void InstallPvpMatching()
     }
     s.WaitLimitSec = [] { return static_cast<float>(ZKGameConstants::PvpMatchingWaitLimitSec); };
     s.FindAIUser = &FindAIOpponent;
-    s.Toast = [](const std::string& text) { ZKPopupOpener::ShowToast(text, 0, 0, true); };
 }
 
 // Against a person: the play is made from the room, as the other device

@@ -19,7 +19,6 @@
 #include "ZKRewardAdsLogic.h"
 #include "ZKTagCategoryInstance.h"
 #include "ZKTestStore.h"
-#include "ZKUIGlobalCommonAutoHide.h"
 #include "ZKUIGlobalError.h"
 
 #include "engine/Component.h"
@@ -29,6 +28,7 @@
 
 #include <memory>
 #include <random>
+#include <string>
 
 namespace
 {
@@ -228,24 +228,12 @@ void InstallStoreAndAds()
             ZKContentsRules::UseRewardAdsHeartCharge();
     };
     hooks.BestClearLevel = [] { return Account() ? Account()->UserData.BestClearStageLevel : 0; };
+    // The notices' words are the game's fixed toasts; a boot without them
+    // only logs the notice.
     hooks.Toast = [](uint32_t text)
     {
-        if (const ZKPlatformBoot::Notice& show = S().notice; show && show(text))
-            return;
-        static const std::pair<uint32_t, const char*> words[] = {
-            {ZKRewardAdsLogic::FailedToastText, "The advert could not be shown."},
-            {ZKRewardAdsLogic::LoadingToastText, "The advert is still loading."},
-            {ZKRewardAdsLogic::OfflineToastText, "You are offline."},
-            {ZKRewardAdsLogic::CanceledToastText, "Closed early: no reward this time."}};
-        std::string fallback;
-        for (const auto& [id, w] : words)
-            if (id == text)
-                fallback = w;
-        // The game's common notice, forced as every advert notice is.
-        if (ZKUIGlobalCommonAutoHide* notice = ZKUIGlobalCommonAutoHide::GetCommon())
-            notice->Show(ZKPlatformText(text, fallback), 0, 0);
-        else
-            engine::Log::Info("toast: " + ZKPlatformText(text, fallback));
+        if (const ZKPlatformBoot::Notice& show = S().notice; !show || !show(text))
+            engine::Log::Warning("advert notice " + std::to_string(text) + " has nobody to show it");
     };
     // The fake advert is the game's own popup, counted once it has played
     // out. A boot without the popups (or one that cannot show it) plays the

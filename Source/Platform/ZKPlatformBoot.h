@@ -27,7 +27,7 @@ void SetGrant(Grant grant);
 using FakeAds = std::function<bool(std::function<void()> watched)>;
 void SetFakeAds(FakeAds open);
 // Who shows an advert notice by its text id (the game's fixed toasts); it
-// answers false for a text it does not know. Unset, the common notice shows it.
+// answers false for a text it does not know. Unset, the notice is only logged.
 using Notice = std::function<bool(uint32_t textId)>;
 void SetNotice(Notice show);
 ZKTestStore* Store();

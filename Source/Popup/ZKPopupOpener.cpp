@@ -7,7 +7,6 @@
 #include "ZKItemData.h"
 #include "ZKPopupBuild.h"
 #include "ZKPopupServices.h"
-#include "ZKUIUtilText.h"
 #include "ZKPopupRequest.h"
 #include "ZKPopupText.h"
 #include "ZKRequestSender.h"
@@ -40,6 +39,7 @@
 #include "ZKPopup_ItemListGetResult.h"
 #include "ZKPopup_StaminaShort.h"
 #include "ZKUIGlobalError.h"
+#include "ZKUIGoodsInfo.h"
 #include "ZKUITemplate.h"
 #include "ZKAnalyticsCatalogue.h"
 #include "ZKPopup_BuyStarTicket.h"
@@ -256,19 +256,30 @@ void ZKPopupOpener::ShowQuitConfirm(Action onClose)
         Then(std::move(onClose)), true);
 }
 
-void ZKPopupOpener::ShowFixedToast(uint32_t textId, const char* fallback, bool force)
+void ZKPopupOpener::ShowFixedToast(const FixedToast& toast)
 {
-    ShowToast(ZKPopupText::Get(textId, fallback), 0, 0, force);
+    ShowToast(ZKPopupText::Get(toast.TextId, toast.Words), 0, 0, toast.Forced);
 }
 
-void ZKPopupOpener::ShowToastText1() { ShowFixedToast(Texts::Offline, "You are offline.", true); }
-void ZKPopupOpener::ShowToastText2() { ShowFixedToast(Texts::AdsLoading, "The advert is still loading.", true); }
-void ZKPopupOpener::ShowToastText3() { ShowFixedToast(Texts::RequestFailed, "The request could not be completed.", false); }
-void ZKPopupOpener::ShowToastText4() { ShowFixedToast(Texts::SignedIn, "Signed in.", true); }
-void ZKPopupOpener::ShowToastText5() { ShowFixedToast(Texts::AdsFailed, "The advert could not be shown.", true); }
-void ZKPopupOpener::ShowToastText6() { ShowFixedToast(Texts::CannotUseNow, "This item cannot be used now.", true); }
-void ZKPopupOpener::ShowToastText7() { ShowFixedToast(Texts::ConnectFailed, "Could not reach the match service.", false); }
-void ZKPopupOpener::ShowToastText8() { ShowFixedToast(Texts::AdsCanceled, "Closed early: no reward this time.", true); }
+void ZKPopupOpener::ShowToastText1() { ShowFixedToast(FixedToasts[0]); }
+void ZKPopupOpener::ShowToastText2() { ShowFixedToast(FixedToasts[1]); }
+void ZKPopupOpener::ShowToastText3() { ShowFixedToast(FixedToasts[2]); }
+void ZKPopupOpener::ShowToastText4() { ShowFixedToast(FixedToasts[3]); }
+void ZKPopupOpener::ShowToastText5() { ShowFixedToast(FixedToasts[4]); }
+void ZKPopupOpener::ShowToastText6() { ShowFixedToast(FixedToasts[5]); }
+void ZKPopupOpener::ShowToastText7() { ShowFixedToast(FixedToasts[6]); }
+void ZKPopupOpener::ShowToastText8() { ShowFixedToast(FixedToasts[7]); }
+
+bool ZKPopupOpener::ShowFixedToastOf(uint32_t textId)
+{
+    for (const FixedToast& toast : FixedToasts)
+        if (toast.TextId == textId)
+        {
+            ShowFixedToast(toast);
+            return true;
+        }
+    return false;
+}
 
 void ZKPopupOpener::ShowDebugNotice(const std::string&) {}
 
@@ -427,26 +438,15 @@ void ZKPopupOpener::OpenCollectionComplete(uint32_t itemUID, Action onCallback)
 void ZKPopupOpener::OpenItemGetResult(bool isMail, uint32_t itemUID, int32_t count, engine::Vector3 position,
                                       ResultCallback onCallback)
 {
+    // No popup: the goods bar flies them into its counter, which rises as they land.
     const auto& table = ZKGameConstants::Table;
-    if (itemUID != 0 && (itemUID == table.GoldItemUID || itemUID == table.ChocolateItemUID))
+    const bool gold = itemUID == table.GoldItemUID;
+    if (itemUID != 0 && (gold || itemUID == table.ChocolateItemUID))
     {
-        // No popup: the picture flies into its counter, which rises as it lands.
-        const auto& find = ZKPopupServices::Get().FindItem;
-        const ZKItemData* item = find ? find(itemUID) : nullptr;
-        ZKRewardFlight flight;
-        flight.ItemUID = itemUID;
-        flight.Count = count;
-        flight.Target =
-            itemUID == table.GoldItemUID ? ZKRewardFlightTarget::Gold : ZKRewardFlightTarget::Chocolate;
-        flight.From = position;
-        const bool pictured = item && !item->IconSprite.empty();
-        flight.Atlas = pictured ? item->IconAtlas : ZKHudBuild::CommonAtlas;
-        flight.Sprite = pictured ? item->IconSprite
-                                 : ZKUIUtilText::GetCurrencySpriteName(flight.Target == ZKRewardFlightTarget::Gold
-                                                                           ? ZKCurrencyType::Gold
-                                                                           : ZKCurrencyType::Chocolate);
-        flight.Size = {FlightPictureSize, FlightPictureSize};
-        ZKPopupBuild::FlyRewardFrom(flight, true, nullptr);
+        if (gold)
+            ZKUIGoodsInfo::PlayGoldDirect(position, count, nullptr);
+        else
+            ZKUIGoodsInfo::PlayChocoDirect(position, count, nullptr);
         if (onCallback)
             onCallback(true);
         return;

@@ -78,7 +78,8 @@ public:
     static void ShowQuitConfirm(Action onClose = nullptr);
     // How the game quits; set by the game's boot.
     static inline Action QuitApplication;
-    // The fixed toasts of the shared notices, at the screen's centre.
+    // The fixed toasts of the shared notices, at the screen's centre; each
+    // is its entry of FixedToasts, in order.
     static void ShowToastText1();
     static void ShowToastText2();
     static void ShowToastText3();
@@ -87,6 +88,9 @@ public:
     static void ShowToastText6();
     static void ShowToastText7();
     static void ShowToastText8();
+    // The fixed toast of that text (the advert flow and the card game name
+    // their notices by text); false, and nothing shown, for any other text.
+    static bool ShowFixedToastOf(uint32_t textId);
     // A diagnostic text from a debug tool; a player's game drops it.
     static void ShowDebugNotice(const std::string& text);
 
@@ -222,9 +226,26 @@ public:
         static constexpr uint32_t AdsCanceled = 602114;
     };
 
+    // A fixed toast: its text, the plain words where the tables lack it, and
+    // whether it replaces a toast already showing.
+    struct FixedToast
+    {
+        uint32_t TextId;
+        const char* Words;
+        bool Forced;
+    };
+    static constexpr FixedToast FixedToasts[] = {
+        {Texts::Offline, "You are offline.", true},
+        {Texts::AdsLoading, "The advert is still loading.", true},
+        {Texts::RequestFailed, "The request could not be completed.", false},
+        {Texts::SignedIn, "Signed in.", true},
+        {Texts::AdsFailed, "The advert could not be shown.", true},
+        {Texts::CannotUseNow, "This item cannot be used now.", true},
+        {Texts::ConnectFailed, "Could not reach the match service.", false},
+        {Texts::AdsCanceled, "Closed early: no reward this time.", true},
+    };
+
 private:
-    // Width and height of the gold or chocolate picture that flies in.
-    static constexpr float FlightPictureSize = 96.0f;
-    static void ShowFixedToast(uint32_t textId, const char* fallback, bool force);
+    static void ShowFixedToast(const FixedToast& toast);
     static inline ToastSink s_toast;
 };

@@ -52,7 +52,7 @@ void ZKPopup_AuthLogin::ShowSignInFailure(const std::string& message)
 
 void ZKPopup_AuthLogin::ShowSignInSuccess()
 {
-    ZKPopupOpener::ShowToast(ZKPopupText::Get(ZKPopup_Setting::Texts::SignInDone, "Signed in."), 0, 0, true);
+    ZKPopupOpener::ShowToastText4();
 }
 
 bool ZKPopup_AuthLogin::CanShow(const ZKPopupArgs& args)

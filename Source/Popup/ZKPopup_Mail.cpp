@@ -89,13 +89,13 @@ const ZKItemData* FindItem(const ZKUserMailItem& mail)
     return find ? find(mail.GetItemUID().value_or(0)) : nullptr;
 }
 
+// The opener's shared notices: offline, or the request failed.
 void ToastOffline(bool offline)
 {
     if (offline)
-        ZKPopupOpener::ShowToast(ZKPopupText::Get(P::Texts::Offline, "You are offline."), 0, 0, true);
+        ZKPopupOpener::ShowToastText1();
     else
-        ZKPopupOpener::ShowToast(ZKPopupText::Get(P::Texts::ListFailed, "The mail could not be read."), 0, 0,
-                                 false);
+        ZKPopupOpener::ShowToastText3();
 }
 
 void Refuse(uint32_t text, const char* fallback)

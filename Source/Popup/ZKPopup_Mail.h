@@ -93,8 +93,6 @@ public:
         static constexpr uint32_t SummerEventReward = 901705;
         static constexpr uint32_t PremiumTicketReward = 901706;
         static constexpr uint32_t DayUnit = 901707;
-        static constexpr uint32_t Offline = 901708;
-        static constexpr uint32_t ListFailed = 901709;
         static constexpr uint32_t RefusedTitle = 510722;
         static constexpr uint32_t HeartsOverMax = 901710;
         static constexpr uint32_t InfiniteHeartRunning = 901711;

@@ -145,8 +145,7 @@ bool ZKPopup_PvpMatching::OnShow(ZKPopupArgs&)
     else
     {
         m_phase = Phase::Idle;
-        if (s.Toast)
-            s.Toast(ZKPopupText::Get(ConnectFailedTextId, "Could not reach the match service."));
+        ZKPopupOpener::ShowToastText7();
         Close();
         return true;
     }

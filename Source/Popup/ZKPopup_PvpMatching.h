@@ -57,7 +57,6 @@ public:
     static constexpr uint32_t CancelTextId = 901902;
     static constexpr uint32_t ScoreTextId = 901903;
     static constexpr uint32_t VersusTextId = 901904;
-    static constexpr uint32_t ConnectFailedTextId = 1189120;
     static constexpr uint32_t NoOpponentTitleId = 510722;
     static constexpr uint32_t NoOpponentTextId = 707842;
     static constexpr float BotIntroSeconds = 3.0f;
@@ -78,7 +77,6 @@ public:
         std::function<void()> LeaveRoomAndDisconnect;
         std::function<std::optional<ZKPvpMatchPlayer>()> FindAIUser;
         std::function<float()> WaitLimitSec;
-        std::function<void(const std::string&)> Toast;
     };
     static Services& Hooks();
 

@@ -61,7 +61,6 @@ public:
         static constexpr uint32_t PushOn = 901216;
         static constexpr uint32_t PushNotice = 901217;
         static constexpr uint32_t SignInFailed = 901218;
-        static constexpr uint32_t SignInDone = 901219;
         static constexpr uint32_t SignOutTitleApple = 901220;
         static constexpr uint32_t SignOutTitle = 901221;
         static constexpr uint32_t SignOutBody = 901222;

@@ -17,6 +17,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,9 +52,9 @@ protected:
         requests.processor->Register<Kind::GetMailList>(
             [this](ZKRequestFrame<Kind::GetMailList>& f)
             {
-                if (listOffline)
+                if (listRefusal)
                 {
-                    f.GetResponse().ErrorCode = ZKGetMailListResponse::Error::Offline;
+                    f.GetResponse().ErrorCode = *listRefusal;
                     return f.Refuse();
                 }
             });
@@ -139,7 +140,7 @@ protected:
     int64_t now = Now;
     bool infiniteHearts = false;
     int32_t heartRoom = 100;
-    bool listOffline = false;
+    std::optional<ZKGetMailListResponse::Error> listRefusal;
     int markedRead = 0;
     std::vector<std::string> toasts;
     std::vector<std::vector<int32_t>> removals;
@@ -174,15 +175,26 @@ TEST_F(ZKPopupMailTest, AnEmptyMailboxShowsTheNoMailMark)
     EXPECT_TRUE(popup->m_noMail.Get()->IsActiveSelf());
 }
 
-// An offline answer still lists what the mailbox holds.
+// A refused list still lists what the mailbox holds, under the opener's
+// shared notice: offline, or the request failed.
 TEST_F(ZKPopupMailTest, AFailedListToastsAndStillShowsTheStoredMails)
 {
-    listOffline = true;
+    using Error = ZKGetMailListResponse::Error;
+    const std::pair<Error, uint32_t> cases[] = {{Error::Offline, 567298}, {Error::DataError, 502530}};
+    ZKPopupMarkedTexts texts({567298, 502530});
     Mail(1, 500);
-    ZKPopup_Mail* popup = Open();
-    ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(ShownIds(*popup), std::vector<int32_t>{1});
-    EXPECT_EQ(toasts, std::vector<std::string>{"You are offline."});
+    for (const auto& [error, text] : cases)
+    {
+        SCOPED_TRACE(text);
+        listRefusal = error;
+        toasts.clear();
+        ZKPopup_Mail* popup = Open();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(ShownIds(*popup), std::vector<int32_t>{1});
+        EXPECT_EQ(toasts, std::vector<std::string>{ZKPopupMarkedTexts::Marked(text)});
+        popup->OnClickClose();
+        Frames(30);
+    }
 }
 
 TEST_F(ZKPopupMailTest, AMailWhoseTimeRunsOutLeavesTheListAndTheSaveWithinHalfASecond)

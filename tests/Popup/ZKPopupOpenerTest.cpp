@@ -2,6 +2,7 @@
 // closed, a close without a response runs none, a reopened kind takes the
 // new record, and the reward chain filters empty entries and calls back once.
 #include "ZKGameConstants.h"
+#include "ZKGoodsState.h"
 #include "ZKPopupBuild.h"
 #include "ZKPopupOpener.h"
 #include "ZKPopupText.h"
@@ -16,7 +17,10 @@
 #include "ZKShopData.h"
 #include "ZKShopRecords.h"
 #include "ZKUIGlobalError.h"
+#include "ZKUIGoodsInfo.h"
 
+#include "engine/ObjectTemplate.h"
+#include "engine/TemplateLibrary.h"
 #include "engine/ui/Label.h"
 
 #include <string>
@@ -25,6 +29,14 @@
 
 namespace
 {
+class HeartRules final : public ZKIHeartRules
+{
+public:
+    int64_t UnixNow() const override { return 1'000'000; }
+    int32_t HeartFillIntervalSec() const override { return 300; }
+    int32_t HeartMaxCount() const override { return 5; }
+};
+
 class ZKPopupOpenerTest : public ZKPopupTest
 {
 protected:
@@ -163,33 +175,43 @@ TEST_F(ZKPopupOpenerTest, TheRewardChainDropsEmptyEntriesShowsTheFirstAndCallsBa
     }
 }
 
-// Gold and chocolate fly from the caller's place into their counter and
-// answer true at once; any other item opens its popup and answers false once
-// that closed. The first-entry form skips empty entries first.
-TEST_F(ZKPopupOpenerTest, GoldAndChocolateFlyInAndOtherItemsOpenTheirPopup)
+// Gold and chocolate fly from the caller's place into the goods bar's own
+// counter, which rises as they land, and answer true at once; any other item
+// opens its popup and answers false once that closed. The first-entry form
+// skips empty entries first.
+TEST_F(ZKPopupOpenerTest, GoldAndChocolateFlyInToTheGoodsBarAndOtherItemsOpenTheirPopup)
 {
     ZKGameConstants::Table.GoldItemUID = 76;
     ZKGameConstants::Table.ChocolateItemUID = 77;
-    std::vector<ZKRewardFlight> flights;
-    ZKPopupBuild::RewardFlight = [&](const ZKRewardFlight& flight, std::function<void()> landed)
-    {
-        flights.push_back(flight);
-        landed();
-    };
+    HeartRules rules;
+    ZKGoodsState goods(rules);
+    goods.SetGold(1000);
+    goods.SetChocolate(20);
+    const engine::ObjectTemplate* made = world.GetTemplates().Find(ZKUIGoodsInfo::TemplatePath);
+    ASSERT_NE(made, nullptr);
+    engine::Object* object = world.GetTemplates().Instantiate(*made);
+    ZKUIGoodsInfo* bar = object ? object->GetComponent<ZKUIGoodsInfo>() : nullptr;
+    ASSERT_NE(bar, nullptr);
+    bar->SetGoodsSource(&goods);
+    bar->InitGoodsInfoType(ZKGoodsInfoType::ShowGoodsAll);
+    ZKUIGoodsInfo::InitGoodsUIAll();
+    std::vector<ZKGoodsFlyIn> flights;
+    ZKUIGoodsInfo::SetFlyInPlayer([&](ZKGoodsFlyIn flight) { flights.push_back(std::move(flight)); });
     const engine::Vector3 from{120, -340, 0};
     struct Case
     {
         uint32_t uid;
         bool first;
-        ZKRewardFlightTarget target;
+        // The counter it lands on; none: it opens the popup.
+        int32_t (ZKUIGoodsInfo::*counter)() const;
     };
-    for (const Case c : {Case{76, false, ZKRewardFlightTarget::Gold}, Case{77, false, ZKRewardFlightTarget::Chocolate},
-                         Case{5, false, ZKRewardFlightTarget::None}, Case{76, true, ZKRewardFlightTarget::Gold},
-                         Case{5, true, ZKRewardFlightTarget::None}})
+    for (const Case c : {Case{76, false, &ZKUIGoodsInfo::GetShownGold}, Case{77, false, &ZKUIGoodsInfo::GetShownChoco},
+                         Case{5, false, nullptr}, Case{76, true, &ZKUIGoodsInfo::GetShownGold}, Case{5, true, nullptr}})
     {
         SCOPED_TRACE(testing::Message() << c.uid << (c.first ? " first" : ""));
         flights.clear();
-        const bool flies = c.target != ZKRewardFlightTarget::None;
+        const bool flies = c.counter != nullptr;
+        const int32_t before = flies ? (bar->*c.counter)() : 0;
         std::vector<bool> answers;
         const auto answer = [&](bool flew) { answers.push_back(flew); };
         std::vector<ZKRewardEntry> entries(2);
@@ -204,12 +226,19 @@ TEST_F(ZKPopupOpenerTest, GoldAndChocolateFlyInAndOtherItemsOpenTheirPopup)
         if (flies)
         {
             ASSERT_EQ(flights.size(), 1u) << "no picture flew";
-            EXPECT_EQ(flights[0].Target, c.target);
+            EXPECT_EQ(flights[0].ItemUID, c.uid);
             EXPECT_EQ(flights[0].Count, 30);
-            EXPECT_FLOAT_EQ(flights[0].From.x, from.x);
-            EXPECT_FLOAT_EQ(flights[0].From.y, from.y);
-            EXPECT_FALSE(flights[0].Sprite.empty());
+            EXPECT_FLOAT_EQ(flights[0].Start.x, from.x);
+            EXPECT_FLOAT_EQ(flights[0].Start.y, from.y);
+            EXPECT_EQ((bar->*c.counter)(), before) << "the counter waits for the picture";
+            ASSERT_TRUE(flights[0].Landed);
+            flights[0].Landed(30);
+            if (flights[0].End)
+                flights[0].End();
+            EXPECT_EQ((bar->*c.counter)(), before + 30) << "it rises as the picture lands";
         }
+        else
+            EXPECT_TRUE(flights.empty());
         if (shown)
         {
             EXPECT_TRUE(answers.empty()) << "the answer waits for the popup";
@@ -224,7 +253,8 @@ TEST_F(ZKPopupOpenerTest, GoldAndChocolateFlyInAndOtherItemsOpenTheirPopup)
     ZKPopupOpener::OpenItemGetResultFirst(from, &empty, [&](bool flew) { answers.push_back(flew); });
     EXPECT_EQ(answers, std::vector<bool>{false});
     EXPECT_TRUE(empty.empty());
-    ZKPopupBuild::RewardFlight = nullptr;
+    ZKUIGoodsInfo::SetFlyInPlayer(nullptr);
+    bar->Release();
     ZKGameConstants::ResetTableValues();
 }
 
@@ -419,16 +449,28 @@ TEST_F(ZKPopupOpenerTest, TheFixedToastsShowTheirTextForcedOrNot)
     {
         SCOPED_TRACE(c.id);
         texts.SetText(ZKLanguage::ENG, c.id, "text " + std::to_string(c.id));
-        for (const bool busy : {false, true})
-        {
-            shown.clear();
-            showing = busy;
-            c.show();
-            const bool expected = !busy || c.forced;
-            EXPECT_EQ(shown, expected ? std::vector<std::string>{"text " + std::to_string(c.id)}
-                                      : std::vector<std::string>{});
-        }
+        // By its number, and by its text as the advert flow and the card game ask.
+        for (const bool byText : {false, true})
+            for (const bool busy : {false, true})
+            {
+                shown.clear();
+                showing = busy;
+                if (byText)
+                    EXPECT_TRUE(ZKPopupOpener::ShowFixedToastOf(c.id));
+                else
+                    c.show();
+                const bool expected = !busy || c.forced;
+                EXPECT_EQ(shown, expected ? std::vector<std::string>{"text " + std::to_string(c.id)}
+                                          : std::vector<std::string>{});
+            }
     }
-    ZKPopupOpener::SetToastSink({});
+    shown.clear();
+    showing = false;
+    EXPECT_FALSE(ZKPopupOpener::ShowFixedToastOf(651010)) << "not a fixed toast";
+    EXPECT_TRUE(shown.empty());
+    // Without the tables a fixed toast shows its plain words, never an id.
     ZKTextLookup::SetStore(nullptr);
+    ZKPopupOpener::ShowToastText7();
+    EXPECT_EQ(shown, std::vector<std::string>{"Could not reach the match service."});
+    ZKPopupOpener::SetToastSink({});
 }

@@ -2,6 +2,7 @@
 // through the room, the wait limit's AI opponent, giving up, and its picture.
 #include "ZKInputHelper.h"
 #include "ZKPopupBuild.h"
+#include "ZKPopupOpener.h"
 #include "ZKPopupPictureSupport.h"
 #include "ZKPopup_PvpMatching.h"
 
@@ -39,7 +40,6 @@ struct FakeSession
         s.LeaveRoomAndDisconnect = [this] { ++left; };
         s.FindAIUser = [this] { return ai; };
         s.WaitLimitSec = [this] { return waitLimit; };
-        s.Toast = [this](const std::string& text) { toasts.push_back(text); };
     }
 };
 
@@ -47,8 +47,17 @@ struct FakeSession
 template <class Base> class MatchingFixture : public Base
 {
 protected:
-    MatchingFixture() { session.Install(); }
-    ~MatchingFixture() override { ZKPopup_PvpMatching::Hooks() = {}; }
+    MatchingFixture()
+    {
+        session.Install();
+        ZKPopupOpener::SetToastSink({[] { return false; }, [this](const std::string& text, float, float)
+                                     { session.toasts.push_back(text); }});
+    }
+    ~MatchingFixture() override
+    {
+        ZKPopup_PvpMatching::Hooks() = {};
+        ZKPopupOpener::SetToastSink({});
+    }
 
     bool Open()
     {
@@ -135,11 +144,13 @@ TEST_F(ZKPopupPvpMatchingTest, WithoutAnAIPlayerTheErrorBoxClosesThePopup)
 
 TEST_F(ZKPopupPvpMatchingTest, AFailedConnectShowsTheToastAndCloses)
 {
+    ZKPopupMarkedTexts texts({1189120});
     session.connects = false;
     (void)Open();
     Tenths(20);
     EXPECT_FALSE(Shown());
-    EXPECT_EQ(session.toasts.size(), 1u);
+    EXPECT_EQ(session.toasts, std::vector<std::string>{ZKPopupMarkedTexts::Marked(1189120)})
+        << "the opener's connect-failed toast";
     EXPECT_TRUE(went.empty());
 }
 

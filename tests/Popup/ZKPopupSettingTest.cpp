@@ -237,6 +237,7 @@ TEST_F(ZKPopupSettingTest, TheAccountRowFollowsTheSignInState)
 
 TEST_F(ZKPopupSettingTest, ASignInFailureKeepsTheSettingsOpenASuccessClosesThem)
 {
+    ZKPopupMarkedTexts texts({1096195});
     ZKPopup_Setting* settings = OpenSettings();
     ASSERT_NE(settings, nullptr);
     settings->OnClickAuthSignin();
@@ -253,7 +254,7 @@ TEST_F(ZKPopupSettingTest, ASignInFailureKeepsTheSettingsOpenASuccessClosesThem)
     signIns[1](true, "a1b2c3");
     Frames(60);
     EXPECT_EQ(Shown<ZKPopup_Setting>(ZKPopupType::Setting), nullptr);
-    EXPECT_EQ(toasts.back(), "Signed in.");
+    EXPECT_EQ(toasts.back(), ZKPopupMarkedTexts::Marked(1096195)) << "the opener's signed-in toast";
     EXPECT_EQ(settings->m_UserIDlabel.Get()->GetText(), "ID : a1b2c3");
 }
 

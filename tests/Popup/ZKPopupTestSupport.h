@@ -5,13 +5,18 @@
 #include "ZKPopupObject.h"
 #include "ZKPopupServices.h"
 #include "ZKPopupTemplates.h"
+#include "ZKTextLookup.h"
+#include "ZKTextTableStore.h"
 #include "ZKUIDefaultTemplates.h"
 
 #include "engine/World.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <initializer_list>
 #include <map>
+#include <string>
 
 // A world with the popup manager and every popup template of the area, and
 // the player's data as the popups read it.
@@ -58,4 +63,25 @@ protected:
     int32_t bestLevel = 10;
     int32_t gold = 0;
     int32_t hearts = 5;
+};
+
+// String tables that hold "text <id>" for the ids given, while the object
+// lives: a notice shown from them names the text it came from.
+class ZKPopupMarkedTexts
+{
+public:
+    explicit ZKPopupMarkedTexts(std::initializer_list<uint32_t> ids)
+    {
+        m_store.Init(ZKLanguage::ENG, true, 1);
+        for (uint32_t id : ids)
+            m_store.SetText(ZKLanguage::ENG, id, Marked(id));
+        ZKTextLookup::SetStore(&m_store);
+    }
+    ~ZKPopupMarkedTexts() { ZKTextLookup::SetStore(nullptr); }
+    ZKPopupMarkedTexts(const ZKPopupMarkedTexts&) = delete;
+    ZKPopupMarkedTexts& operator=(const ZKPopupMarkedTexts&) = delete;
+    static std::string Marked(uint32_t id) { return "text " + std::to_string(id); }
+
+private:
+    ZKTextTableStore m_store;
 };

@@ -1,14 +1,21 @@
 // The TriPeaks scene's pause menu: a level is paid for on entry, so giving
-// it up always costs its ticket, and the menu's give up ends the play.
+// it up always costs its ticket, and the menu's give up ends the play. The
+// play's "cannot use now" notice is the opener's fixed toast.
 #include "ZKInputHelper.h"
 #include "ZKPopupManager.h"
+#include "ZKPopupOpener.h"
 #include "ZKPopup_IngamePause.h"
+#include "ZKTextLookup.h"
+#include "ZKTextTableStore.h"
 #include "ZKTriPeaksSceneOutside.h"
 #include "ZKUIDefaultTemplates.h"
 
 #include "engine/World.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 TEST(TriPeaksSceneOutside, ThePauseMenuCountsTheTicketAsSpentAndItsGiveUpEndsThePlay)
 {
@@ -37,4 +44,21 @@ TEST(TriPeaksSceneOutside, ThePauseMenuCountsTheTicketAsSpentAndItsGiveUpEndsThe
         world.RunFrame(1.0 / 60);
     EXPECT_EQ(gaveUp, 1);
     popups.Release();
+}
+
+// Shown over a toast already up, in the words of its own text.
+TEST(TriPeaksSceneOutside, TheCannotUseNoticeIsTheOpenersFixedToast)
+{
+    ZKTextTableStore texts;
+    texts.Init(ZKLanguage::ENG, true, 1);
+    texts.SetText(ZKLanguage::ENG, ZKITriPeaksOutside::CannotUseItemTextId, "Not now");
+    ZKTextLookup::SetStore(&texts);
+    std::vector<std::string> shown;
+    ZKPopupOpener::SetToastSink(
+        {[] { return true; }, [&](const std::string& text, float, float) { shown.push_back(text); }});
+    ZKTriPeaksSceneOutside outside({});
+    outside.ShowToastText(ZKITriPeaksOutside::CannotUseItemTextId);
+    ZKPopupOpener::SetToastSink({});
+    ZKTextLookup::SetStore(nullptr);
+    EXPECT_EQ(shown, std::vector<std::string>{"Not now"});
 }

@@ -9,6 +9,10 @@
 #include "ZKTutorialController.h"
 #include "ZKTutorialNames.h"
 
+#include "engine/Log.h"
+
+#include <string>
+
 namespace
 {
 void Run(const std::function<void()>& action)
@@ -62,7 +66,9 @@ void ZKTriPeaksSceneOutside::OpenConsumeItemShop(uint32_t itemUID, std::function
 
 void ZKTriPeaksSceneOutside::ShowToastText(uint32_t textId)
 {
-    ZKPopupOpener::ShowToast(ZKPopupText::Get(textId, "This item cannot be used now."), 0, 0, true);
+    // The play's "cannot use now" is the opener's fixed toast of that text.
+    if (!ZKPopupOpener::ShowFixedToastOf(textId))
+        engine::Log::Warning("TriPeaks: no toast of text " + std::to_string(textId));
 }
 
 void ZKTriPeaksSceneOutside::ShowConfirmError(Action onConfirm)
