@@ -6,6 +6,7 @@
 // side (screens/pvp-room-*.png).
 
 #include "AppGameSession.h"
+#include "AppWindowTestSupport.h"
 #include "ZKBackendStore.h"
 #include "ZKBlockAI.h"
 #include "ZKContentsCommonData.h"
@@ -54,57 +55,31 @@ using namespace std::chrono_literals;
 
 namespace
 {
-constexpr double kFrame = 1.0 / 60.0;
-
-class AppPvpRoomWindow : public ::testing::Test
+class AppPvpRoomWindow : public AppWindowTest<AppPvpRoomWindow>
 {
+    friend AppWindowTest<AppPvpRoomWindow>;
+
 protected:
-    void SetUp() override
-    {
-        platform = MakeOffscreenPlatform();
-        ASSERT_NE(platform, nullptr);
-        data = std::filesystem::path(ZK_BUILD_ASSETS_DIR).parent_path() / "tmp" /
-               ("pvp-room-window-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(data);
-        ZKHeadlessBoot::Prepare(world, *platform, data);
-        ZKAppContext::Get().OpenEveryStage = true;
-        ZKAppContext::Get().AtlasFolder = ZK_BUILD_ASSETS_DIR;
-        ZKIngameSceneParts::Reset();
-        loop = std::make_unique<engine::PlatformLoop>(world, *platform);
-    }
+    void SetUp() override { OpenWindow("pvp-room-window", true); }
     void TearDown() override
     {
         ZKPvpNetworkManager::SetRoomServer("");
+        // The game stops first, while the other device and the room server still answer.
         game.Stop();
-        manager = nullptr;
         other.reset();
         otherClient.reset();
         server.reset();
-        ZKIngameSceneParts::Reset();
-        ZKHeadlessBoot::Release();
-        loop.reset();
         store.reset();
-        std::filesystem::remove_all(data);
+        CloseWindow();
     }
     // A frame of the window, and of the other device once it plays.
     void Frame()
     {
-        world.RunFrame(kFrame);
+        AppWindowTest::Frame();
         if (other && otherOn)
             otherOn = other->Step(static_cast<float>(kFrame));
         std::this_thread::sleep_for(200us);
     }
-    template <class Done> bool RunUntil(Done done, int limit)
-    {
-        for (int i = 0; i < limit; ++i)
-        {
-            if (done())
-                return true;
-            Frame();
-        }
-        return done();
-    }
-    bool InField() const { return ZKHeadlessBoot::IsInField(manager); }
     ZKIngameSceneFramework* Scene() const
     {
         auto* scene = manager ? dynamic_cast<ZKIngameSceneFramework*>(manager->CurrentFramework()) : nullptr;
@@ -208,14 +183,8 @@ TEST_F(AppPvpRoomWindow, ThePvpTabFindsAPersonOnTheRoomServerAndPlaysTheMatchToI
     EnterPvpPastTheBots();
     ASSERT_TRUE(ZKUIFieldContents_Pvp::Hooks().OpenMatching);
     ZKUIFieldContents_Pvp::Hooks().OpenMatching();
-    ZKPopup_PvpMatching* matching = nullptr;
-    ASSERT_TRUE(RunUntil(
-        [&]
-        {
-            matching = ZKPopupOpener::GetPopup<ZKPopup_PvpMatching>(ZKPopupType::PvpMatching);
-            return matching && matching->IsShow() && matching->CanCloseNow();
-        },
-        600));
+    ZKPopup_PvpMatching* matching = Await<ZKPopup_PvpMatching>(ZKPopupType::PvpMatching);
+    ASSERT_NE(matching, nullptr);
     ASSERT_EQ(matching->GetPhase(), ZKPopup_PvpMatching::Phase::Finding) << "a person is looked for";
     for (int i = 0; i < 30; ++i)
         Frame();

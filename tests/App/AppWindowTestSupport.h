@@ -5,7 +5,8 @@
 // clicks where the window shows an object or a popup's button.
 //
 // `Fixture` holds `world`, `platform`, `data`, `loop`, `game` and `manager`
-// (and names this base a friend).
+// (and names this base a friend). A fixture's own `Frame` (one that also
+// steps another device) is the frame every wait and click here runs.
 
 #include "AppGameSession.h"
 #include "ZKAppContext.h"
@@ -68,7 +69,7 @@ protected:
         {
             if (done())
                 return true;
-            Frame();
+            Self().Frame();
         }
         return done();
     }
@@ -80,9 +81,9 @@ protected:
     void Click(engine::Vector2 at)
     {
         PushMouse(SDL_MOUSEBUTTONDOWN, at);
-        Frame();
+        Self().Frame();
         PushMouse(SDL_MOUSEBUTTONUP, at);
-        Frame();
+        Self().Frame();
     }
     // A click where the window shows the object.
     void ClickObject(const engine::Object& object)
