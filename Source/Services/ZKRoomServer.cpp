@@ -140,7 +140,7 @@ struct ZKRoomServer::Impl
         bool Writing = false;
         bool Closed = false;
         bool CloseWhenWritten = false;
-        Clock::time_point LastHeard = Clock::now();
+        Clock::time_point LastHeard = Server.Now();
         bool Welcomed = false;
         std::string Account;
         std::string Version;
@@ -172,6 +172,8 @@ struct ZKRoomServer::Impl
     std::mutex StopMutex;
     std::condition_variable StopCv;
     bool Running = false;
+
+    Clock::time_point Now() const { return ZKRoomProtocol::Now(Options.Clock); }
 
     // --- the connection ---
 
@@ -206,7 +208,7 @@ struct ZKRoomServer::Impl
                                           Close(s);
                                           return;
                                       }
-                                      s->LastHeard = Clock::now();
+                                      s->LastHeard = Now();
                                       s->Reader.Append(s->Buffer.data(), n);
                                       for (;;)
                                       {
@@ -509,9 +511,9 @@ struct ZKRoomServer::Impl
         Member* me = it != Rooms.end() && it->second.Version == s->Version && s->RoomName.empty()
                          ? it->second.FindAccount(s->Account)
                          : nullptr;
-        Ack(s, m);
         if (me == nullptr)
         {
+            Ack(s, m);
             Send(s, {{"op", "join_failed"}, {"random", false}});
             return;
         }
@@ -526,6 +528,9 @@ struct ZKRoomServer::Impl
         me->Nick = s->Nick;
         me->Props = s->PlayerProps;
         Enter(s, it->second, me->Actor);
+        // Answered after the replay, so the client knows what the room holds
+        // before it sends again what it has no answer for.
+        Ack(s, m);
     }
 
     void Enter(const std::shared_ptr<Session>& s, Room& room, int32_t actor)
@@ -553,12 +558,12 @@ struct ZKRoomServer::Impl
         if (inactive && room->PlayerTtl.count() > 0)
         {
             it->Link.reset();
-            it->InactiveSince = Clock::now();
+            it->InactiveSince = Now();
         }
         else
             room->Members.erase(it);
         if (!room->HasActive())
-            room->EmptySince = Clock::now();
+            room->EmptySince = Now();
         Broadcast(*room);
         // Whoever had still to open a waiting turn is gone: the turn's actor
         // is the only one left to say.
@@ -760,7 +765,7 @@ struct ZKRoomServer::Impl
             {
                 if (ec)
                     return;
-                const auto now = Clock::now();
+                const auto now = Now();
                 std::vector<std::shared_ptr<Session>> silent;
                 for (const auto& s : Sessions)
                     if (now - s->LastHeard > Options.HeartbeatTimeout)

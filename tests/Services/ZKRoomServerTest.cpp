@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -78,7 +79,7 @@ struct Peer
     std::string room; // the name of the room joined
 
     explicit Peer(int port, std::chrono::milliseconds heartbeat = 1000ms)
-        : link(network, ZKRoomConnectionOptions{"127.0.0.1", port, heartbeat, 5000ms})
+        : link(network, ZKRoomConnectionOptions{"127.0.0.1", port, heartbeat, 5000ms, {}})
     {
     }
 
@@ -467,6 +468,10 @@ TEST(RoomServer, ARejoinReplaysTheCacheInOrderAndTheMatchGoesOn)
     Peer back(s.port);
     ASSERT_TRUE(back.Hello(s.Token("b")));
     ASSERT_EQ(back.Ask({{"op", "rejoin"}, {"room", room}}), "");
+    EXPECT_EQ(
+        std::count_if(back.seen.begin(), back.seen.end(), [](const json& m) { return m["op"] == "event"; }),
+        4)
+        << "the rejoin is answered once the replay is out";
     const auto joined = back.Await("joined");
     ASSERT_TRUE(joined);
     EXPECT_EQ((*joined)["actor"], 2) << "the same place in the room";
