@@ -143,15 +143,38 @@ bool ZKRoomClient::Connect(const ZKRoomIdentity& identity, std::deque<int32_t> r
     return true;
 }
 
-void ZKRoomClient::Request(json message, std::string what)
+int64_t ZKRoomClient::Request(json message, std::string what)
 {
     const int64_t seq = ++m_seq;
     message["seq"] = seq;
-    m_pending.emplace(seq, std::move(what));
-    if (IsRejoining())
-        m_held.push_back(std::move(message));
-    else
+    const bool toService = what == "join" || what == "rejoin";
+    if (toService ? m_linked : IsRoomReachable())
         m_link.Send(message);
+    m_pending.emplace(seq, Pending{std::move(what), std::move(message)});
+    return seq;
+}
+
+void ZKRoomClient::OnLinkLost()
+{
+    m_catchingUp = false;
+    m_joinedBack = false;
+    m_rejoinSeq = 0;
+    // No answer comes on a broken link; what only mattered to it is dropped.
+    std::erase_if(m_pending,
+                  [](const auto& entry) {
+                      return entry.second.What == "join" || entry.second.What == "rejoin" ||
+                             entry.second.What == "emotion";
+                  });
+}
+
+void ZKRoomClient::CatchUpOnceReplayed()
+{
+    if (!m_catchingUp || !m_joinedBack || m_rejoinSeq != 0)
+        return;
+    m_catchingUp = false;
+    for (const auto& [seq, pending] : m_pending)
+        if (pending.What != "join" && pending.What != "rejoin")
+            m_link.Send(pending.Message);
 }
 
 void ZKRoomClient::DropConnectionFor(float seconds)
@@ -216,6 +239,7 @@ void ZKRoomClient::Handle(const json& m)
     else if (op == "closed")
     {
         m_linked = false;
+        OnLinkLost();
         if (m_inRoom)
             m_previousRoom = m_roomName;
         m_inRoom = false;
@@ -232,12 +256,10 @@ void ZKRoomClient::Handle(const json& m)
         m_roomName = m.value("room", std::string());
         m_actor = static_cast<int32_t>(IntField(m, "actor", 1, INT32_MAX).value_or(0));
         m_previousRoom.clear();
-        // What the play sent while away goes to the room now, in order.
-        for (const json& held : std::exchange(m_held, {}))
-            m_link.Send(held);
-        // A draw decided while away still reaches the other device.
-        if (m_refused)
-            SetIsDraw();
+        // What has no answer yet (sent into the broken link, or made while
+        // away, a draw included) goes once the replay is in.
+        m_joinedBack = true;
+        CatchUpOnceReplayed();
     }
     else if (op == "join_failed")
     {
@@ -245,7 +267,8 @@ void ZKRoomClient::Handle(const json& m)
         {
             // The room let this player go: the match is over for it.
             m_previousRoom.clear();
-            m_held.clear();
+            m_pending.clear();
+            m_catchingUp = false;
             m_players.clear();
             if (m_state >= ZKPvpNetworkState::SettingIngame)
                 m_recovery = false;
@@ -272,7 +295,9 @@ void ZKRoomClient::OnWelcome()
     if (!m_previousRoom.empty())
     {
         // Not held with the rest: it is what lets them go.
-        m_link.Send({{"op", "rejoin"}, {"room", m_previousRoom}});
+        m_catchingUp = true;
+        m_joinedBack = false;
+        m_rejoinSeq = Request({{"op", "rejoin"}, {"room", m_previousRoom}}, "rejoin");
         return;
     }
     if (m_state == ZKPvpNetworkState::ReadyToPlay)
@@ -347,7 +372,9 @@ void ZKRoomClient::ClearSession()
     m_openedTurns.clear();
     m_refused = false;
     m_pending.clear();
-    m_held.clear();
+    m_catchingUp = false;
+    m_joinedBack = false;
+    m_rejoinSeq = 0;
     m_myInactiveSec = 0.0f;
     m_otherInactiveSec = 0.0f;
     m_pauseStart = 0.0;
@@ -545,6 +572,13 @@ void ZKRoomClient::OnCommand(int32_t sender, const std::string& content)
     if (!parsed.ok())
         return Refuse(parsed.error().message);
     const ZKPvpPacket_Command& c = *parsed;
+    // The room holds this device's own command: it needs no sending again.
+    if (sender == m_actor)
+        std::erase_if(m_pending,
+                      [&](const auto& entry) {
+                          return entry.second.What == "command" &&
+                                 entry.second.Message.value("content", "") == content;
+                      });
     // The service names the sender; a packet may not speak for another.
     if (c.ActorID != sender)
         return Refuse("actor " + std::to_string(sender) + " sent a command in the name of actor " +
@@ -574,8 +608,13 @@ void ZKRoomClient::OnAck(const json& m)
     const auto it = m_pending.find(*seq);
     if (it == m_pending.end())
         return;
-    const std::string what = it->second;
+    const std::string what = it->second.What;
     m_pending.erase(it);
+    if (*seq == m_rejoinSeq)
+    {
+        m_rejoinSeq = 0;
+        CatchUpOnceReplayed();
+    }
     if (m.value("ok", false) == true)
         return;
     const std::string error = m.value("error", std::string("refused"));

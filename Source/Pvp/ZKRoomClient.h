@@ -130,9 +130,14 @@ private:
     void OnAck(const nlohmann::json& message);
     // Something the match cannot go on with: both devices end it as a draw.
     void Refuse(const std::string& why);
-    void Request(nlohmann::json message, std::string what);
+    // Sends a request the service answers (or keeps it for later); its seq.
+    int64_t Request(nlohmann::json message, std::string what);
     // Away from a room it will rejoin: what the play sends waits for the rejoin.
     bool IsRejoining() const { return !m_inRoom && m_recovery && !m_previousRoom.empty(); }
+    // Requests to the room go out now, or wait for the rejoin and its replay.
+    bool IsRoomReachable() const { return m_linked && m_inRoom && !m_catchingUp; }
+    void OnLinkLost();
+    void CatchUpOnceReplayed();
     void ClearSession();
 
     std::shared_ptr<ZKRoomNetwork> m_network;
@@ -162,8 +167,21 @@ private:
     bool m_refused = false;
     std::string m_lastRefusal;
     int64_t m_seq = 0;
-    std::map<int64_t, std::string> m_pending; // what each unanswered request was
-    std::vector<nlohmann::json> m_held;       // sent while away, for the rejoined room
+    struct Pending
+    {
+        std::string What;
+        nlohmann::json Message;
+    };
+    // Every request the service has not answered, in the order made. The
+    // room's own (turns, commands, properties, options) outlive a lost link:
+    // after the rejoin they go again, but a command the replayed cache brings
+    // back is answered by it and does not.
+    std::map<int64_t, Pending> m_pending;
+    // From the rejoin until both "joined" and its answer (which follows the
+    // replay) are in.
+    bool m_catchingUp = false;
+    bool m_joinedBack = false;
+    int64_t m_rejoinSeq = 0;
 
     float m_myInactiveSec = 0.0f;
     float m_otherInactiveSec = 0.0f;

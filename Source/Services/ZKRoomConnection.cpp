@@ -47,10 +47,12 @@ struct ZKRoomConnection::Link : std::enable_shared_from_this<Link>
     bool Connected = false;
     bool Ended = false;
     bool EndWhenWritten = false;
-    std::chrono::steady_clock::time_point LastHeard = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point LastHeard = Now();
 
     std::mutex InboxMutex;
     std::vector<json> Inbox;
+
+    std::chrono::steady_clock::time_point Now() const { return ZKRoomProtocol::Now(Options.Clock); }
 
     void Deliver(json message)
     {
@@ -81,7 +83,7 @@ struct ZKRoomConnection::Link : std::enable_shared_from_this<Link>
         asio::error_code ignored;
         Socket.set_option(asio::ip::tcp::no_delay(true), ignored);
         Connected = true;
-        LastHeard = std::chrono::steady_clock::now();
+        LastHeard = Now();
         Deliver({{"op", "connected"}});
         Read();
         Beat();
@@ -98,7 +100,7 @@ struct ZKRoomConnection::Link : std::enable_shared_from_this<Link>
                                        return;
                                    if (ec)
                                        return self->End("the connection was lost: " + ec.message());
-                                   self->LastHeard = std::chrono::steady_clock::now();
+                                   self->LastHeard = self->Now();
                                    self->Reader.Append(self->Buffer.data(), n);
                                    for (;;)
                                    {
@@ -123,7 +125,7 @@ struct ZKRoomConnection::Link : std::enable_shared_from_this<Link>
             {
                 if (ec || self->Ended)
                     return;
-                if (std::chrono::steady_clock::now() - self->LastHeard > self->Options.HeartbeatTimeout)
+                if (self->Now() - self->LastHeard > self->Options.HeartbeatTimeout)
                     return self->End("the service went silent");
                 self->Queue(ZKRoomProtocol::EncodeFrame({{"op", "ping"}}));
                 self->Beat();

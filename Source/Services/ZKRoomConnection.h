@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZKRoomProtocol.h"
+
 #include <nlohmann/json.hpp>
 
 #include <chrono>
@@ -32,6 +34,7 @@ struct ZKRoomConnectionOptions
     // A ping goes out this often; a service silent for the timeout is lost.
     std::chrono::milliseconds HeartbeatInterval{1000};
     std::chrono::milliseconds HeartbeatTimeout{5000};
+    ZKRoomProtocol::TimeSource Clock;
 };
 
 // A framed message link to the room service. Messages are handed out only by

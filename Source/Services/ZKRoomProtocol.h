@@ -4,8 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +28,14 @@ inline constexpr int MaxJsonDepth = 6;
 // the room's turns) and an emotion (passed on only).
 inline constexpr int32_t EventCommand = 1;
 inline constexpr int32_t EventEmotion = 2;
+
+// What the heartbeats and time-to-lives are measured on; empty is the steady
+// clock. Tests hand in their own so that a silence lasts as long as they say.
+using TimeSource = std::function<std::chrono::steady_clock::time_point()>;
+inline std::chrono::steady_clock::time_point Now(const TimeSource& clock)
+{
+    return clock ? clock() : std::chrono::steady_clock::now();
+}
 
 std::string EncodeFrame(const nlohmann::json& message);
 

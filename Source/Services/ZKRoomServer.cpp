@@ -16,6 +16,7 @@
 #include <random>
 #include <set>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace
@@ -31,6 +32,7 @@ constexpr size_t MaxVersionBytes = 32;
 constexpr size_t MaxTokenBytes = 512;
 constexpr size_t MaxLobbyKeys = 4;
 constexpr int32_t MaxTurn = 1'000'000;
+constexpr size_t MaxWaitingRequests = 8;
 
 // A property table: at most MaxPropertiesBytes of JSON, keys of names.
 bool IsPropertyTable(const json& props)
@@ -65,11 +67,26 @@ struct ZKRoomServer::Impl
         std::string Content;
     };
 
+    // A request answered only once its outcome is known.
+    struct LaterAck
+    {
+        std::weak_ptr<Session> Link;
+        int64_t Seq = 0;
+    };
+
+    // A turn is its actor's once the other member's play has opened it for
+    // that actor too (or no other member is there to say otherwise): until
+    // then the actor's command waits, neither passed on nor cached, so a
+    // member who opens the other's turn for itself gets nothing through.
     struct Turn
     {
         int32_t Actor = 0;
+        std::set<int32_t> OpenedBy;
+        bool Disputed = false;        // the members opened it for different actors
         std::optional<size_t> Cached; // the command's place in the cache
         json Command;
+        std::optional<std::string> Waiting; // the command's content while it waits
+        std::vector<LaterAck> WaitingAcks;
     };
 
     struct Room
@@ -123,7 +140,7 @@ struct ZKRoomServer::Impl
         bool Writing = false;
         bool Closed = false;
         bool CloseWhenWritten = false;
-        Clock::time_point LastHeard = Clock::now();
+        Clock::time_point LastHeard = Server.Now();
         bool Welcomed = false;
         std::string Account;
         std::string Version;
@@ -155,6 +172,8 @@ struct ZKRoomServer::Impl
     std::mutex StopMutex;
     std::condition_variable StopCv;
     bool Running = false;
+
+    Clock::time_point Now() const { return ZKRoomProtocol::Now(Options.Clock); }
 
     // --- the connection ---
 
@@ -189,7 +208,7 @@ struct ZKRoomServer::Impl
                                           Close(s);
                                           return;
                                       }
-                                      s->LastHeard = Clock::now();
+                                      s->LastHeard = Now();
                                       s->Reader.Append(s->Buffer.data(), n);
                                       for (;;)
                                       {
@@ -265,9 +284,16 @@ struct ZKRoomServer::Impl
         ConnectionCount = static_cast<int32_t>(Sessions.size());
     }
 
+    static int64_t SeqOf(const json& message) { return IntField(message, "seq", 0, INT64_MAX).value_or(0); }
+
     void Ack(const std::shared_ptr<Session>& s, const json& message, const std::string& error = {})
     {
-        json ack = {{"op", "ack"}, {"seq", IntField(message, "seq", 0, INT64_MAX).value_or(0)}, {"ok", error.empty()}};
+        AckSeq(s, SeqOf(message), error);
+    }
+
+    void AckSeq(const std::shared_ptr<Session>& s, int64_t seq, const std::string& error = {})
+    {
+        json ack = {{"op", "ack"}, {"seq", seq}, {"ok", error.empty()}};
         if (!error.empty())
         {
             ack["error"] = error;
@@ -485,9 +511,9 @@ struct ZKRoomServer::Impl
         Member* me = it != Rooms.end() && it->second.Version == s->Version && s->RoomName.empty()
                          ? it->second.FindAccount(s->Account)
                          : nullptr;
-        Ack(s, m);
         if (me == nullptr)
         {
+            Ack(s, m);
             Send(s, {{"op", "join_failed"}, {"random", false}});
             return;
         }
@@ -502,6 +528,9 @@ struct ZKRoomServer::Impl
         me->Nick = s->Nick;
         me->Props = s->PlayerProps;
         Enter(s, it->second, me->Actor);
+        // Answered after the replay, so the client knows what the room holds
+        // before it sends again what it has no answer for.
+        Ack(s, m);
     }
 
     void Enter(const std::shared_ptr<Session>& s, Room& room, int32_t actor)
@@ -529,13 +558,18 @@ struct ZKRoomServer::Impl
         if (inactive && room->PlayerTtl.count() > 0)
         {
             it->Link.reset();
-            it->InactiveSince = Clock::now();
+            it->InactiveSince = Now();
         }
         else
             room->Members.erase(it);
         if (!room->HasActive())
-            room->EmptySince = Clock::now();
+            room->EmptySince = Now();
         Broadcast(*room);
+        // Whoever had still to open a waiting turn is gone: the turn's actor
+        // is the only one left to say.
+        for (auto& [number, t] : room->Turns)
+            if (t.Waiting && IsSettled(*room, t))
+                PassWaiting(*room, t);
     }
 
     void SetOptions(const std::shared_ptr<Session>& s, const json& m)
@@ -562,13 +596,64 @@ struct ZKRoomServer::Impl
         if (!turn || !actor || room->Find(static_cast<int32_t>(*actor)) == nullptr)
             return Ack(s, m, "a malformed turn");
         auto [slot, added] = room->Turns.try_emplace(static_cast<int32_t>(*turn));
+        Turn& t = slot->second;
         if (added)
-            slot->second.Actor = static_cast<int32_t>(*actor);
-        else if (slot->second.Actor != *actor)
-            return Ack(s, m,
-                       "turn " + std::to_string(*turn) + " is actor " + std::to_string(slot->second.Actor) +
-                           "'s, not actor " + std::to_string(*actor) + "'s: the plays disagree");
+            t.Actor = static_cast<int32_t>(*actor);
+        else if (t.Actor != *actor)
+        {
+            const std::string error = "turn " + std::to_string(*turn) + " is actor " +
+                                      std::to_string(t.Actor) + "'s, not actor " + std::to_string(*actor) +
+                                      "'s: the plays disagree";
+            t.Disputed = true;
+            if (t.Waiting)
+            {
+                Options.Log("room " + room->Name + ": turn " + std::to_string(*turn) + " of actor " +
+                            std::to_string(t.Actor) + " is disputed; its waiting command is refused");
+                AnswerWaiting(t, error);
+            }
+            return Ack(s, m, error);
+        }
+        t.OpenedBy.insert(s->Actor);
+        if (t.Waiting && IsSettled(*room, t))
+            PassWaiting(*room, t);
         Ack(s, m);
+    }
+
+    // Whether the turn's actor may have its command passed on.
+    static bool IsSettled(const Room& room, const Turn& t)
+    {
+        if (t.Disputed)
+            return false;
+        for (const Member& m : room.Members)
+            if (m.Actor != t.Actor && m.Link && !t.OpenedBy.contains(m.Actor))
+                return false;
+        return true;
+    }
+
+    // The request is answered when the turn is settled; a sender that keeps
+    // sending meanwhile is not kept at the cost of the rest.
+    void Wait(const std::shared_ptr<Session>& s, const json& m, Turn& t)
+    {
+        std::erase_if(t.WaitingAcks, [](const LaterAck& later) { return later.Link.expired(); });
+        if (t.WaitingAcks.size() >= MaxWaitingRequests)
+            return Ack(s, m, "too many requests for a waiting turn");
+        t.WaitingAcks.push_back(LaterAck{s, SeqOf(m)});
+    }
+
+    void AnswerWaiting(Turn& t, const std::string& error)
+    {
+        for (const LaterAck& later : std::exchange(t.WaitingAcks, {}))
+            if (const auto link = later.Link.lock())
+                AckSeq(link, later.Seq, error);
+        t.Waiting.reset();
+    }
+
+    void PassWaiting(Room& room, Turn& t)
+    {
+        t.Cached = room.Cache.size();
+        room.Cache.push_back(CachedEvent{EventCommand, t.Actor, *t.Waiting});
+        Pass(room, t.Actor, EventCommand, *t.Waiting);
+        AnswerWaiting(t, {});
     }
 
     void Raise(const std::shared_ptr<Session>& s, const json& m)
@@ -592,7 +677,7 @@ struct ZKRoomServer::Impl
         if (*code == EventEmotion)
         {
             Ack(s, m);
-            return Pass(*room, s, *code, *content);
+            return Pass(*room, sender, *code, *content);
         }
         if (*code != EventCommand)
             return Ack(s, m, "an unknown event");
@@ -605,11 +690,35 @@ struct ZKRoomServer::Impl
         if (slot == room->Turns.end() || slot->second.Actor != sender)
             return Ack(s, m, "turn " + std::to_string(*turn) + " is not actor " + std::to_string(sender) + "'s");
         Turn& t = slot->second;
+        if (t.Disputed)
+            return Ack(s, m, "turn " + std::to_string(*turn) + ": the plays disagree");
+        const bool same = t.Command.is_object() && t.Command.value("Type", 0) == *type &&
+                          t.Command.value("BoardCrc", 0u) == *crc;
+        if (t.Waiting)
+        {
+            // Sent again (after a reconnect, say): the answer goes to the
+            // latest request, and a different command replaces the waiting one.
+            if (!same)
+            {
+                Options.Log("room " + room->Name + ": turn " + std::to_string(*turn) + " of actor " +
+                            std::to_string(sender) + " replaced while it waits: was " + t.Command.dump() +
+                            ", now " + *content);
+                t.Waiting = *content;
+                t.Command = packet;
+            }
+            return Wait(s, m, t);
+        }
+        if (!t.Cached && !IsSettled(*room, t))
+        {
+            t.Waiting = *content;
+            t.Command = packet;
+            return Wait(s, m, t);
+        }
         if (t.Cached)
         {
             // The same command again (a resend) changes nothing; another one
             // of the rightful sender replaces it, and is logged.
-            if (t.Command.value("Type", 0) == *type && t.Command.value("BoardCrc", 0u) == *crc)
+            if (same)
                 return Ack(s, m);
             Options.Log("room " + room->Name + ": turn " + std::to_string(*turn) + " of actor " +
                         std::to_string(sender) + " replaced: was " + t.Command.dump() + ", now " + *content);
@@ -622,15 +731,15 @@ struct ZKRoomServer::Impl
         }
         t.Command = packet;
         Ack(s, m);
-        Pass(*room, s, static_cast<int32_t>(*code), *content);
+        Pass(*room, sender, static_cast<int32_t>(*code), *content);
     }
 
     // To the room's other active members; never back to the sender.
-    void Pass(Room& room, const std::shared_ptr<Session>& from, int64_t code, const std::string& content)
+    void Pass(Room& room, int32_t sender, int64_t code, const std::string& content)
     {
-        const json event = {{"op", "event"}, {"code", code}, {"sender", from->Actor}, {"content", content}};
+        const json event = {{"op", "event"}, {"code", code}, {"sender", sender}, {"content", content}};
         for (const Member& m : room.Members)
-            if (m.Link && m.Link != from)
+            if (m.Link && m.Actor != sender)
                 Send(m.Link, event);
     }
 
@@ -656,7 +765,7 @@ struct ZKRoomServer::Impl
             {
                 if (ec)
                     return;
-                const auto now = Clock::now();
+                const auto now = Now();
                 std::vector<std::shared_ptr<Session>> silent;
                 for (const auto& s : Sessions)
                     if (now - s->LastHeard > Options.HeartbeatTimeout)

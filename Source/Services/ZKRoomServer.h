@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZKRoomProtocol.h"
+
 #include "engine/Result.h"
 
 #include <chrono>
@@ -24,6 +26,9 @@ struct ZKRoomServerOptions
     std::chrono::milliseconds SweepInterval{100};
     // The longest time-to-live a client may ask for a player or an empty room.
     std::chrono::milliseconds MaxTimeToLive{300000};
+    // Silences and time-to-lives are measured on this (the steady clock when
+    // empty); the sweep itself runs every SweepInterval of real time.
+    ZKRoomProtocol::TimeSource Clock;
     // Where the service's own words go (stderr by default); called on the
     // service's thread.
     std::function<void(std::string_view)> Log;

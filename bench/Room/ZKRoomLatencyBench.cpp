@@ -92,6 +92,9 @@ void Send(Room& room)
     ZKPvpPacket_Command c;
     c.Type = ZKPvpCommandType::SwapSuccess;
     c.ActorID = room.sender->GetLocalActorNumber();
+    // The other play opens the turn for the sender as well, as the game's
+    // does: the room passes a command on once both have.
+    (void)room.receiver->OpenTurn(c.ActorID);
     (void)room.sender->OpenTurn(c.ActorID);
     room.sentAt = Clock::now();
     (void)room.sender->SendInputCommand(c);

@@ -1,7 +1,8 @@
 // The game's room client against the loopback room service: matchmaking on
 // the rule property, whole matches of two devices compared command by
 // command, a dropped connection that rejoins, a player who goes away, and
-// the refusals that end a match as a draw on both devices.
+// the refusals that end a match as a draw on both devices, and a move made
+// as the network goes quiet.
 
 #include "ZKBackendStore.h"
 #include "ZKContentsCommonData.h"
@@ -9,6 +10,7 @@
 #include "ZKRoomConnection.h"
 #include "ZKPvpNetworkManager.h"
 #include "ZKRoomMatchDriver.h"
+#include "ZKRoomProtocol.h"
 #include "ZKRoomServer.h"
 #include "ZKSimContent.h"
 #include "ZKTagCategoryInstance.h"
@@ -17,16 +19,21 @@
 #include "engine/Preferences.h"
 #include "engine/World.h"
 
+#include <asio.hpp>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -38,13 +45,16 @@ constexpr float Frame = 1.0f / 60.0f;
 
 struct Service
 {
+    explicit Service(ZKRoomProtocol::TimeSource clock = {}) : server(Options(std::move(clock))) {}
+
     std::unique_ptr<ZKBackendStore> store = std::move(ZKBackendStore::Open(":memory:").value());
-    ZKRoomServer server{Options()};
+    ZKRoomServer server;
     int port = server.Start(0).value();
 
-    ZKRoomServerOptions Options()
+    ZKRoomServerOptions Options(ZKRoomProtocol::TimeSource clock)
     {
         ZKRoomServerOptions o;
+        o.Clock = std::move(clock);
         o.CheckToken = [this](std::string_view token) -> engine::Result<std::string>
         {
             auto account = store->Authenticate(token);
@@ -144,6 +154,172 @@ struct Match
 std::vector<int32_t> RuleStarts()
 {
     return {0, 1000, 1500};
+}
+
+// The time the heartbeats and time-to-lives of a test are measured on: it
+// moves only when the test moves it.
+class TestClock
+{
+public:
+    ZKRoomProtocol::TimeSource Get()
+    {
+        return [this]
+        { return std::chrono::steady_clock::time_point(std::chrono::nanoseconds(m_ns.load())); };
+    }
+    void Advance(std::chrono::nanoseconds by) { m_ns += by.count(); }
+
+private:
+    std::atomic<int64_t> m_ns{0};
+};
+
+// Sits between the devices and the service on loopback. Told to, it swallows
+// every byte one way or both, on its links and on those made meanwhile, as a
+// network that goes quiet does; a swallowed link stays dead. It reads what it
+// hands the service frame by frame, so a test can tell what reached the room
+// and from whom (the nick of the link's hello).
+class QuietRelay
+{
+public:
+    explicit QuietRelay(int servicePort)
+        : m_servicePort(servicePort), m_acceptor(m_io, {asio::ip::make_address("127.0.0.1"), 0})
+    {
+        Accept();
+        m_thread = std::thread([this] { m_io.run(); });
+    }
+    ~QuietRelay()
+    {
+        asio::post(m_io,
+                   [this]
+                   {
+                       asio::error_code ignored;
+                       m_acceptor.close(ignored);
+                       for (const auto& pipe : m_pipes)
+                           pipe->Close();
+                   });
+        m_thread.join();
+    }
+    int Port() const { return m_acceptor.local_endpoint().port(); }
+
+    void Swallow(bool toService, bool toDevice)
+    {
+        m_swallow[Up] = toService;
+        m_swallow[Down] = toDevice;
+        asio::post(m_io,
+                   [this, toService, toDevice]
+                   {
+                       for (const auto& pipe : m_pipes)
+                       {
+                           pipe->Dead[Up] = pipe->Dead[Up] || toService;
+                           pipe->Dead[Down] = pipe->Dead[Down] || toDevice;
+                       }
+                   });
+    }
+    void Restore() { m_swallow[Up] = m_swallow[Down] = false; }
+
+    // How many of the messages that reached the service from `nick` match.
+    int Delivered(const std::string& nick, const std::function<bool(const nlohmann::json&)>& match)
+    {
+        std::lock_guard lock(m_mutex);
+        return static_cast<int>(std::count_if(m_delivered.begin(), m_delivered.end(),
+                                              [&](const auto& d)
+                                              { return d.first == nick && match(d.second); }));
+    }
+
+private:
+    static constexpr int Up = 0; // toward the service
+    static constexpr int Down = 1;
+
+    struct Pipe
+    {
+        explicit Pipe(asio::io_context& io) : Ends{asio::ip::tcp::socket(io), asio::ip::tcp::socket(io)} {}
+        void Close()
+        {
+            asio::error_code ignored;
+            for (auto& end : Ends)
+                end.close(ignored);
+        }
+        std::array<asio::ip::tcp::socket, 2> Ends; // the device's, the service's
+        std::array<bool, 2> Dead{};
+        std::array<std::array<char, 4096>, 2> Buffers{};
+        ZKRoomProtocol::FrameReader Reader; // what goes up
+        std::string Nick;
+    };
+
+    void Accept()
+    {
+        auto pipe = std::make_shared<Pipe>(m_io);
+        m_acceptor.async_accept(pipe->Ends[0],
+                                [this, pipe](const asio::error_code& ec)
+                                {
+                                    if (ec)
+                                        return;
+                                    pipe->Dead = {m_swallow[Up].load(), m_swallow[Down].load()};
+                                    m_pipes.push_back(pipe);
+                                    pipe->Ends[1].async_connect({asio::ip::make_address("127.0.0.1"),
+                                                                 static_cast<unsigned short>(m_servicePort)},
+                                                                [this, pipe](const asio::error_code& e)
+                                                                {
+                                                                    if (e)
+                                                                        return pipe->Close();
+                                                                    Pump(pipe, Up);
+                                                                    Pump(pipe, Down);
+                                                                });
+                                    Accept();
+                                });
+    }
+
+    void Pump(const std::shared_ptr<Pipe>& pipe, int way)
+    {
+        asio::ip::tcp::socket& from = pipe->Ends[way == Up ? 0 : 1];
+        asio::ip::tcp::socket& to = pipe->Ends[way == Up ? 1 : 0];
+        from.async_read_some(asio::buffer(pipe->Buffers[way]),
+                             [this, pipe, way, &to](const asio::error_code& ec, size_t n)
+                             {
+                                 if (ec)
+                                     return pipe->Close();
+                                 if (m_swallow[way] || pipe->Dead[way])
+                                 {
+                                     pipe->Dead[way] = true;
+                                     return Pump(pipe, way);
+                                 }
+                                 if (way == Up)
+                                     Record(*pipe, n);
+                                 asio::async_write(to, asio::buffer(pipe->Buffers[way].data(), n),
+                                                   [this, pipe, way](const asio::error_code& e, size_t)
+                                                   {
+                                                       if (e)
+                                                           return pipe->Close();
+                                                       Pump(pipe, way);
+                                                   });
+                             });
+    }
+
+    void Record(Pipe& pipe, size_t n)
+    {
+        pipe.Reader.Append(pipe.Buffers[Up].data(), n);
+        std::lock_guard lock(m_mutex);
+        for (auto next = pipe.Reader.Next(); next.ok() && *next; next = pipe.Reader.Next())
+        {
+            if ((**next)["op"] == "hello")
+                pipe.Nick = (**next).value("nick", "");
+            m_delivered.emplace_back(pipe.Nick, std::move(**next));
+        }
+    }
+
+    int m_servicePort;
+    asio::io_context m_io;
+    asio::ip::tcp::acceptor m_acceptor;
+    std::array<std::atomic<bool>, 2> m_swallow{};
+    std::vector<std::shared_ptr<Pipe>> m_pipes;
+    std::mutex m_mutex;
+    std::vector<std::pair<std::string, nlohmann::json>> m_delivered;
+    std::thread m_thread;
+};
+
+bool IsCommandOfTurn(const nlohmann::json& m, int turn)
+{
+    return m.value("op", "") == "raise" && m.value("code", 0) == 1 &&
+           nlohmann::json::parse(m.value("content", "{}")).value("Turn", -1) == turn;
 }
 } // namespace
 
@@ -358,6 +534,94 @@ TEST(RoomClient, APauseDuringThePlayCountsAsTimeAwayBeyondItsGrace)
             EXPECT_FLOAT_EQ(m.a.PauseDuringTimeSec(), step.Paused);
         }));
     EXPECT_EQ(next, std::size(steps));
+}
+
+// The network between the devices and the room goes quiet for 9 s, longer
+// than either end waits before it calls a link lost, just as a move is made:
+// the move never reaches the room, or it does and only the answers are lost.
+// Once the network is back the move reaches the other device all the same,
+// and the room is sent it once.
+TEST(RoomClient, AMoveMadeAsTheNetworkGoesQuietReachesTheOtherDeviceOnce)
+{
+    struct Case
+    {
+        const char* name;
+        bool toService;
+        bool toDevice;
+    };
+    const Case cases[] = {{"nothing gets through", true, true},
+                          {"only what the room sends is lost", false, true}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TestClock clock;
+        Service s(clock.Get());
+        QuietRelay relay(s.port);
+        ZKRoomClientOptions options = ClientOptions(relay.Port());
+        options.Connection.Clock = clock.Get();
+        options.Connection.HeartbeatInterval = 10ms;
+        auto network = std::make_shared<ZKRoomNetwork>();
+        ZKRoomClient a(network, options), b(network, options);
+        ASSERT_TRUE(a.Connect(s.Identity("alpha"), {0}, 7));
+        ASSERT_TRUE(RunUntil({&a}, [&] { return !a.RoomName().empty(); }));
+        ASSERT_TRUE(b.Connect(s.Identity("bravo"), {0}, 7));
+        ASSERT_TRUE(RunUntil({&a, &b}, [&] { return a.IsReadyForPlay() && b.IsReadyForPlay(); }));
+        for (ZKRoomClient* device : {&a, &b})
+        {
+            device->SettingPvp();
+            device->StartPvpIngame();
+            ASSERT_TRUE(device->OpenTurn(1).ok()) << "turn 0 is a's on both plays";
+        }
+        const auto isTurnZero = [](const nlohmann::json& m)
+        { return m.value("op", "") == "turn" && m.value("turn", -1) == 0; };
+        ASSERT_TRUE(RunUntil(
+            {&a, &b}, [&]
+            { return relay.Delivered("alpha", isTurnZero) + relay.Delivered("bravo", isTurnZero) == 2; }));
+
+        relay.Swallow(c.toService, c.toDevice);
+        ZKPvpPacket_Command move;
+        move.Type = ZKPvpCommandType::SwapSuccess;
+        move.ActorID = 1;
+        move.BoardCrc = 4321;
+        move.X1 = 2;
+        move.Y1 = 3;
+        move.X2 = 3;
+        move.Y2 = 3;
+        ASSERT_TRUE(a.SendInputCommand(move).ok());
+        for (int frame = 0; frame < 9 * 60; ++frame)
+        {
+            clock.Advance(
+                std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<float>(Frame)));
+            a.UpdateNetworkState(Frame);
+            b.UpdateNetworkState(Frame);
+        }
+        ASSERT_TRUE(RunUntil({&a, &b}, [&] { return a.IsMeNotInRoom() && b.IsMeNotInRoom(); }))
+            << "both ends called the links lost";
+        // Back; the links made while it was quiet are found silent too.
+        relay.Restore();
+        clock.Advance(6s);
+        ASSERT_TRUE(RunUntil({&a, &b}, [&] { return b.CommandOf(0).has_value(); })) << "the move reached b";
+        const ZKPvpPacket_Command got = *b.CommandOf(0);
+        EXPECT_EQ(got.ActorID, 1);
+        EXPECT_EQ(got.BoardCrc, 4321u);
+        EXPECT_EQ(std::tie(got.X1, got.Y1, got.X2, got.Y2), std::tie(move.X1, move.Y1, move.X2, move.Y2));
+        // The play goes on; once a's next request is through, nothing of a's
+        // before it is still to come.
+        a.IncCommandTurn();
+        ASSERT_TRUE(a.OpenTurn(2).ok());
+        ASSERT_TRUE(RunUntil({&a, &b},
+                             [&]
+                             {
+                                 return relay.Delivered("alpha",
+                                                        [](const nlohmann::json& m) {
+                                                            return m.value("op", "") == "turn" &&
+                                                                   m.value("turn", -1) == 1;
+                                                        }) > 0;
+                             }));
+        EXPECT_EQ(relay.Delivered("alpha", [](const nlohmann::json& m) { return IsCommandOfTurn(m, 0); }), 1);
+        EXPECT_FALSE(a.GetIsDraw()) << a.LastRefusal();
+        EXPECT_FALSE(b.GetIsDraw()) << b.LastRefusal();
+    }
 }
 
 TEST(PvpNetworkManager, TheRoomServerAddressIsTheFlagsElseTheSettingsAndNeedsAPort)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -78,7 +79,7 @@ struct Peer
     std::string room; // the name of the room joined
 
     explicit Peer(int port, std::chrono::milliseconds heartbeat = 1000ms)
-        : link(network, ZKRoomConnectionOptions{"127.0.0.1", port, heartbeat, 5000ms})
+        : link(network, ZKRoomConnectionOptions{"127.0.0.1", port, heartbeat, 5000ms, {}})
     {
     }
 
@@ -108,15 +109,7 @@ struct Peer
     }
 
     // Sends a request and answers its acknowledgement's error ("" for ok).
-    std::string Ask(json message)
-    {
-        message["seq"] = ++seq;
-        link.Send(message);
-        const auto ack = Await([&](const json& m) { return m["op"] == "ack" && m["seq"] == seq; });
-        if (!ack)
-            return "no answer";
-        return (*ack)["ok"] == true ? "" : (*ack)["error"].get<std::string>();
-    }
+    std::string Ask(json message) { return AnswerOf(Post(std::move(message))); }
 
     bool Hello(const std::string& token, const std::string& version = "1107")
     {
@@ -162,6 +155,28 @@ struct Peer
     std::string Raise(int code, const std::string& content)
     {
         return Ask({{"op", "raise"}, {"code", code}, {"content", content}});
+    }
+
+    std::string OpenTurn(int turn, int actor)
+    {
+        return Ask({{"op", "turn"}, {"turn", turn}, {"actor", actor}});
+    }
+
+    // A request sent without waiting for its answer; its seq.
+    int64_t Post(json message)
+    {
+        message["seq"] = ++seq;
+        link.Send(message);
+        return seq;
+    }
+
+    // The answer to an earlier request: "" for ok, "no answer" when none came.
+    std::string AnswerOf(int64_t request)
+    {
+        const auto ack = Await([&](const json& m) { return m["op"] == "ack" && m["seq"] == request; });
+        if (!ack)
+            return "no answer";
+        return (*ack)["ok"] == true ? "" : (*ack)["error"].get<std::string>();
     }
 
     // The latest room state held, after waiting for one that passes.
@@ -319,11 +334,63 @@ TEST(RoomServer, TheServiceRefusesWhatIsNotTheSendersOrNotItsTurnOrDoesNotRead)
     EXPECT_TRUE(EventsAfterRoundTrip(p.a, p.b).empty());
 }
 
+// A turn is its actor's once the other play has opened it the same: the
+// actor's command waits for that, and then goes on and is answered.
+TEST(RoomServer, ACommandGoesOnOnceTheOtherPlayHasOpenedItsTurnToo)
+{
+    Service s;
+    Pair p(s);
+    ASSERT_EQ(p.a.OpenTurn(0, 1), "");
+    const int64_t raised = p.a.Post({{"op", "raise"}, {"code", 1}, {"content", Peer::Command(0, 1)}});
+    EXPECT_TRUE(EventsAfterRoundTrip(p.a, p.b).empty()) << "b's play has not reached turn 0";
+    ASSERT_EQ(p.b.OpenTurn(0, 1), "");
+    const auto got = p.b.Await("event");
+    ASSERT_TRUE(got);
+    EXPECT_EQ((*got)["sender"], 1);
+    EXPECT_EQ(p.a.AnswerOf(raised), "");
+}
+
+// b opens a turn of a's for itself before a's play gets there and sends a
+// command for it: once a's play opens the turn for a, b's command is refused,
+// and it never reaches a nor the room's cache.
+TEST(RoomServer, AMemberWhoTakesTheOthersTurnGetsNoCommandThrough)
+{
+    Service s;
+    Pair p(s);
+    // Turn 0 is a's, and after a skill turn 1 is too.
+    ASSERT_EQ(p.a.OpenTurn(0, 1), "");
+    ASSERT_EQ(p.b.OpenTurn(0, 1), "");
+    ASSERT_EQ(p.a.Raise(1, Peer::Command(0, 1, 2)), "");
+    ASSERT_TRUE(p.b.Await("event"));
+    ASSERT_EQ(p.b.OpenTurn(1, 2), "") << "the first to open it";
+    const int64_t forged = p.b.Post({{"op", "raise"}, {"code", 1}, {"content", Peer::Command(1, 2)}});
+    EXPECT_TRUE(EventsAfterRoundTrip(p.b, p.a).empty());
+    EXPECT_NE(p.a.OpenTurn(1, 1).find("disagree"), std::string::npos);
+    EXPECT_NE(p.b.AnswerOf(forged).find("disagree"), std::string::npos);
+    EXPECT_TRUE(s.Logged("disputed"));
+    // Sent again, it is still refused.
+    EXPECT_NE(p.b.Raise(1, Peer::Command(1, 2)).find("disagree"), std::string::npos);
+    EXPECT_TRUE(EventsAfterRoundTrip(p.b, p.a).empty());
+    // A newcomer's replay holds a's command only.
+    p.a.link.Drop();
+    Peer again(s.port);
+    ASSERT_TRUE(again.Hello(s.Token("a")));
+    ASSERT_EQ(again.Ask({{"op", "rejoin"}, {"room", p.a.room}}), "");
+    ASSERT_EQ(again.Ask({{"op", "props"}, {"player", {{"x", 1}}}}), "") << "all of the replay is in";
+    std::vector<json> replay;
+    for (const json& m : again.seen)
+        if (m["op"] == "event")
+            replay.push_back(m);
+    ASSERT_EQ(replay.size(), 1u);
+    EXPECT_EQ(json::parse(replay[0]["content"].get<std::string>())["Turn"], 0);
+}
+
 TEST(RoomServer, ARepeatedCommandIsDroppedAndAnotherOneReplacesTheTurnAndIsLogged)
 {
     Service s;
     Pair p(s);
     ASSERT_EQ(p.a.Ask({{"op", "turn"}, {"turn", 0}, {"actor", 1}}), "");
+    ASSERT_EQ(p.b.OpenTurn(0, 1), "");
     ASSERT_EQ(p.a.Raise(1, Peer::Command(0, 1, 3, 77, 1)), "");
     ASSERT_EQ(p.a.Raise(1, Peer::Command(0, 1, 3, 77, 1)), "");
     ASSERT_EQ(p.a.Raise(1, Peer::Command(0, 1, 4, 77, 3)), "");
@@ -382,6 +449,12 @@ TEST(RoomServer, ARejoinReplaysTheCacheInOrderAndTheMatchGoesOn)
     for (int turn = 0; turn < 4; ++turn)
     {
         ASSERT_EQ(p.a.Ask({{"op", "turn"}, {"turn", turn}, {"actor", 1}}), "");
+        // b's play opens the turns it is there for; those made while it is
+        // away are a's alone to say.
+        if (turn <= 1)
+        {
+            ASSERT_EQ(p.b.OpenTurn(turn, 1), "");
+        }
         ASSERT_EQ(p.a.Raise(1, Peer::Command(turn, 1, 3, 100u + static_cast<uint32_t>(turn))), "");
         if (turn == 1)
         {
@@ -395,6 +468,10 @@ TEST(RoomServer, ARejoinReplaysTheCacheInOrderAndTheMatchGoesOn)
     Peer back(s.port);
     ASSERT_TRUE(back.Hello(s.Token("b")));
     ASSERT_EQ(back.Ask({{"op", "rejoin"}, {"room", room}}), "");
+    EXPECT_EQ(
+        std::count_if(back.seen.begin(), back.seen.end(), [](const json& m) { return m["op"] == "event"; }),
+        4)
+        << "the rejoin is answered once the replay is out";
     const auto joined = back.Await("joined");
     ASSERT_TRUE(joined);
     EXPECT_EQ((*joined)["actor"], 2) << "the same place in the room";
@@ -407,6 +484,7 @@ TEST(RoomServer, ARejoinReplaysTheCacheInOrderAndTheMatchGoesOn)
     EXPECT_TRUE(p.a.AwaitRoom([](const json& r) { return HasPlayers(r, 2) && r["players"][1]["inactive"] == false; }));
     // And plays on: its turn reaches the other.
     ASSERT_EQ(back.Ask({{"op", "turn"}, {"turn", 4}, {"actor", 2}}), "");
+    ASSERT_EQ(p.a.OpenTurn(4, 2), "");
     ASSERT_EQ(back.Raise(1, Peer::Command(4, 2)), "");
     EXPECT_TRUE(p.a.Await("event"));
 }
