@@ -202,6 +202,15 @@ void ZKCharacterBoot::Create()
                                             }});
 }
 
+int ZKCharacterBoot::CreatedRenderTextures()
+{
+    int made = 0;
+    for (const auto& handle : s_ingameTextures)
+        if (const ZKUICharacterRenderTexture_Base* texture = handle.Get())
+            made += texture->CreateRenderTextureCount();
+    return made;
+}
+
 bool ZKCharacterBoot::AttachRendered(engine::Object& holder, engine::Vector3 feet, float height)
 {
     if (!s_manager.Get())

@@ -48,6 +48,8 @@ void DressFromSave();
 // tall as given; false before the manager exists.
 bool AttachRendered(engine::Object& holder, engine::Vector3 feet, float height);
 ZKUICharacterRenderBlur* GetBlur();
+// Textures the shown screens' character textures have made so far.
+int CreatedRenderTextures();
 // Draws the popups' blur over the scene, under the UI the popups stand in.
 void AttachToLoop(engine::PlatformLoop& loop);
 } // namespace ZKCharacterBoot

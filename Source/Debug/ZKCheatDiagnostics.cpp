@@ -2,12 +2,14 @@
 
 #include "ZKAppContext.h"
 #include "ZKAppEnvironment.h"
+#include "ZKCharacterBoot.h"
 #include "ZKContentsRules.h"
 #include "ZKGameCenter.h"
 #include "ZKResolutionChanger.h"
 #include "ZKScreenScaler.h"
 #include "ZKTextFormat.h"
 #include "ZKTimeUtil.h"
+#include "ZKUICharacterRenderTextureSyncer_Base.h"
 #include "ZKUIUtilText.h"
 
 #include "engine/Platform.h"
@@ -47,6 +49,9 @@ ZKCheatDiagnostics::Facts ZKCheatDiagnostics::Gather()
         f.InstallName = ZKAppEnvironment::GetInstallerName();
     f.BuildVersion = ZKAppEnvironment::GetBuildVersion();
     f.BuildNumber = ZKAppEnvironment::GetAndroidBuildNumber();
+    f.RenderTextureCreates = ZKCharacterBoot::CreatedRenderTextures();
+    f.RenderTextureSyncs = ZKUICharacterRenderTextureSyncer_Base::ms_SyncCount;
+    f.RenderTextureScales = ZKUICharacterRenderTextureSyncer_Base::ms_ChangeScaleCount;
     f.GameServiceID = ZKGameCenter::GetUserID();
     f.GameServiceName = ZKGameCenter::GetUserDisplayName();
     f.DeviceLocal = ZKTimeUtil::FormatLocalDateTime(ZKTimeUtil::GetLocalNowSeconds());

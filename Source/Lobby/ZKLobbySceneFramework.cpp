@@ -158,6 +158,5 @@ void ZKLobbySceneFramework::OnDraw(engine::DrawList& list)
     list.SetClearColor({250, 214, 165, 255});
     list.VerticalGradient({0, 0, w, h * 0.62f}, {170, 220, 250, 255}, {250, 230, 200, 255});
     list.VerticalGradient({0, h * 0.62f, w, h * 0.38f}, {236, 196, 150, 255}, {200, 150, 110, 255});
-    if (const auto& drawer = ZKFieldSceneFramework::GetCharacterDrawer())
-        drawer(list, {w / 2, h * 0.70f}, 0.9f);
+    // She stands in the album room over this backdrop, drawn by the room.
 }

@@ -128,6 +128,8 @@ void BM_CharacterUpdateAndRender(benchmark::State& state)
         platform->Render(list);
     }
     state.counters["regions"] = regions;
+    state.counters["pixels"] = platform->GetDrawStats().pixels;
+    state.counters["triangles"] = static_cast<double>(platform->GetDrawStats().triangles);
     world.DestroyImmediate(&manager->GetObject());
     ZKResourceCache::Clear();
     platform->ReleaseTexture(target);

@@ -236,7 +236,10 @@ TEST_F(AppCharacterWindow, TheLobbyShowsHerOutfitsAndPosesAndTurnsThePageToTheNe
     Shot("lobby-outfit-1-sit");
     // One change at a time: a second inside half a second would replace the first.
     heroine->ChangeCostume(ZKAvatarStateType::Sit, ZKAvatarSkinType::Normal, 1103, nullptr);
-    Frames(90);
+    // Mid-swap, the frame the new costume comes in: no jump in her pose or place.
+    ASSERT_TRUE(RunUntil([&] { return costume() == "Prefab/Avatar/Costume_3"; }, 90));
+    Shot("lobby-outfit-swap-exchange");
+    Frames(60);
     heroine->ChangeGuitar(ZKAvatarStateType::Sit, ZKAvatarSkinType::Normal, 1203, nullptr);
     Frames(90);
     EXPECT_EQ(costume(), "Prefab/Avatar/Costume_3");

@@ -164,35 +164,34 @@ TEST_F(ZKAlbumChangeDirectTest, ThreeFramesOfThePageTurn)
         list.Quad({60, 120, 600, 80}, {255, 255, 255, 120});
         who.DrawCharacter(atlases, list, {360, 1050}, 1.5f);
     };
+    // The old album frozen, as the window's last frame would be.
     const engine::TextureId frozen = platform->CreateRenderTarget(720, 1280);
-    direct->PlayAlbumChangeDirect(true, nullptr);
-    Frames(1);
-    std::filesystem::create_directories(ZK_CHARACTER_SHOT_DIR);
-    const float shots[] = {0.2f, 0.5f, 0.8f};
-    int index = 1;
-    for (float progress : shots)
     {
         engine::DrawList list;
         list.SetTarget(frozen);
         album(list, *oldOne, {250, 200, 220, 255}, {200, 120, 160, 255});
         list.SetTarget(engine::NoTexture);
+        platform->Render(list);
+    }
+    direct->Capture = [&] { return frozen; };
+    direct->PlayAlbumChangeDirect(true, nullptr);
+    std::filesystem::create_directories(ZK_CHARACTER_SHOT_DIR);
+    const float shots[] = {0.2f, 0.5f, 0.8f};
+    int index = 1;
+    for (float progress : shots)
+    {
+        for (int i = 0; i < 240 && direct->GetTurnProgress() < progress; ++i)
+            Frames(1);
+        ASSERT_GE(direct->GetTurnProgress(), progress);
+        ASSERT_EQ(direct->GetSnapshot(), frozen);
+        engine::DrawList list;
         album(list, *newOne, {200, 230, 250, 255}, {110, 160, 220, 255});
-        const engine::Vector2 front = direct->FrontCorner(progress);
-        const auto split = ZKAlbumChangeDirectTextureMask::SplitPage({-360, -640, 720, 1280}, {360, -640}, front);
-        const auto toScreen = [](std::vector<engine::Vector2> poly)
-        {
-            for (auto& p : poly)
-                p = {p.x + 360, 640 - p.y};
-            return poly;
-        };
-        ZKAlbumChangeDirectTextureMask::FillRows(list, toScreen(split.flat), frozen, {720, 1280}, {255, 255, 255, 255});
-        // The flap is the page's back: pale paper, darker towards the fold.
-        ZKAlbumChangeDirectTextureMask::FillRows(list, toScreen(split.flap), engine::NoTexture, {720, 1280},
-                                                 {250, 240, 230, 255});
+        direct->Draw(list);
         platform->Render(list);
         auto picture = platform->Capture();
         ASSERT_TRUE(picture.ok());
-        const std::string file = "page-turn-" + std::to_string(index++) + ".png";
+        // Apart from the lobby's own page-turn frames in the same folder.
+        const std::string file = "album-direct-turn-" + std::to_string(index++) + ".png";
         EXPECT_TRUE(engine::AtomicFile::Write(std::filesystem::path(ZK_CHARACTER_SHOT_DIR) / file, picture->EncodeToPng()).ok());
     }
     platform->ReleaseTexture(frozen);

@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cmath>
 #include <compare>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <tuple>
 
@@ -187,6 +189,29 @@ struct SdlPlatform::Impl
         ++stats.targets;
     }
 
+    // A render target's pixels held on this side while turned pictures are
+    // drawn into it after it was cleared: SDL's software triangles divide
+    // twice a pixel and take every pixel apart by its format. What is drawn
+    // here goes to the target before anything else draws into it.
+    struct Mirror
+    {
+        SDL_Texture* target = nullptr; // the target it stands for; null: none
+        int width = 0, height = 0;
+        std::vector<uint32_t> pixels; // in the target's format (RGBA32)
+        SDL_Rect dirty{};             // drawn here, not on the target yet
+        SDL_Rect stale{};             // not see-through black here any more
+    };
+    bool ownTriangles = false;
+    Mirror mirror;
+    void BeginMirror();
+    void FlushMirror();
+    void EndMirror()
+    {
+        FlushMirror();
+        mirror.target = nullptr;
+    }
+    bool MirroredGeometry(const DrawList& list, const DrawList::Command& c);
+
     void Quad(const DrawList::Command& c);
     void Geometry(const DrawList& list, const DrawList::Command& c);
     void GeometryQuad(const DrawList::Command& c);
@@ -288,6 +313,9 @@ Result<std::unique_ptr<SdlPlatform>> SdlPlatform::Create(const Options& options)
     if (options.keepDrawnCopies && SDL_GetRendererInfo(impl->renderer, &info) == 0)
         impl->keepCopies =
             (info.flags & SDL_RENDERER_SOFTWARE) != 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+    impl->ownTriangles = options.rasteriseInTargets && SDL_GetRendererInfo(impl->renderer, &info) == 0 &&
+                         (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
+                         (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
     if (const Uint32 f = SDL_GetWindowPixelFormat(impl->window); f != SDL_PIXELFORMAT_UNKNOWN)
         impl->screenFormat = f;
     impl->text = std::make_unique<SdlText>(impl->renderer);
@@ -474,8 +502,11 @@ Result<TextureId> SdlPlatform::LoadImage(const std::filesystem::path& file)
 
 TextureId SdlPlatform::CreateTexture(const Texture2D& picture)
 {
-    SDL_Texture* t = SDL_CreateTexture(m_impl->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                       picture.GetWidth(), picture.GetHeight());
+    // Streaming on the software renderer: the same surface, whose texels the
+    // own rasteriser reads through a lock.
+    const int access = m_impl->ownTriangles ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+    SDL_Texture* t = SDL_CreateTexture(m_impl->renderer, SDL_PIXELFORMAT_RGBA32, access, picture.GetWidth(),
+                                       picture.GetHeight());
     if (!t)
         return NoTexture;
     SDL_UpdateTexture(t, nullptr, picture.GetPixels().data(), picture.GetWidth() * 4);
@@ -686,6 +717,298 @@ bool IsShadedPicture(const DrawList& list, const DrawList::Command& c, Rect& uv)
 }
 } // namespace
 
+namespace
+{
+// SDL's software triangle, pixel for pixel (SDL_SW_BlitTriangle with its
+// blending loop): points in half pixels, the top-left rule, texels taken at
+// the barycentric mean cut toward zero. The two divisions a pixel become a
+// quotient and remainder carried along the row.
+struct Texels
+{
+    const uint8_t* pixels = nullptr;
+    int pitch = 0, width = 0, height = 0;
+};
+
+struct Canvas
+{
+    uint32_t* pixels = nullptr; // RGBA32, as the texels
+    int stride = 0;             // in pixels
+    SDL_Rect clip{};            // the target's bounds and clip
+};
+
+int64_t FloorDiv(int64_t a, int64_t b) // b > 0
+{
+    const int64_t q = a / b;
+    return q - ((a % b != 0) && (a < 0) ? 1 : 0);
+}
+
+int64_t Cross(SDL_Point a, SDL_Point b, int64_t cx, int64_t cy)
+{
+    return int64_t{b.x - a.x} * (cy - a.y) - int64_t{b.y - a.y} * (cx - a.x);
+}
+
+bool TopLeft(SDL_Point a, SDL_Point b, bool clockwise)
+{
+    if (clockwise)
+        return (a.y == b.y && a.x < b.x) || b.y < a.y;
+    return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+// The barycentric mean of one texel coordinate along a row: value / area cut toward zero.
+struct Stepper
+{
+    int64_t q = 0, r = 0, dq = 0, dr = 0, area = 1;
+    Stepper(int64_t value, int64_t step, int64_t a) : area(a)
+    {
+        q = FloorDiv(value, a);
+        r = value - q * a;
+        dq = FloorDiv(step, a);
+        dr = step - dq * a;
+    }
+    int64_t Get() const { return q + (q < 0 && r != 0 ? 1 : 0); }
+    void Next()
+    {
+        q += dq;
+        r += dr;
+        if (r >= area)
+        {
+            r -= area;
+            ++q;
+        }
+    }
+};
+
+// The drawn part of the canvas; empty when nothing is.
+SDL_Rect BlitTriangle(const Texels& src, SDL_Point s0, SDL_Point s1, SDL_Point s2, SDL_Point d0, SDL_Point d1,
+                      SDL_Point d2, SDL_Color colour, Canvas& dst)
+{
+    int64_t area = Cross(d0, d1, d2.x, d2.y);
+    if (area == 0)
+        return {};
+    const int minX = std::min({d0.x, d1.x, d2.x}), maxX = std::max({d0.x, d1.x, d2.x});
+    const int minY = std::min({d0.y, d1.y, d2.y}), maxY = std::max({d0.y, d1.y, d2.y});
+    SDL_Rect rect{minX >> 1, minY >> 1, (maxX - minX) >> 1, (maxY - minY) >> 1};
+    if (!SDL_IntersectRect(&rect, &dst.clip, &rect))
+        return {};
+    // The largest texel coordinate is one short: the mean reaches it.
+    {
+        const int sx = std::max({s0.x, s1.x, s2.x}), sy = std::max({s0.y, s1.y, s2.y});
+        if (sx > std::min({s0.x, s1.x, s2.x}))
+            for (SDL_Point* p : {&s0, &s1, &s2})
+                p->x -= p->x == sx ? 1 : 0;
+        if (sy > std::min({s0.y, s1.y, s2.y}))
+            for (SDL_Point* p : {&s0, &s1, &s2})
+                p->y -= p->y == sy ? 1 : 0;
+    }
+    const bool clockwise = area > 0;
+    area = std::abs(area);
+    const int64_t sign = clockwise ? 1 : -1;
+    const int64_t step0 = sign * 2 * (d1.y - d2.y), step1 = sign * 2 * (d2.y - d0.y),
+                  step2 = sign * 2 * (d0.y - d1.y);
+    const int64_t down0 = sign * 2 * (d2.x - d1.x), down1 = sign * 2 * (d0.x - d2.x),
+                  down2 = sign * 2 * (d1.x - d0.x);
+    const int64_t px = int64_t{rect.x} * 2 + 1, py = int64_t{rect.y} * 2 + 1;
+    int64_t row0 = sign * Cross(d1, d2, px, py), row1 = sign * Cross(d2, d0, px, py),
+            row2 = sign * Cross(d0, d1, px, py);
+    const int64_t bias0 = TopLeft(d1, d2, clockwise) ? 0 : -1, bias1 = TopLeft(d2, d0, clockwise) ? 0 : -1,
+                  bias2 = TopLeft(d0, d1, clockwise) ? 0 : -1;
+    const int64_t s20x = s0.x - s2.x, s21x = s1.x - s2.x, s20y = s0.y - s2.y, s21y = s1.y - s2.y;
+    // SDL keeps these in an int.
+    const int64_t s2xArea = static_cast<int32_t>(static_cast<uint32_t>(int64_t{s2.x} * area));
+    const int64_t s2yArea = static_cast<int32_t>(static_cast<uint32_t>(int64_t{s2.y} * area));
+    const bool modColour = colour.r != 255 || colour.g != 255 || colour.b != 255;
+    const bool modAlpha = colour.a != 255;
+    SDL_Rect drawn{};
+    for (int y = 0; y < rect.h; ++y, row0 += down0, row1 += down1, row2 += down2)
+    {
+        // The row's run inside all three edges: row + x * step + bias >= 0.
+        int64_t lo = 0, hi = rect.w - 1;
+        bool none = false;
+        for (const auto& [row, step, bias] :
+             {std::tuple{row0, step0, bias0}, std::tuple{row1, step1, bias1}, std::tuple{row2, step2, bias2}})
+        {
+            const int64_t at = row + bias;
+            if (step > 0)
+                lo = std::max(lo, -FloorDiv(at, step));
+            else if (step < 0)
+                hi = std::min(hi, FloorDiv(at, -step));
+            else if (at < 0)
+                none = true;
+        }
+        if (none || lo > hi)
+            continue;
+        const int64_t w0 = row0 + lo * step0, w1 = row1 + lo * step1;
+        Stepper u(w0 * s20x + w1 * s21x + s2xArea, step0 * s20x + step1 * s21x, area);
+        Stepper v(w0 * s20y + w1 * s21y + s2yArea, step0 * s20y + step1 * s21y, area);
+        uint32_t* out = dst.pixels + static_cast<ptrdiff_t>(rect.y + y) * dst.stride + rect.x;
+        for (int64_t x = lo; x <= hi; ++x, u.Next(), v.Next())
+        {
+            const int64_t tx = std::clamp<int64_t>(u.Get(), 0, src.width - 1);
+            const int64_t ty = std::clamp<int64_t>(v.Get(), 0, src.height - 1);
+            uint32_t texel;
+            std::memcpy(&texel, src.pixels + ty * src.pitch + tx * 4, 4);
+            uint32_t sr = texel & 0xff, sg = (texel >> 8) & 0xff, sb = (texel >> 16) & 0xff, sa = texel >> 24;
+            if (modColour)
+            {
+                sr = sr * colour.r / 255;
+                sg = sg * colour.g / 255;
+                sb = sb * colour.b / 255;
+            }
+            if (modAlpha)
+                sa = sa * colour.a / 255;
+            if (sa == 0)
+                continue; // blending nothing leaves the pixel as it was
+            uint32_t& d = out[x];
+            if (sa == 255)
+            {
+                d = sr | (sg << 8) | (sb << 16) | (0xffu << 24);
+                continue;
+            }
+            sr = sr * sa / 255;
+            sg = sg * sa / 255;
+            sb = sb * sa / 255;
+            const uint32_t keep = 255 - sa;
+            const uint32_t dr = d & 0xff, dg = (d >> 8) & 0xff, db = (d >> 16) & 0xff, da = d >> 24;
+            d = (sr + keep * dr / 255) | ((sg + keep * dg / 255) << 8) | ((sb + keep * db / 255) << 16) |
+                ((sa + keep * da / 255) << 24);
+        }
+        const SDL_Rect run{rect.x + static_cast<int>(lo), rect.y + y, static_cast<int>(hi - lo + 1), 1};
+        SDL_UnionRect(&drawn, &run, &drawn);
+    }
+    return drawn;
+}
+} // namespace
+
+void SdlPlatform::Impl::BeginMirror()
+{
+    int w = 0, h = 0;
+    SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
+    if (w != mirror.width || h != mirror.height)
+    {
+        mirror.pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+        mirror.width = w;
+        mirror.height = h;
+        mirror.stale = {};
+    }
+    // Cleared as the target was: only what an earlier frame left needs it.
+    for (int y = mirror.stale.y; y < mirror.stale.y + mirror.stale.h; ++y)
+        std::fill_n(mirror.pixels.begin() + static_cast<ptrdiff_t>(y) * w + mirror.stale.x, mirror.stale.w,
+                    0u);
+    mirror.stale = {};
+    mirror.dirty = {};
+    mirror.target = target;
+}
+
+void SdlPlatform::Impl::FlushMirror()
+{
+    if (!mirror.target || SDL_RectEmpty(&mirror.dirty))
+        return;
+    const SDL_Rect& d = mirror.dirty;
+    // What SDL has queued for the target (its clear) goes first.
+    SDL_RenderFlush(renderer);
+    SDL_UpdateTexture(mirror.target, &d,
+                      mirror.pixels.data() + static_cast<ptrdiff_t>(d.y) * mirror.width + d.x,
+                      mirror.width * 4);
+    SDL_UnionRect(&mirror.stale, &d, &mirror.stale);
+    mirror.dirty = {};
+}
+
+bool SdlPlatform::Impl::MirroredGeometry(const DrawList& list, const DrawList::Command& c)
+{
+    SDL_Texture* t = Find(c.texture);
+    if (!t || c.vertexCount % 4 != 0 || c.indexCount != c.vertexCount / 4 * 6)
+        return false;
+    Uint32 format = 0;
+    int access = 0, tw = 0, th = 0;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_QueryTexture(t, &format, &access, &tw, &th);
+    SDL_GetTextureBlendMode(t, &mode);
+    if (format != SDL_PIXELFORMAT_RGBA32 || access != SDL_TEXTUREACCESS_STREAMING ||
+        mode != SDL_BLENDMODE_BLEND)
+        return false;
+    // Pictures as the skeleton lays them: four corners, two triangles, one colour.
+    const Vertex2D* v = list.GetVertices().data() + c.firstVertex;
+    const int* idx = list.GetIndices().data() + c.firstIndex;
+    const int order[6] = {0, 1, 2, 0, 2, 3};
+    const uint32_t quads = c.vertexCount / 4;
+    for (uint32_t q = 0; q < quads; ++q)
+        for (int k = 0; k < 6; ++k)
+        {
+            const Vertex2D& p = v[4 * q + static_cast<uint32_t>(k % 4)];
+            if (idx[6 * q + static_cast<uint32_t>(k)] != static_cast<int>(4 * q) + order[k] ||
+                !(p.color == v[4 * q].color) || !(std::abs(p.position.x) <= 4096) ||
+                !(std::abs(p.position.y) <= 4096) ||
+                !(p.uv.x >= 0 && p.uv.x <= 1 && p.uv.y >= 0 && p.uv.y <= 1))
+                return false;
+        }
+    Canvas canvas{mirror.pixels.data(), mirror.width, bounds};
+    if (clipped && !clips.empty() && !SDL_IntersectRect(&canvas.clip, &clips.back(), &canvas.clip))
+        return true;
+    void* texels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(t, nullptr, &texels, &pitch) != 0)
+        return false;
+    bool locked = true;
+    for (uint32_t q = 0; q < quads; ++q)
+    {
+        const Vertex2D* p = v + 4 * q;
+        const bool upright = (p[0].position.x == p[1].position.x || p[0].position.y == p[1].position.y) &&
+                             (p[1].position.x == p[2].position.x || p[1].position.y == p[2].position.y);
+        if (upright)
+        {
+            // SDL draws an upright one as a stretched rectangle: let it, then take its pixels back.
+            if (locked)
+                SDL_UnlockTexture(t);
+            locked = false;
+            FlushMirror();
+            SDL_Vertex corners[4];
+            for (int k = 0; k < 4; ++k)
+                corners[k] = V(p[k].position.x, p[k].position.y, p[k].color, p[k].uv.x, p[k].uv.y);
+            SDL_RenderGeometry(renderer, t, corners, 4, order, 6);
+            const float x0 = std::min({p[0].position.x, p[1].position.x, p[2].position.x, p[3].position.x});
+            const float y0 = std::min({p[0].position.y, p[1].position.y, p[2].position.y, p[3].position.y});
+            const float x1 = std::max({p[0].position.x, p[1].position.x, p[2].position.x, p[3].position.x});
+            const float y1 = std::max({p[0].position.y, p[1].position.y, p[2].position.y, p[3].position.y});
+            SDL_Rect box{static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
+                         static_cast<int>(std::ceil(x1) - std::floor(x0)) + 2,
+                         static_cast<int>(std::ceil(y1) - std::floor(y0)) + 2};
+            if (SDL_IntersectRect(&box, &bounds, &box))
+            {
+                SDL_RenderReadPixels(renderer, &box, SDL_PIXELFORMAT_RGBA32,
+                                     mirror.pixels.data() + static_cast<ptrdiff_t>(box.y) * mirror.width +
+                                         box.x,
+                                     mirror.width * 4);
+                SDL_UnionRect(&mirror.stale, &box, &mirror.stale);
+            }
+            continue;
+        }
+        if (!locked && SDL_LockTexture(t, nullptr, &texels, &pitch) != 0)
+            return true; // the rest of the picture is lost for this frame
+        locked = true;
+        const Texels now{static_cast<const uint8_t*>(texels), pitch, tw, th};
+        // As SDL queues them: texels and half pixels cut toward zero.
+        const auto texel = [&](int k) -> SDL_Point
+        {
+            return {static_cast<int>(p[k].uv.x * static_cast<float>(tw)),
+                    static_cast<int>(p[k].uv.y * static_cast<float>(th))};
+        };
+        const auto point = [&](int k) -> SDL_Point {
+            return {static_cast<int>(p[k].position.x) * 2, static_cast<int>(p[k].position.y) * 2};
+        };
+        const SDL_Color colour = ToSdl(p[0].color);
+        for (int tri = 0; tri < 2; ++tri)
+        {
+            const int a = order[3 * tri], b = order[3 * tri + 1], e = order[3 * tri + 2];
+            const SDL_Rect drawn =
+                BlitTriangle(now, texel(a), texel(b), texel(e), point(a), point(b), point(e), colour, canvas);
+            SDL_UnionRect(&mirror.dirty, &drawn, &mirror.dirty);
+        }
+    }
+    if (locked)
+        SDL_UnlockTexture(t);
+    return true;
+}
+
 void SdlPlatform::Impl::Geometry(const DrawList& list, const DrawList::Command& c)
 {
     stats.triangles += (c.indexCount ? c.indexCount : c.vertexCount) / 3;
@@ -705,6 +1028,12 @@ void SdlPlatform::Impl::Geometry(const DrawList& list, const DrawList::Command& 
                        whole(std::ceil(y1) - std::floor(y0))};
     if (!Shows(box))
         return;
+    if (mirror.target)
+    {
+        if (MirroredGeometry(list, c))
+            return;
+        EndMirror();
+    }
     Rect uv;
     SDL_Texture* t = keepCopies && !target ? Find(c.texture) : nullptr;
     if (t && IsShadedPicture(list, c, uv))
@@ -800,6 +1129,7 @@ void SdlPlatform::Render(const DrawList& list)
         switch (c.kind)
         {
         case DrawList::Kind::Quad:
+            m.EndMirror();
             m.Quad(c);
             break;
         case DrawList::Kind::Geometry:
@@ -807,6 +1137,7 @@ void SdlPlatform::Render(const DrawList& list)
             break;
         case DrawList::Kind::Text:
             ++m.stats.texts;
+            m.EndMirror();
             m.text->Draw(c.font, c.text, c.pixelSize, c.color, c.rect, c.align);
             break;
         case DrawList::Kind::PushClip:
@@ -827,15 +1158,19 @@ void SdlPlatform::Render(const DrawList& list)
             SDL_RenderSetClipRect(r, m.clips.empty() ? nullptr : &m.clips.back());
             break;
         case DrawList::Kind::SetTarget:
+            m.EndMirror();
             m.SetTarget(m.Find(c.texture));
             if (c.clearTarget && m.target)
             {
                 SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
                 SDL_RenderClear(r);
+                if (m.ownTriangles)
+                    m.BeginMirror();
             }
             break;
         }
     }
+    m.EndMirror();
     m.SetTarget(nullptr);
     --m.stats.targets;
     SDL_RenderPresent(r);

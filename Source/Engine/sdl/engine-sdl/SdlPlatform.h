@@ -28,6 +28,10 @@ public:
         // On the software renderer, keep copies of pictures drawn at another size
         // than theirs (and of opaque gradients) so each frame blits them 1:1.
         bool keepDrawnCopies = true;
+        // On the software renderer, draw turned pictures (the character's parts)
+        // into a render target with the back end's own rasteriser: the pixels
+        // SDL's triangles give, without their two divisions a pixel.
+        bool rasteriseInTargets = true;
         // A frame that draws what the one shown draws is not drawn again: the
         // window keeps showing it (a still screen costs next to nothing).
         bool skipUnchangedFrames = false;
