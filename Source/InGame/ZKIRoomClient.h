@@ -36,8 +36,9 @@ public:
     virtual ~ZKIRoomClient() = default;
 
     // Once per frame before the play's update: refreshes the flags below,
-    // adds the frame to the inactivity clocks and delivers events.
-    virtual void UpdateNetworkState(float unscaledDelta) = 0;
+    // adds the frame to the inactivity clocks and delivers events. The delta
+    // is the frame's scaled time, the clock the turns run on.
+    virtual void UpdateNetworkState(float delta) = 0;
     // The match is over for this device: the winner leaves inactive (its
     // place kept for its time-to-live), the loser for good.
     virtual void LeaveRoomAndDisconnect(bool /*becomeInactive*/) {}

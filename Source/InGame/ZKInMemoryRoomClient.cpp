@@ -16,12 +16,12 @@ int32_t ZKInMemoryRoomClient::RemainOf(float seconds)
     return r <= InactiveLimitSeconds ? InactiveLimitSeconds - r : 0;
 }
 
-void ZKInMemoryRoomClient::UpdateNetworkState(float unscaledDelta)
+void ZKInMemoryRoomClient::UpdateNetworkState(float delta)
 {
     if (IsMeNotInRoom())
-        m_myInactive += unscaledDelta;
+        m_myInactive += delta;
     if (IsOtherInactive())
-        m_otherInactive += unscaledDelta;
+        m_otherInactive += delta;
     // A listener may send in response; what that posts waits for the next
     // frame, as it would on a network.
     std::deque<ZKRoomEvent> events;

@@ -14,7 +14,7 @@ class ZKInMemoryRoomClient final : public ZKIRoomClient
 public:
     ZKInMemoryRoomClient(ZKInMemoryRoom& room, int32_t actor) : m_room(room), m_actor(actor) {}
 
-    void UpdateNetworkState(float unscaledDelta) override;
+    void UpdateNetworkState(float delta) override;
     int32_t GetLocalActorNumber() const override { return m_actor; }
     std::vector<ZKIngamePlayerInfo> GetPlayerList() const override;
 

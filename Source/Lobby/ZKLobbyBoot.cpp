@@ -12,6 +12,7 @@
 #include "ZKIngameSceneArgs.h"
 #include "ZKLobbySceneFramework.h"
 #include "ZKLobbyServices.h"
+#include "ZKLobbyPvpPlayerInfo.h"
 #include "ZKPopupOpener.h"
 #include "ZKPopupRequest.h"
 #include "ZKPopupServices.h"
@@ -568,14 +569,10 @@ bool ConnectToRoom(ZKRoomClient& client)
     for (const auto& rule : common->PvpMatchingRuleDataList)
         starts.push_back(rule->StartScore);
     const ZKLocalPvpData& pvp = ZKContentsRules::Account().PvpData;
-    nlohmann::json info = {{"NickName", ZKPopupText::Get(901905, "Me")},
-                           {"Score", pvp.Score},
-                           {"Win", pvp.WinCount},
-                           {"Lose", pvp.LoseCount}};
-    if (const uint32_t weapon = ZKContentsRules::GetSelectedWeaponID(); weapon != 0)
-        info["WeaponID"] = weapon;
+    // The other device shows this player from it: HUD, user info and result.
+    const std::string info = ZKLobbyPvpPlayerInfo::Text(ZKLobbyPvpPlayerInfo::Current());
     const ZKRoomIdentity identity{token, std::to_string(StartSource().GetAppBuildNumber()),
-                                  info["NickName"].get<std::string>(), info.dump()};
+                                  nlohmann::json::parse(info).at("NickName").get<std::string>(), info};
     std::random_device device;
     const auto seed = static_cast<int32_t>(device() % 2147483646u) + 1;
     client.Disconnect();

@@ -1,6 +1,7 @@
 #include "ZKPopupPvpResult.h"
 
 #include "ZKPopupManager.h"
+#include "ZKPopupServices.h"
 #include "ZKPopupText.h"
 #include "ZKPopup_IngameFailed.h"
 #include "ZKStringUtil.h"
@@ -31,6 +32,19 @@ ZKUISound* CustomSound(engine::Object& root, uint32_t id)
     sound->SetSoundID(id);
     sound->SetTrigger(ZKUISoundTrigger::Custom);
     return sound;
+}
+
+// A portrait without a picture of its own shows the side's face, as the
+// play's HUD does, rather than an empty frame.
+void ShowPortrait(ZKPopupItemIcon& icon, uint32_t portraitID, const char* fallback)
+{
+    ZKPopupBuild::SetIcon(icon, portraitID, 1);
+    ZKPopupBuild::SetShown(icon.Root, true);
+    if (engine::ui::Sprite* picture = icon.Picture.Get())
+    {
+        const auto& find = ZKPopupServices::Get().FindItem;
+        B::ShowItemPicture(*picture, portraitID != 0 && find ? find(portraitID) : nullptr, fallback);
+    }
 }
 
 // One player's card: portrait, name and weapon.
@@ -146,9 +160,9 @@ void ZKPopupPvpResult::UpdateUIState()
     ZKPopupBuild::SetShown(m_CloseButtonGroup, m_buttonShown);
     ZKPopupBuild::SetText(m_MyNameLabel, ShownName(record->MyName));
     ZKPopupBuild::SetText(m_OtherNameLabel, ShownName(record->OtherName));
-    ZKPopupBuild::SetIcon(m_MyPortrait, record->MyPortraitID, 1);
+    ShowPortrait(m_MyPortrait, record->MyPortraitID, MyPortraitSprite);
     ZKPopupBuild::SetIcon(m_MyWeapon, record->MyWeaponID, 1);
-    ZKPopupBuild::SetIcon(m_OtherPortrait, record->OtherPortraitID, 1);
+    ShowPortrait(m_OtherPortrait, record->OtherPortraitID, OtherPortraitSprite);
     ZKPopupBuild::SetIcon(m_OtherWeapon, record->OtherWeaponID, 1);
     // One of each: the counts would only crowd the cards.
     for (ZKPopupItemIcon* icon : {&m_MyPortrait, &m_MyWeapon, &m_OtherPortrait, &m_OtherWeapon})

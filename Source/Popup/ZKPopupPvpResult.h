@@ -54,6 +54,9 @@ public:
     static constexpr float GoodsAtSeconds = 0.5f;
     static constexpr float ButtonAtSeconds = 1.2f;
     static constexpr size_t NameLength = 14;
+    // The HUD's faces of the two sides, for a portrait without a picture.
+    static constexpr const char* MyPortraitSprite = "hud_portrait";
+    static constexpr const char* OtherPortraitSprite = "hud_portrait_enemy";
 
     static void RegisterTemplate(engine::TemplateLibrary& library);
     static bool Open(std::shared_ptr<ZKPopupArgs_PvpResult> args, std::function<void()> onClose);

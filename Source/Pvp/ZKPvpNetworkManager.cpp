@@ -85,7 +85,9 @@ ZKRoomClient& ZKPvpNetworkManager::Client(const Address& address)
 void ZKPvpNetworkManager::Update()
 {
     if (m_client)
-        m_client->UpdateNetworkState(GetWorld().GetClock().GetUnscaledDeltaTime());
+        // On the game's scaled clock, as the turn clocks run: a slowed play
+        // does not use up the away allowance faster than its turns.
+        m_client->UpdateNetworkState(GetWorld().GetClock().GetDeltaTime());
 }
 
 void ZKPvpNetworkManager::OnDestroy()

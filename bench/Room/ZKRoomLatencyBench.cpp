@@ -171,26 +171,43 @@ void BM_CommandSendToArrival(benchmark::State& state)
 }
 BENCHMARK(BM_CommandSendToArrival)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// p99 of send to arrival with `rooms` rooms sending a command a second each,
-// their sends spread over the second, for `seconds` seconds.
-double P99AtOneHertz(Service& s, std::vector<Room>& rooms, int count, double seconds)
+// One load step: the rooms that carried it and its p99 of send to arrival.
+// A room that could not be opened (the file limit, a refused join) is
+// counted apart: its latency was never measured.
+struct Load
 {
+    int opened = 0;
+    int openFailed = 0;
+    double p99 = 0.0;
+};
+
+// `count` rooms sending a command a second each, their sends spread over the
+// second, for `seconds` seconds. Opening stops at the first room that fails:
+// the next would meet the same limit.
+Load P99AtOneHertz(Service& s, std::vector<Room>& rooms, int count, double seconds)
+{
+    Load load;
     auto network = std::make_shared<ZKRoomNetwork>();
-    const auto start = Clock::now();
     for (int i = static_cast<int>(rooms.size()); i < count; ++i)
     {
         rooms.emplace_back();
         if (!MakeRoom(s, network, i, rooms.back()))
-            return 1e9;
+        {
+            rooms.pop_back();
+            load.openFailed = count - i;
+            break;
+        }
     }
-    (void)start;
+    load.opened = static_cast<int>(rooms.size());
     const auto begin = Clock::now();
-    for (int i = 0; i < count; ++i)
-        rooms[static_cast<size_t>(i)].nextSend = begin + std::chrono::microseconds(1000000LL * i / count);
+    for (int i = 0; i < load.opened; ++i)
+        rooms[static_cast<size_t>(i)].nextSend =
+            begin + std::chrono::microseconds(1000000LL * i / load.opened);
     std::vector<double> latencies;
-    const auto end = begin + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    const auto end =
+        begin + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     while (Clock::now() < end)
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < load.opened; ++i)
         {
             Room& r = rooms[static_cast<size_t>(i)];
             double ms = 0.0;
@@ -202,7 +219,8 @@ double P99AtOneHertz(Service& s, std::vector<Room>& rooms, int count, double sec
                 r.nextSend += std::chrono::seconds(1);
             }
         }
-    return Percentile(latencies, 0.99);
+    load.p99 = Percentile(latencies, 0.99);
+    return load;
 }
 
 void BM_RoomsCarriedAtOneCommandASecond(benchmark::State& state)
@@ -210,26 +228,33 @@ void BM_RoomsCarriedAtOneCommandASecond(benchmark::State& state)
     RaiseFileLimit();
     const int ceiling = MaxRoomsByFiles();
     int carried = 0;
+    int openFailed = 0;
     double lastP99 = 0.0;
     for (auto _ : state)
     {
         Service s;
         std::vector<Room> rooms;
         rooms.reserve(static_cast<size_t>(ceiling));
-        for (int count = 25; count <= ceiling; count = std::min(count * 2, count == ceiling ? ceiling + 1 : ceiling))
+        for (int count = 25; count <= ceiling;
+             count = std::min(count * 2, count == ceiling ? ceiling + 1 : ceiling))
         {
-            const double p99 = P99AtOneHertz(s, rooms, count, 3.0);
-            std::printf("  %5d rooms: p99 %.2f ms\n", count, p99);
-            if (p99 > 50.0)
+            const Load load = P99AtOneHertz(s, rooms, count, 3.0);
+            openFailed += load.openFailed;
+            std::printf("  %5d rooms: p99 %.2f ms", load.opened, load.p99);
+            if (load.openFailed > 0)
+                std::printf(", %d more failed to open", load.openFailed);
+            std::printf("\n");
+            if (load.p99 > 50.0)
                 break;
-            carried = count;
-            lastP99 = p99;
-            if (count == ceiling)
+            carried = load.opened;
+            lastP99 = load.p99;
+            if (load.openFailed > 0 || count == ceiling)
                 break;
         }
     }
     state.counters["rooms"] = carried;
     state.counters["p99_ms_there"] = lastP99;
+    state.counters["open_failed"] = openFailed;
     state.counters["file_limit_rooms"] = ceiling;
 }
 BENCHMARK(BM_RoomsCarriedAtOneCommandASecond)->Iterations(1)->Unit(benchmark::kSecond);

@@ -7,45 +7,58 @@
 
 #include "AppGameSession.h"
 #include "AppWindowTestSupport.h"
+#include "ZKAICategory.h"
+#include "ZKAppEnvironment.h"
 #include "ZKBackendStore.h"
 #include "ZKBlockAI.h"
 #include "ZKContentsCommonData.h"
 #include "ZKContentsRules.h"
+#include "ZKFieldData.h"
+#include "ZKGameConstants.h"
 #include "ZKGameRequestBoot.h"
 #include "ZKHeadlessBoot.h"
+#include "ZKHudMainScreen.h"
 #include "ZKIngameContext.h"
 #include "ZKIngameGameMode.h"
 #include "ZKIngameMode_PvpNetwork.h"
 #include "ZKIngamePlayState.h"
 #include "ZKIngameSceneFramework.h"
 #include "ZKIngameSceneParts.h"
+#include "ZKItemData.h"
+#include "ZKLobbyPvpPlayerInfo.h"
 #include "ZKLocalDataManager.h"
+#include "ZKPopupBuild.h"
 #include "ZKPopupOpener.h"
 #include "ZKPopupPvpResult.h"
+#include "ZKPopup_PvpUserInfo.h"
+#include "ZKPopupServices.h"
 #include "ZKPopup_PvpMatching.h"
 #include "ZKPvpContentsManager.h"
 #include "ZKPvpNetworkManager.h"
 #include "ZKRoomClient.h"
 #include "ZKRoomMatchDriver.h"
 #include "ZKRoomServer.h"
+#include "ZKStageData.h"
 #include "ZKTableStartInfoSource.h"
 #include "ZKTagCategoryInstance.h"
-#include "ZKUIFieldContents_Pvp.h"
 #include "ZKTutorialController.h"
+#include "ZKUIActorObject.h"
+#include "ZKUIFieldContents_Pvp.h"
+#include "ZKUIIngameMain.h"
 #include "ZKUserAuthProxy.h"
-#include "ZKAICategory.h"
-#include "ZKFieldData.h"
-#include "ZKStageData.h"
 
 #include "SdlTestSupport.h"
 #include "SdlWindowDriver.h"
 #include "engine-sdl/SdlPlatform.h"
 #include "engine/PlatformLoop.h"
 #include "engine/World.h"
+#include "engine/ui/Sprite.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -132,13 +145,28 @@ protected:
         const std::string token = store->SignIn("bravo-device-credential-0001").value().Token;
         tables.emplace(ZKTagCategoryInstance<ZKStageCategory>::Get(), ZKTagCategoryInstance<ZKFieldCategory>::Get());
         const int32_t build = tables->GetAppBuildNumber();
+        // Its player's record as the game makes it, dressed in a portrait the
+        // tables picture and this player's emotions.
+        ZKLocalData_Account bravo;
+        bravo.UserData.PlayGameUserName = "Bravo";
+        bravo.PvpData.WinCount = 9;
+        bravo.PvpData.LoseCount = 4;
+        bravo.PortraitData.EquipID = OtherPortrait();
+        bravo.EmotionData.EquipIDList = Account().EmotionData.EquipIDList;
         ZKRoomIdentity identity{token, std::to_string(build), "Bravo",
-                                R"({"NickName":"Bravo","Score":1000,"Country":"de"})"};
+                                ZKLobbyPvpPlayerInfo::Text(ZKLobbyPvpPlayerInfo::Of(bravo, 12, "DE"))};
         other = std::make_unique<ZKRoomMatchDriver>(
             ZKRoomMatchDriver::Tables{&*tables, ZKTagCategoryInstance<ZKAICategory>::Get(),
                                       ZKTagCategoryInstance<ZKContentsCommonCategory>::Get()},
             *otherClient, identity, 1000);
         otherOn = true;
+    }
+
+    static uint32_t OtherPortrait()
+    {
+        const auto* common = ZKTagCategoryInstance<ZKContentsCommonCategory>::Get();
+        return common && !common->PvpBattleBotDataList.empty() ? common->PvpBattleBotDataList.front()->PortraitID
+                                                               : 0;
     }
 
     // The PvP season as the tab's sync makes it, past the first games' bots.
@@ -181,6 +209,10 @@ TEST_F(AppPvpRoomWindow, ThePvpTabFindsAPersonOnTheRoomServerAndPlaysTheMatchToI
     StartSignedInPastTheFirstLevel();
     StartRoomServer();
     EnterPvpPastTheBots();
+    // What the other device is to show of this player.
+    Account().UserData.PlayGameUserName = "Alpha Window";
+    ASSERT_NE(Account().PortraitData.EquipID, 0u) << "a new account wears its first portrait";
+    ASSERT_FALSE(Account().EmotionData.EquipIDList.empty()) << "and its first emotions";
     ASSERT_TRUE(ZKUIFieldContents_Pvp::Hooks().OpenMatching);
     ZKUIFieldContents_Pvp::Hooks().OpenMatching();
     ZKPopup_PvpMatching* matching = Await<ZKPopup_PvpMatching>(ZKPopupType::PvpMatching);
@@ -197,6 +229,24 @@ TEST_F(AppPvpRoomWindow, ThePvpTabFindsAPersonOnTheRoomServerAndPlaysTheMatchToI
     ASSERT_TRUE(RunUntil([&] { return matching->GetPhase() == ZKPopup_PvpMatching::Phase::ShowingOpponent; }, 1200))
         << "the other device is matched before the wait limit";
     Shoot("matched");
+    // The other device reads this player from the room as the lobby shows it.
+    const auto seen = [&]() -> std::optional<ZKIngamePlayerInfo>
+    {
+        for (const ZKIngamePlayerInfo& p : otherClient->GetPlayerList())
+            if (p.ActorId == mine->GetLocalActorNumber())
+                return p;
+        return std::nullopt;
+    }();
+    ASSERT_TRUE(seen.has_value());
+    std::string region = ZKAppEnvironment::GetRegion();
+    std::transform(region.begin(), region.end(), region.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    EXPECT_EQ(seen->NickName, "Alpha Window");
+    EXPECT_EQ(seen->PortraitID, Account().PortraitData.EquipID);
+    EXPECT_EQ(seen->Country, region);
+    EXPECT_EQ(seen->EmotionList, Account().EmotionData.EquipIDList);
+    EXPECT_EQ(seen->Score, std::max<int64_t>(Account().PvpData.Score, ZKGameConstants::DefaultPvpScore));
+    EXPECT_EQ(seen->Win, Account().PvpData.WinCount);
     ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200)) << "the match against the person starts";
     ZKIngameContext* context = Scene()->GetContext();
     ASSERT_NE(context, nullptr);
@@ -220,6 +270,39 @@ TEST_F(AppPvpRoomWindow, ThePvpTabFindsAPersonOnTheRoomServerAndPlaysTheMatchToI
     };
     const bool moved = RunUntil([&] { return skipLessons() || mine->GetCommandTurn() >= 2; }, 6000);
     Shoot("play");
+    // The HUD and the user info show the other player as its device sent it.
+    {
+        auto* hud = dynamic_cast<ZKHudMainScreen*>(Scene()->GetMainScreen());
+        ZKUIActorObject* panel = hud && hud->GetScreen()
+                                     ? hud->GetScreen()->GetUIActorObjectByPlayerType(ZKActorSide::Enemy)
+                                     : nullptr;
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->_userNameLabel.Get()->GetText(), "Bravo");
+        const ZKItemData* portrait =
+            ZKPopupServices::Get().FindItem ? ZKPopupServices::Get().FindItem(OtherPortrait()) : nullptr;
+        ASSERT_NE(portrait, nullptr);
+        EXPECT_EQ(panel->_userIcon.Get()->GetSpriteName(), portrait->IconSprite);
+        const ZKPvpUserProfile& profile = panel->GetUserProfile();
+        EXPECT_EQ(profile.Country, "de");
+        EXPECT_EQ(profile.Score, ZKGameConstants::DefaultPvpScore) << "a new season's score goes as the start score";
+        EXPECT_EQ(profile.Win, 9);
+        EXPECT_EQ(profile.Lose, 4);
+        EXPECT_EQ(profile.PortraitUID, OtherPortrait());
+        panel->OnClickUserIcon();
+        ZKPopup_PvpUserInfo* info = nullptr;
+        ASSERT_TRUE(RunUntil(
+            [&]
+            {
+                info = ZKPopupOpener::GetPopup<ZKPopup_PvpUserInfo>(ZKPopupType::PvpUserInfo);
+                return info && info->IsShow();
+            },
+            600));
+        for (int i = 0; i < 30; ++i)
+            Frame();
+        Shoot("userinfo");
+        info->CloseWithNoResponse();
+        ASSERT_TRUE(RunUntil([&] { return !info->IsShow(); }, 600));
+    }
     ASSERT_TRUE(moved) << "both sides move; turn " << mine->GetCommandTurn() << " refused '" << mine->LastRefusal()
                        << "' other " << ZKRoomMatchDriver::OutcomeName(other->GetOutcome()) << " " << other->GetError()
                        << " other turn " << otherClient->GetCommandTurn() << " kind "
@@ -237,6 +320,15 @@ TEST_F(AppPvpRoomWindow, ThePvpTabFindsAPersonOnTheRoomServerAndPlaysTheMatchToI
     for (int i = 0; i < 120; ++i)
         Frame();
     Shoot("result");
+    // The player's own portrait, the one the play's HUD showed.
+    {
+        const auto& find = ZKPopupServices::Get().FindItem;
+        const ZKItemData* portrait = find ? find(Account().PortraitData.EquipID) : nullptr;
+        ASSERT_NE(portrait, nullptr);
+        ASSERT_NE(result->m_MyPortrait.Picture.Get(), nullptr);
+        EXPECT_EQ(result->m_MyPortrait.Picture.Get()->GetSpriteName(), portrait->IconSprite);
+        EXPECT_EQ(ZKPopupBuild::LabelText(result->m_MyNameLabel), "Alpha Window");
+    }
     ASSERT_TRUE(RunUntil([&] { return !otherOn; }, 6000)) << "the other device's match ends too";
     const bool won = context->GetState().IsClear;
     EXPECT_EQ(other->GetOutcome(), won ? ZKRoomMatchDriver::Outcome::Lost : ZKRoomMatchDriver::Outcome::Won)

@@ -1,16 +1,21 @@
 // The end of a PvP game: the win and lose looks, the score and gold counted
 // up in steps, the close button that the back key waits for, one close only,
 // and its pictures (popup-shots/pvp-result-win.png, pvp-result-lose.png).
+#include "ZKPopupPvpResult.h"
 #include "ZKInputHelper.h"
+#include "ZKItemData.h"
 #include "ZKPopupBuild.h"
 #include "ZKPopupPictureSupport.h"
-#include "ZKPopupPvpResult.h"
 #include "ZKPopupSampleTables.h"
+#include "ZKPopupServices.h"
 #include "ZKUIUtilText.h"
+
+#include "engine/ui/Sprite.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -121,6 +126,52 @@ TEST_F(ZKPopupPvpResultTest, TheWinAndLoseLooksAndNames)
     }
     EXPECT_EQ(ZKPopupPvpResult::ShownName(""), "unknown");
     EXPECT_EQ(ZKPopupPvpResult::ShownName("Myself"), "Myself");
+}
+
+// A portrait the tables know shows its picture; none, or one without a
+// picture, shows the side's face as the play's HUD does, never an empty frame.
+TEST_F(ZKPopupPvpResultTest, EachPortraitIsItsPictureElseTheHudsFaceOfThatSide)
+{
+    ZKItemData portrait;
+    portrait.UID = 2001;
+    portrait.IconAtlas = "Atlas/Item";
+    portrait.IconSprite = "item_2001";
+    ZKItemData bare; // a portrait row without a picture
+    bare.UID = 2009;
+    ZKPopupServices::Get().FindItem = [&](uint32_t uid) -> const ZKItemData* {
+        return uid == portrait.UID ? &portrait : uid == bare.UID ? &bare : nullptr;
+    };
+    using P = ZKPopupPvpResult;
+    const struct
+    {
+        uint32_t mine, other;
+        const char* mySprite;
+        const char* otherSprite;
+    } cases[] = {
+        {2001, 2001, "item_2001", "item_2001"},
+        {0, 0, P::MyPortraitSprite, P::OtherPortraitSprite},
+        {1432067, 2009, P::MyPortraitSprite, P::OtherPortraitSprite},
+        {2009, 2001, P::MyPortraitSprite, "item_2001"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.mine) + " " + std::to_string(c.other));
+        auto args = Result(true, 10, 5);
+        args->MyPortraitID = c.mine;
+        args->OtherPortraitID = c.other;
+        ASSERT_TRUE(Open(args));
+        ZKPopupPvpResult* popup = Popup();
+        ASSERT_NE(popup, nullptr);
+        for (const auto& [icon, sprite] :
+             {std::pair{&popup->m_MyPortrait, c.mySprite}, std::pair{&popup->m_OtherPortrait, c.otherSprite}})
+        {
+            EXPECT_TRUE(ZKPopupBuild::IsShown(icon->Root));
+            ASSERT_NE(icon->Picture.Get(), nullptr);
+            EXPECT_EQ(icon->Picture.Get()->GetSpriteName(), sprite);
+        }
+        popup->CloseWithNoResponse();
+        Tenths(10);
+    }
 }
 
 TEST_F(ZKPopupPvpResultTest, TheBackKeyWaitsForTheCloseButtonAndClosesOnce)

@@ -653,16 +653,31 @@ TEST(PvpNetworkManager, TheRoomServerAddressIsTheFlagsElseTheSettingsAndNeedsAPo
     ZKPvpNetworkManager::SetRoomServer("");
 }
 
+// The booted game's manager on a world of its own, with the service's address.
+struct GameWorld
+{
+    engine::World world;
+    ZKPvpNetworkManager* manager = nullptr;
+
+    explicit GameWorld(const Service& s)
+    {
+        world.MakeCurrent();
+        ZKPvpNetworkManager::SetRoomServer("127.0.0.1:" + std::to_string(s.port));
+        manager = ZKPvpNetworkManager::Get();
+    }
+    ~GameWorld() { ZKPvpNetworkManager::SetRoomServer(""); }
+    ZKRoomClient& Client() { return manager->Client(*ZKPvpNetworkManager::RoomServer(&world.GetPreferences())); }
+};
+
 TEST(PvpNetworkManager, TheGamesClientIsServicedEveryFrameAndMeetsAnother)
 {
     Service s;
-    engine::World world;
-    world.MakeCurrent();
-    ZKPvpNetworkManager::SetRoomServer("127.0.0.1:" + std::to_string(s.port));
-    ZKPvpNetworkManager* manager = ZKPvpNetworkManager::Get();
+    GameWorld game(s);
+    engine::World& world = game.world;
+    ZKPvpNetworkManager* manager = game.manager;
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(ZKPvpNetworkManager::Get(), manager) << "one manager for the game";
-    ZKRoomClient& mine = manager->Client(*ZKPvpNetworkManager::RoomServer(&world.GetPreferences()));
+    ZKRoomClient& mine = game.Client();
     ZKRoomClient other(std::make_shared<ZKRoomNetwork>(), ClientOptions(s.port));
     ASSERT_TRUE(mine.Connect(s.Identity("alpha"), {0, 1}, 9));
     // Only the world's frames service the game's client. It makes the room
@@ -685,4 +700,47 @@ TEST(PvpNetworkManager, TheGamesClientIsServicedEveryFrameAndMeetsAnother)
     EXPECT_TRUE(mine.IsReadyForPlay());
     EXPECT_EQ(mine.RoomName(), other.RoomName());
     ZKPvpNetworkManager::SetRoomServer("");
+}
+
+// The away clocks count the game's scaled time, as its turn clocks do: at
+// half speed, eight seconds of the other's absence use four of its thirty.
+TEST(PvpNetworkManager, TheAwayClockCountsTheGamesScaledTime)
+{
+    Service s;
+    GameWorld game(s);
+    engine::World& world = game.world;
+    ASSERT_NE(game.manager, nullptr);
+    ZKRoomClient& mine = game.Client();
+    ZKRoomClient other(std::make_shared<ZKRoomNetwork>(), ClientOptions(s.port));
+    bool otherOn = true;
+    const auto frames = [&](const std::function<bool()>& done)
+    {
+        const auto until = std::chrono::steady_clock::now() + 10s;
+        while (!done() && std::chrono::steady_clock::now() < until)
+        {
+            world.RunFrame(Frame);
+            if (otherOn)
+                other.UpdateNetworkState(Frame);
+            std::this_thread::sleep_for(1ms);
+        }
+        return done();
+    };
+    ASSERT_TRUE(mine.Connect(s.Identity("alpha"), {0, 1}, 9));
+    ASSERT_TRUE(frames([&] { return !mine.RoomName().empty(); })) << mine.LastRefusal();
+    ASSERT_TRUE(other.Connect(s.Identity("bravo"), {0, 1}, 9));
+    ASSERT_TRUE(frames([&] { return mine.IsReadyForPlay() && other.IsReadyForPlay(); }));
+    for (ZKRoomClient* c : {&mine, &other})
+    {
+        c->SettingPvp();
+        c->StartPvpIngame();
+    }
+    world.GetClock().SetTimeScale(0.5f);
+    other.DropConnectionFor(60.0f);
+    otherOn = false;
+    ASSERT_TRUE(frames([&] { return mine.IsOtherInactive(); }));
+    EXPECT_EQ(mine.GetOtherRemainInactiveTimeSec(), 30);
+    for (int i = 0; i < 480; ++i)
+        world.RunFrame(Frame);
+    EXPECT_EQ(mine.GetOtherRemainInactiveTimeSec(), 26) << "8 s at half speed count 4";
+    EXPECT_EQ(mine.GetMyRemainInactiveTimeSec(), 30);
 }

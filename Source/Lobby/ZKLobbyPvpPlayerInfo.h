@@ -1,0 +1,30 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+struct ZKLocalData_Account;
+
+// The player as the other device of a PvP match sees it: the record put in
+// the room as the player's "playerinfo", read there for the opponent's HUD,
+// user info and result. The values are the ones the lobby's PvP tab shows.
+class ZKLobbyPvpPlayerInfo final
+{
+public:
+    // The room service takes names of up to 64 bytes: 16 characters always fit.
+    static constexpr size_t MaxNameCharacters = 16;
+
+    // From the save, the player's rank in the current season (0 without a
+    // line) and the device region. A season score not above 0 goes out as the
+    // start score, as the matching rules count it.
+    static nlohmann::ordered_json Of(const ZKLocalData_Account& account, int32_t rank,
+                                     std::string_view region);
+    // The booted game's player.
+    static nlohmann::ordered_json Current();
+    // The record as the room carries it; bytes that are not UTF-8 become U+FFFD.
+    static std::string Text(const nlohmann::ordered_json& record);
+};
