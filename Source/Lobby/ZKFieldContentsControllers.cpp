@@ -211,6 +211,12 @@ void ZKFieldContentsGoldFlightController::SendTutorialTrigger(int32_t trigger)
         send(trigger, 0);
 }
 
+void ZKFieldContentsGoldFlightController::PutAwayTutorial(int32_t trigger)
+{
+    if (const auto& putAway = ZKLobbyServices::Get().PutAwayTutorial)
+        putAway(trigger);
+}
+
 void ZKFieldContentsMergeMatchController::AddLoadSteps(ZKSceneLoadFunctionList& list)
 {
     list.Add("FieldMergeMatch",

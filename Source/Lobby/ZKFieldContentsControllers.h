@@ -84,6 +84,7 @@ class ZKFieldContentsGoldFlightController : public ZKFieldContentsPlainControlle
 public:
     static void LogMissingScreen(ZKFieldContentsType kind);
     static void SendTutorialTrigger(int32_t trigger);
+    static void PutAwayTutorial(int32_t trigger);
     using ZKFieldContentsPlainController::ZKFieldContentsPlainController;
     ~ZKFieldContentsGoldFlightController() override { *m_alive = false; }
     void OnUpdate(float deltaSeconds) override;
@@ -133,6 +134,9 @@ public:
     {
         if (V* view = V::Get())
             view->Hide(false);
+        // The tab's lesson points at the tab's level: it does not follow to the next tab.
+        if (m_trigger != 0)
+            PutAwayTutorial(m_trigger);
     }
     void Release() override
     {

@@ -1030,6 +1030,11 @@ void ZKLobbyBoot::Register(ZKLobbyGameState::Sources sources)
             tutorial->NotifyTrigger(static_cast<ZKTutorialStartConditionType>(trigger),
                                     value > 0 ? static_cast<uint32_t>(value) : 0u);
     };
+    s.PutAwayTutorial = [](int32_t trigger)
+    {
+        if (ZKTutorialController* tutorial = ZKTutorialController::Instance())
+            tutorial->PutAwayStartedBy(static_cast<ZKTutorialStartConditionType>(trigger));
+    };
     s.GetBalloonReward = [](std::function<void(bool, int32_t, int32_t)> done)
     {
         ZKRequestSender::GetBalloonReward(ZKPopupRequest::Locked(

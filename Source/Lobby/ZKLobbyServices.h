@@ -34,6 +34,8 @@ struct ZKLobbyServices
     // The premium ticket's day reward: whether a reward bundle was granted.
     std::function<void(std::function<void(bool granted)>)> GetPremiumTicketReward;
     std::function<void(int32_t trigger, int32_t value)> TutorialTrigger;
+    // The screen a trigger's lesson stands on was left: that lesson goes.
+    std::function<void(int32_t trigger)> PutAwayTutorial;
 
     static ZKLobbyServices& Get();
     static void Reset();

@@ -8,6 +8,7 @@
 #include "ZKLobbyServices.h"
 #include "ZKPopupOpener.h"
 #include "ZKRewardLogic.h"
+#include "ZKTutorialFocusObject.h"
 #include "ZKUITextTranslation.h"
 #include "ZKUIUtilText.h"
 
@@ -45,6 +46,7 @@ void ZKUIFieldContents_ModeLevels::BuildScreen(engine::Object& root, uint32_t ti
         Item item;
         engine::Object* slot = B::Child(card, "Level_" + std::to_string(i), {x, y, 0});
         item.Root = slot;
+        ZKTutorialFocusObject::Mark(*slot, slot->GetName());
         engine::ui::Sprite* off = B::AddSprite(*slot, "BGOff", B::CommonAtlas, "UI_Button_Grey", {100, 100}, {}, 16);
         engine::ui::Sprite* on = B::AddSprite(*slot, "BGOn", B::CommonAtlas, "UI_Button_Green", {100, 100}, {}, 17);
         on->SetHitTarget(true);
@@ -130,7 +132,7 @@ void ZKUIFieldContents_ModeLevels::PlayDirectAll(bool themeCleared, int32_t clea
     if (!reward)
         return StartThemeClearOrEnd();
     if (ZKInputLocker* locker = ZKInputLocker::Instance())
-        locker->DirectLock(RewardLockKey);
+        locker->DirectLock(RewardLockKey());
     // A row without the level skips the flight, not its wait or its popups.
     PlayThemeClearRewardMover(clearLevel);
     m_directReward = std::move(reward);
@@ -184,7 +186,7 @@ void ZKUIFieldContents_ModeLevels::Update()
         return;
     case Direct::AfterThemeClear:
         if (ZKInputLocker* locker = ZKInputLocker::Instance())
-            locker->DirectUnLock(ThemeClearLockKey);
+            locker->DirectUnLock(ThemeClearLockKey());
         m_direct = Direct::None;
         return;
     }
@@ -193,7 +195,7 @@ void ZKUIFieldContents_ModeLevels::Update()
 void ZKUIFieldContents_ModeLevels::EndRewardFlight()
 {
     if (ZKInputLocker* locker = ZKInputLocker::Instance())
-        locker->DirectUnLock(RewardLockKey);
+        locker->DirectUnLock(RewardLockKey());
     auto entries = std::make_shared<std::vector<ZKRewardEntry>>(
         ZKRewardLogic::GetRewardEntryList(m_directReward.get(), false, ZKGameConstants::Table));
     m_directReward.reset();
@@ -215,7 +217,7 @@ void ZKUIFieldContents_ModeLevels::StartThemeClearOrEnd()
     m_themeClearPending = false;
     PlayThemeClearAnimation();
     if (ZKInputLocker* locker = ZKInputLocker::Instance())
-        locker->DirectLock(ThemeClearLockKey);
+        locker->DirectLock(ThemeClearLockKey());
     m_direct = Direct::ThemeClear;
 }
 
@@ -263,6 +265,11 @@ void ZKUIFieldContents_ModeLevels::UpdateUIState()
             on->GetObject().SetActive(item.State == R::LevelState::On);
         if (auto* off = item.m_BGSpriteOff.Get())
             off->GetObject().SetActive(item.State == R::LevelState::Off);
+        // Only the current level goes by the name the tab's lesson looks for;
+        // it is lifted whole, its number with it.
+        if (engine::Object* slot = item.Root.Get())
+            ZKTutorialFocusObject::Mark(*slot, item.State == R::LevelState::On ? CurrentLevelTarget()
+                                                                               : slot->GetName());
     }
     UpdateTicketTexts();
     if (engine::ui::Sprite* theme = m_OriginalThemeSprite.Get())

@@ -82,9 +82,8 @@ public:
     // The clear direction on coming back from a cleared level: its reward
     // flies from the level's mark to the ticket count with input locked,
     // then the reward's popups show; a cleared theme then plays its
-    // animation, input locked again.
-    static constexpr const char* RewardLockKey = "LevelReward";
-    static constexpr const char* ThemeClearLockKey = "LevelThemeClear";
+    // animation, input locked again. Each tab holds its own keys, so one
+    // tab's direction never releases the other's lock.
     static constexpr uint32_t ThemeClearTextId = 902460;
     engine::Handle<engine::Object> m_ThemeClearAnimationGroup;
     float m_ThemeClearAnimLength = 1.5f;
@@ -101,6 +100,9 @@ public:
     // The best cleared level of the mode: where the clear's gold starts.
     virtual int32_t BestClearLevel() const = 0;
     virtual bool IsThemeCleared() const = 0;
+    // The tutorial's name for the current level's place in the row: the
+    // tab's lesson lifts it.
+    virtual const char* CurrentLevelTarget() const = 0;
 
 protected:
 
@@ -118,6 +120,8 @@ protected:
     // The feed post kind of a theme's clear, and the place its date failure is reported as.
     virtual ZKSNSPostType ThemeClearPostKind() const = 0;
     virtual const char* DateFailurePlace() const = 0;
+    virtual const char* RewardLockKey() const = 0;
+    virtual const char* ThemeClearLockKey() const = 0;
     virtual Services& ModeHooks() = 0;
     void OpenTicketBuy(std::function<void()> closed);
     void PlayLevel(int32_t level);

@@ -16,6 +16,9 @@ public:
     static constexpr uint32_t TitleTextId = 901826;
     static constexpr const char* Title = "Puzzle";
 
+    static constexpr const char* LevelTarget = "PuzzleLevelCurrent";
+    const char* CurrentLevelTarget() const override { return LevelTarget; }
+
 protected:
     int32_t FirstLevel() const override { return ZKContentsRules::GetPuzzleThemeFirstLevel(); }
     int32_t BestClearLevel() const override { return ZKContentsRules::GetPuzzleBestClearLevel(); }
@@ -29,4 +32,6 @@ protected:
     bool IsThemeCleared() const override { return ZKContentsRules::IsPuzzleThemeCleared(); }
     ZKSNSPostType ThemeClearPostKind() const override { return ZKSNSPostType::MG_PuzzleContents; }
     const char* DateFailurePlace() const override { return "PZCUI"; }
+    const char* RewardLockKey() const override { return "PuzzleReward"; }
+    const char* ThemeClearLockKey() const override { return "PuzzleClear"; }
 };

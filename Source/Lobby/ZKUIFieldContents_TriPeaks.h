@@ -21,6 +21,9 @@ public:
     void BuildScreen(engine::Object& root, uint32_t titleTextId, const std::string& title);
     engine::Handle<engine::Object> m_LadderButton;
 
+    static constexpr const char* LevelTarget = "TriPeaksLevelCurrent";
+    const char* CurrentLevelTarget() const override { return LevelTarget; }
+
 protected:
     int32_t FirstLevel() const override { return ZKContentsRules::GetTriPeaksThemeFirstLevel(); }
     int32_t BestClearLevel() const override { return ZKContentsRules::GetTriPeaksBestClearLevel(); }
@@ -34,4 +37,6 @@ protected:
     bool IsThemeCleared() const override { return ZKContentsRules::IsTriPeaksThemeCleared(); }
     ZKSNSPostType ThemeClearPostKind() const override { return ZKSNSPostType::MG_TriPeaks; }
     const char* DateFailurePlace() const override { return "TPCUI"; }
+    const char* RewardLockKey() const override { return "TriPeaksReward"; }
+    const char* ThemeClearLockKey() const override { return "TriPeaksClear"; }
 };

@@ -33,23 +33,31 @@ void BuildRankItem(engine::Object& root)
                          r->OnClickEnter();
                  });
     item->_RankIcon = B::AddSprite(root, "RankIcon", B::CommonAtlas, "", {56, 56}, {-262, 0, 0}, 24);
-    item->_RankLabel = B::AddLabel(root, "Label_Rank", 30, {80, 40}, {-196, 0, 0}, 25);
-    item->_flagSprite = B::AddSprite(root, "Flag", B::CommonAtlas, "", {42, 28}, {-134, 0, 0}, 24);
-    engine::Object* portrait = B::Child(root, "Portrait", {-134, 0, 0}, false);
-    item->_portRaitIcon = PB::ItemIcon(*portrait, "Icon", {}, 50, 24);
+    item->_RankLabel = B::AddLabel(root, "Label_Rank", 30, {70, 40}, {-198, 0, 0}, 25);
+    // The flag and the portrait stand side by side ahead of the name, the
+    // portrait's count under its picture, all inside the line.
+    item->_flagSprite = B::AddSprite(root, "Flag", B::CommonAtlas, "", {42, 28}, {-140, 0, 0}, 24);
+    engine::Object* portrait = B::Child(root, "Portrait", {-88, 0, 0}, false);
+    item->_portRaitIcon = PB::ItemIcon(*portrait, "Icon", {0, 9, 0}, 40, 24);
+    if (engine::ui::Label* count = item->_portRaitIcon.Count.Get())
+    {
+        count->SetFontSize(18);
+        count->SetDimensions(48, 20);
+        count->GetTransform().SetLocalPosition({0, -30, 0});
+    }
     item->_portRaitGroup = portrait;
-    engine::ui::Label* name = B::AddLabel(root, "Label_Name", 28, {240, 40}, {0, 12, 0}, 25);
+    engine::ui::Label* name = B::AddLabel(root, "Label_Name", 28, {200, 34}, {44, 13, 0}, 25);
     name->SetMarkup(false);
     name->SetAlignment(engine::TextAlign::Left);
     item->_NickNameLabel = name;
-    engine::ui::Label* score = B::AddLabel(root, "Label_Score", 24, {240, 32}, {0, -18, 0}, 25);
+    engine::ui::Label* score = B::AddLabel(root, "Label_Score", 24, {200, 26}, {44, -17, 0}, 25);
     score->SetAlignment(engine::TextAlign::Left);
     item->_ScoreLabel = score;
 
-    engine::Object* gold = B::Child(root, "GoldReward", {210, 0, 0});
-    B::AddSprite(*gold, "Icon", B::CommonAtlas, ZKUIUtilText::GetCurrencySpriteName(ZKCurrencyType::Gold), {40, 40},
-                 {-40, 0, 0}, 24);
-    item->_GoldRewardLabel = B::AddLabel(*gold, "Label_Gold", 26, {110, 36}, {30, 0, 0}, 25);
+    engine::Object* gold = B::Child(root, "GoldReward", {220, 0, 0});
+    B::AddSprite(*gold, "Icon", B::CommonAtlas, ZKUIUtilText::GetCurrencySpriteName(ZKCurrencyType::Gold),
+                 {40, 40}, {-40, 0, 0}, 24);
+    item->_GoldRewardLabel = B::AddLabel(*gold, "Label_Gold", 26, {90, 36}, {30, 0, 0}, 25);
     item->m_GoldRewardGroup = gold;
 
     engine::Object* up = B::Child(root, "RankUp", {220, 0, 0}, false);

@@ -549,6 +549,18 @@ void ZKTutorialController::EndWithPlay()
         ui->SetActive(false);
 }
 
+bool ZKTutorialController::PutAwayStartedBy(ZKTutorialStartConditionType kind)
+{
+    const ZKTutorialStartConditionData* condition =
+        m_tutorial ? m_tutorial->StartConditionData.get() : nullptr;
+    if (condition == nullptr || condition->TutorialStartConditionType != kind)
+        return false;
+    // Its entry is not touched: still ready, it starts again from its first step.
+    m_hideDelay = 0;
+    EndTutorial();
+    return true;
+}
+
 void ZKTutorialController::NotifyMergeMatchTutorialEnd()
 {
     if (m_tutorial == nullptr || !m_tutorial->StartConditionData)

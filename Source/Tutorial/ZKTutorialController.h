@@ -93,6 +93,10 @@ public:
     // is and its layer hides at once. It is booked as the skip books it: left
     // pending, it would start over the next play of any stage.
     void EndWithPlay();
+    // The screen a lesson of this trigger stands on was left: its layer goes
+    // at once and the lesson stays ready for that screen's next showing,
+    // where its target is. A lesson of another trigger goes on. Whether one went.
+    bool PutAwayStartedBy(ZKTutorialStartConditionType kind);
 
     static constexpr const char* StartLock = "TutorialStart";
     static constexpr const char* ClearLock = "TutorialClear";

@@ -81,6 +81,8 @@
 
 #include "SdlTestSupport.h"
 #include "SdlWindowDriver.h"
+#include "ZKTutorialFocusObject.h"
+#include "ZKUIFieldContents_TriPeaks.h"
 #include "engine-sdl/SdlPlatform.h"
 #include "engine/AtomicFile.h"
 #include "engine/PlatformLoop.h"
@@ -181,6 +183,11 @@ protected:
         ASSERT_NE(Account().PvpData.SeasonStartTimeSec, 0);
     }
     static ZKLocalData_Account& Account() { return ZKSingleton<ZKLocalDataManager>::Instance()->Account; }
+    // A tab's screen object; none without the screen.
+    template <class View> static engine::Object* Shown(View* view)
+    {
+        return view ? &view->GetObject() : nullptr;
+    }
     // A picture of the lobby, kept in <build>/lobby-shots/.
     void ShootLobby(const std::string& name) { WriteScreen(*platform, name, "lobby-shots"); }
     // The bot plays the player's side with `turns` moves left.
@@ -965,16 +972,80 @@ TEST_F(AppPopupRoadWindow, TheModeTabsShowTheirCardsOverTheHome)
     Account().UserData.BestClearStageLevel =
         std::max({Account().UserData.BestClearStageLevel, common->MMOpenClearLevel,
                   common->TriPeaksOpenStageClearLevel, common->PuzzleContentsOpenStageClearLevel});
+    // Their first themes are open, as the next renewal opens them past those levels.
+    Account().TriPeaksData.CurrEnterTheme = std::max(Account().TriPeaksData.CurrEnterTheme, 1);
+    Account().PuzzleContentsData.CurrEnterTheme = std::max(Account().PuzzleContentsData.CurrEnterTheme, 1);
+    using Lesson = ZKTutorialStartConditionType;
+    // The level tabs' screens; the other tabs have none here.
+    using LevelScreen = ZKUIFieldContents_ModeLevels* (*)();
     const struct
     {
         ZKFieldContentsType kind;
         const char* name;
+        engine::Object* (*screen)();
+        LevelScreen levels;
+        Lesson lesson; // OnlyExplain: none of its own
     } tabs[] = {
-        {ZKFieldContentsType::Pvp, "pvp"},
-        {ZKFieldContentsType::MergeMatch, "mergematch"},
-        {ZKFieldContentsType::TriPeaks, "tripeaks"},
-        {ZKFieldContentsType::PuzzleContents, "puzzle"},
+        {ZKFieldContentsType::Pvp, "pvp", [] { return Shown(ZKUIFieldContents_Pvp::Get()); }, nullptr,
+         Lesson::OnlyExplain},
+        {ZKFieldContentsType::MergeMatch, "mergematch",
+         [] { return Shown(ZKUIFieldContents_MergeMatch::Get()); }, nullptr, Lesson::OnlyExplain},
+        {ZKFieldContentsType::TriPeaks, "tripeaks", [] { return Shown(ZKUIFieldContents_TriPeaks::Get()); },
+         []() -> ZKUIFieldContents_ModeLevels* { return ZKUIFieldContents_TriPeaks::Get(); },
+         Lesson::EnterHomeTripeaks},
+        {ZKFieldContentsType::PuzzleContents, "puzzle",
+         [] { return Shown(ZKUIFieldContents_PuzzleContents::Get()); },
+         []() -> ZKUIFieldContents_ModeLevels* { return ZKUIFieldContents_PuzzleContents::Get(); },
+         Lesson::EnterHomePuzzleContents},
     };
+    // The lesson on the screen now: its start condition; OnlyExplain for none.
+    const auto lessonShown = []
+    {
+        const ZKTutorialController* tutorial = ZKTutorialController::Instance();
+        const ZKTutorialMainUI* ui = tutorial ? tutorial->GetMainUI() : nullptr;
+        const ZKTutorialData* running = tutorial ? tutorial->CurrentTutorial() : nullptr;
+        return running && running->StartConditionData && ui && ui->GetObject().IsActiveInHierarchy()
+                   ? running->StartConditionData->TutorialStartConditionType
+                   : Lesson::OnlyExplain;
+    };
+    const auto select = [this](ZKFieldContentsType kind)
+    {
+        auto message = std::make_shared<ZKSelectFieldContentsMessage>();
+        message->Contents = kind;
+        ZKMessageSender::SendAndFlush(message);
+        RunUntil([] { return false; }, 60); // the tab slides in
+        // A mode's first visit may tell it is open; that notice is put away.
+        for (int i = 0; i < 4 && ZKPopupOpener::GetOpenPopupCount() > 0; ++i)
+        {
+            Escape();
+            RunUntil([] { return false; }, 30);
+        }
+    };
+    // A level tab's lesson stands over its current level's card and lifts
+    // it, so the card is drawn and answers; it is the tab's own lesson.
+    const auto lessonLiftsTheCurrentLevel = [&](LevelScreen levels, Lesson lesson) -> const engine::Object*
+    {
+        EXPECT_TRUE(RunUntil(
+            [&] { return lessonShown() == lesson && ZKTutorialController::Instance()->IsCurrentStepBegun(); },
+            400))
+            << "the tab's lesson shows";
+        const ZKUIFieldContents_ModeLevels* view = levels();
+        EXPECT_NE(view, nullptr);
+        if (!view)
+            return nullptr;
+        const auto current = std::find_if(
+            view->m_ItemList.begin(), view->m_ItemList.end(),
+            [](const auto& item) { return item.State == ZKUIFieldContents_ModeRules::LevelState::On; });
+        EXPECT_NE(current, view->m_ItemList.end()) << "a current level";
+        if (current == view->m_ItemList.end())
+            return nullptr;
+        const engine::Object* card = current->Root.Get();
+        const ZKTutorialMainUI* ui = ZKTutorialController::Instance()->GetMainUI();
+        const ZKTutorialFocusObject* lifted = ui ? ui->GetFocusTarget() : nullptr;
+        EXPECT_TRUE(lifted && &lifted->GetObject() == card) << "the lesson lifts the current level's card";
+        return card;
+    };
+
     RunUntil([] { return false; }, 30);
     ShootLobby("window-tab-home");
     // The home's own Settings button stays with the home: it would stand on a
@@ -997,26 +1068,42 @@ TEST_F(AppPopupRoadWindow, TheModeTabsShowTheirCardsOverTheHome)
         Escape();
         RunUntil([] { return false; }, 30);
     }
+    const engine::Object* puzzleCard = nullptr;
     for (const auto& tab : tabs)
     {
         SCOPED_TRACE(tab.name);
-        auto select = std::make_shared<ZKSelectFieldContentsMessage>();
-        select->Contents = tab.kind;
-        ZKMessageSender::SendAndFlush(select);
-        RunUntil([] { return false; }, 60); // the tab slides in
-        // A mode's first visit may tell it is open; that notice is put away.
-        for (int i = 0; i < 4 && ZKPopupOpener::GetOpenPopupCount() > 0; ++i)
+        select(tab.kind);
+        // The lesson of the tab left behind went with it.
+        const Lesson arrived = lessonShown();
+        EXPECT_TRUE(arrived == Lesson::OnlyExplain || arrived == tab.lesson) << static_cast<int>(arrived);
+        const engine::Object* screen = tab.screen();
+        EXPECT_TRUE(screen && screen->IsActiveInHierarchy()) << "the tab's card is drawn";
+        EXPECT_FALSE(settingsShown()) << "over the tab's card";
+        if (tab.levels)
         {
-            Escape();
-            RunUntil([] { return false; }, 30);
+            const engine::Object* card = lessonLiftsTheCurrentLevel(tab.levels, tab.lesson);
+            if (tab.kind == ZKFieldContentsType::PuzzleContents)
+                puzzleCard = card;
         }
         ShootLobby(std::string("window-tab-") + tab.name);
-        EXPECT_FALSE(settingsShown()) << "over the tab's card";
     }
-    auto home = std::make_shared<ZKSelectFieldContentsMessage>();
-    home->Contents = ZKFieldContentsType::Home;
-    ZKMessageSender::SendAndFlush(home);
-    RunUntil([] { return false; }, 60);
+    // The lifted level takes the tap: it opens its entry and ends the lesson.
+    ASSERT_NE(puzzleCard, nullptr);
+    ClickObject(*puzzleCard);
+    EXPECT_NE(Await<ZKPopupPuzzleContentsEnter>(ZKPopupType::PuzzleContentsEnter, 120), nullptr)
+        << "the level's entry";
+    EXPECT_EQ(lessonShown(), Lesson::OnlyExplain) << "the tap ended the lesson";
+    Escape();
+    RunUntil([] { return false; }, 30);
+
+    // The TriPeaks lesson, put away on leaving its tab, shows there again,
+    // and leaving for the home takes it away once more.
+    select(ZKFieldContentsType::TriPeaks);
+    lessonLiftsTheCurrentLevel(tabs[2].levels, Lesson::EnterHomeTripeaks);
+    select(ZKFieldContentsType::Home);
     EXPECT_TRUE(settingsShown()) << "back home";
+    RunUntil([] { return false; }, 200);
+    EXPECT_EQ(lessonShown(), Lesson::OnlyExplain) << "no tab's lesson over the home";
+    ShootLobby("window-tab-home-again");
 }
 } // namespace

@@ -1,6 +1,7 @@
 // Two game sides against one zk-backend process on loopback: the player's
 // progress made on one device arrives on the other, the choice cases end as
 // decided, and a backend killed while an upload is under way loses nothing.
+#include "ZKBackendProcess.h"
 #include "ZKDeviceClock.h"
 #include "ZKHttpUserAuthBackend.h"
 #include "ZKLocalData_Account.h"
@@ -9,76 +10,12 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace
 {
 namespace fs = std::filesystem;
-
-// zk-backend as a child process; its first output line is the bound port.
-class BackendProcess final
-{
-public:
-    bool Start(const fs::path& db, int port)
-    {
-        int out[2];
-        if (pipe(out) != 0)
-            return false;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        const std::string portText = std::to_string(port);
-        const std::string dbText = db.string();
-        char* argv[] = {const_cast<char*>(ZK_BACKEND_PROGRAM), const_cast<char*>("--port"),
-                        const_cast<char*>(portText.c_str()),   const_cast<char*>("--db"),
-                        const_cast<char*>(dbText.c_str()),     nullptr};
-        const int rc = posix_spawn(&m_pid, ZK_BACKEND_PROGRAM, &actions, nullptr, argv, environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(out[1]);
-        if (rc != 0)
-        {
-            close(out[0]);
-            return false;
-        }
-        // The port line, within a deadline.
-        std::string line;
-        pollfd p{out[0], POLLIN, 0};
-        while (line.find('\n') == std::string::npos && poll(&p, 1, 20'000) > 0)
-        {
-            char buf[64];
-            const ssize_t n = read(out[0], buf, sizeof buf);
-            if (n <= 0)
-                break;
-            line.append(buf, static_cast<size_t>(n));
-        }
-        close(out[0]);
-        m_port = std::atoi(line.c_str());
-        return m_port > 0;
-    }
-    void Kill()
-    {
-        if (m_pid > 0)
-        {
-            kill(m_pid, SIGKILL);
-            waitpid(m_pid, nullptr, 0);
-            m_pid = -1;
-        }
-    }
-    ~BackendProcess() { Kill(); }
-    int Port() const { return m_port; }
-
-private:
-    pid_t m_pid = -1;
-    int m_port = 0;
-};
 
 // One game side: its own save, clock, sync and backend.
 struct Device
@@ -162,16 +99,12 @@ protected:
         EXPECT_TRUE(read.ok());
         return read.ok() ? *read : ZKUserAuthServerData{};
     }
-    void RemoveDb()
-    {
-        for (const char* suffix : {"", "-wal", "-shm"})
-            fs::remove(db.string() + suffix);
-    }
+    void RemoveDb() { ZKBackendProcess::RemoveDb(db); }
 
     // The player's sign-in: the same on both devices.
     const std::string player = "player-credential-0123456789";
     fs::path db;
-    BackendProcess service;
+    ZKBackendProcess service{ZK_BACKEND_PROGRAM};
     ZKTestMainQueue queue;
 };
 

@@ -3,6 +3,7 @@
 // it, and what the sync owes survives a restart of the game.
 
 #include "ZKAppEnvironment.h"
+#include "ZKBackendProcess.h"
 #include "ZKBackendService.h"
 #include "ZKBackendStore.h"
 #include "ZKBootLoadProcess.h"
@@ -12,21 +13,23 @@
 #include "ZKDeviceCredential.h"
 #include "ZKDispatchQueue.h"
 #include "ZKEmbeddedUserAuthBackend.h"
+#include "ZKFieldData.h"
 #include "ZKGameBootSteps.h"
 #include "ZKGameRequestBoot.h"
+#include "ZKGameSettings.h"
+#include "ZKHttpUserAuthBackend.h"
 #include "ZKLogCapture.h"
+#include "ZKLoginScene.h"
 #include "ZKLoginServices.h"
 #include "ZKPopupManager.h"
 #include "ZKPopupTemplates.h"
 #include "ZKPopup_Common.h"
-#include "ZKPopup_Setting.h"
-#include "ZKGameSettings.h"
-#include "ZKLoginScene.h"
-#include "ZKSettingServices.h"
 #include "ZKPopup_DataSync.h"
 #include "ZKPopup_MergeMatchRank.h"
+#include "ZKPopup_Setting.h"
 #include "ZKRequestTestWorld.h"
 #include "ZKSeasonCalendar.h"
+#include "ZKSettingServices.h"
 #include "ZKSingleton.h"
 #include "ZKStoredPrefs.h"
 #include "ZKUIDefaultTemplates.h"
@@ -43,6 +46,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <thread>
 #include <unistd.h>
 
@@ -79,9 +83,11 @@ protected:
         fs::remove_all(folder);
     }
 
-    void Boot()
+    void Boot() { Boot(local); }
+    // The game on a device whose save `device` holds.
+    void Boot(ZKRequestTestWorld& device)
     {
-        ZKRunGameRequestBoot(*local.data);
+        ZKRunGameRequestBoot(*device.data);
         ZKContentsRules::Context().Common = &common;
     }
     void Stop() { ZKStopGameRequestBoot(); }
@@ -147,13 +153,14 @@ protected:
         return read && !text.empty() && copy ? std::optional(*copy) : std::nullopt;
     }
     // Logged in, signed in and the pull and push of the sign-in done.
-    void LogInAndSettle()
+    void LogInAndSettle() { LogInAndSettle(local); }
+    void LogInAndSettle(ZKRequestTestWorld& device)
     {
+        ZKLocalData_Account& account = device.data->Account;
         ASSERT_TRUE(LogIn());
         ASSERT_TRUE(Settle([] { return ZKGameRequestBoot::IsSignedIn(); })) << "the login signed in";
-        ASSERT_TRUE(Settle([this] { return !local.data->Account.OnlyClientData.NeedSyncFromServer; }));
-        ASSERT_TRUE(
-            Settle([this] { return !UploadOwed() && local.data->Account.UserData.ServerTimeStamp != 0; }));
+        ASSERT_TRUE(Settle([&] { return !account.OnlyClientData.NeedSyncFromServer; }));
+        ASSERT_TRUE(Settle([&] { return !UploadOwed() && account.UserData.ServerTimeStamp != 0; }));
     }
     // The device account's line on a rank board as the store holds it.
     std::optional<int64_t> StoredRank(const std::string& board)
@@ -582,6 +589,172 @@ TEST_F(ZKGameBackendBootTest, TwoAccountsSeeEachOtherInTheMergeMatchRanking)
     EXPECT_EQ((*myLine)->Score, 640);
     EXPECT_LT(rivalLine - shown.begin(), myLine - shown.begin()) << "the better score first";
     popups.Release();
+}
+
+// Two accounts, each on a device of its own, on one zk-backend program
+// reached over HTTP as the game's boot reaches it: each plays a Merge Match
+// level of the season through the game's own entry and clear, and each
+// one's ranking then shows the other's line beside its own.
+TEST_F(ZKGameBackendBootTest, TwoAccountsOnTheBackendProgramSeeEachOtherInTheMergeMatchRanking)
+{
+    const fs::path db = folder.string() + "-backend.sqlite";
+    ZKBackendProcess::RemoveDb(db);
+    ZKBackendProcess service(ZK_BACKEND_PROGRAM);
+    ASSERT_TRUE(service.Start(db, 0));
+    const std::string address = "127.0.0.1:" + std::to_string(service.Port());
+    ZKUIDefaultTemplates::Register(world.GetTemplates());
+    ZKPopupTemplates::Register(world.GetTemplates());
+    ZKPopupManager popups;
+    ASSERT_TRUE(popups.Initialize());
+    popups.SetPopupParent(world.CreateObject("PopupParent"));
+    // One Merge Match level of the season, one ticket a play.
+    ZKFieldCategory fields("FieldCategory");
+    auto& level = *fields.MergeMatchFieldList.emplace_back(std::make_unique<ZKFieldData>());
+    level.Level = 1;
+    level.StageMapUID = 9001;
+    common.MMUseTicketCount = 1;
+
+    struct Player
+    {
+        const char* device;
+        const char* id;
+        const char* name;
+        int64_t score;
+        int32_t best;
+    };
+    const Player players[] = {{"moon", "g1", "Moonlight", 640, 6}, {"rabbit", "g2", "Rival Rabbit", 900, 8}};
+    // Each device keeps its files (its device key among them) and its save.
+    std::map<std::string, std::unique_ptr<ZKRequestTestWorld>> devices;
+    std::map<std::string, std::string> prefsOf;
+    const auto leaveDevice = [&](const Player& p)
+    {
+        Stop();
+        prefsOf[p.device] = world.GetPreferences().Serialize();
+    };
+    const auto bootDevice = [&](const Player& p)
+    {
+        const fs::path files = folder / p.device;
+        auto& device = devices[p.device];
+        if (!device)
+        {
+            ZKUseEmptyDataFolder(world, files);
+            world.GetPreferences().DeleteAll();
+            device = std::make_unique<ZKRequestTestWorld>();
+        }
+        else
+        {
+            world.GetDataFolder().SetOverride(files);
+            ZKDispatchQueue::Clear();
+            engine::Result<engine::Preferences> kept = engine::Preferences::Parse(prefsOf[p.device]);
+            EXPECT_TRUE(kept) << "the device's preferences";
+            if (kept)
+                world.GetPreferences() = std::move(*kept);
+        }
+        world.GetPreferences().SetString(ZKGameRequestBoot::BackendAddressKey, address);
+        // A backend elsewhere is signed in to once the player asked for it.
+        world.GetPreferences().SetInt(ZKGameRequestBoot::PlayerSignInKey, 1);
+        Boot(*device);
+        ZKContentsRules::Context().Fields = &fields;
+        LogInAndSettle(*device);
+        device->data->Account.UserData.PlayGameID = p.id;
+        device->data->Account.UserData.PlayGameUserName = p.name;
+        return device.get();
+    };
+    // The lines the device's ranking shows, once its list has been taken
+    // again from the backend and holds `expected`.
+    const auto rankingOf = [&](ZKRequestTestWorld& device, const char* expected)
+    {
+        auto& list = device.data->MMRank.CurrRankInfo;
+        list.UpdatedTimeSec = 0; // its refresh is due
+        EXPECT_TRUE(Frames(
+            [&]
+            {
+                return list.UpdatedTimeSec > 0 &&
+                       std::any_of(list.UserList.begin(), list.UserList.end(),
+                                   [&](const auto& line) { return line.Name == expected; });
+            }))
+            << "the list taken from the backend holds " << expected;
+        std::map<std::string, int64_t> shown;
+        EXPECT_TRUE(ZKPopup_MergeMatchRank::Open());
+        for (int i = 0; i < 30; ++i)
+            world.RunFrame(1.0 / 60);
+        auto* popup = popups.GetPopup<ZKPopup_MergeMatchRank>(ZKPopupType::MergeMatchRank);
+        EXPECT_TRUE(popup && popup->IsShow());
+        if (popup)
+            for (const auto* line : popup->SimpleLines())
+                shown[line->Name] = line->Score;
+        popups.CloseAllPopups();
+        for (int i = 0; i < 30; ++i)
+            world.RunFrame(1.0 / 60);
+        return shown;
+    };
+
+    for (const Player& p : players)
+    {
+        SCOPED_TRACE(p.name);
+        ZKRequestTestWorld* device = bootDevice(p);
+        ASSERT_FALSE(HasFatalFailure());
+        auto& mm = device->data->Account.MergeMatchData;
+        ASSERT_TRUE(Frames([&] { return mm.SeasonStartTimeSec > 0 && mm.Ticket > 0; }))
+            << "the season is entered on the game clock, with tickets";
+        bool entered = false, cleared = false;
+        ZKRequestSender::EnterMergeMatch(1, false, false,
+                                         [&](const ZKRequestRecordPtr& r) { entered = r && r->IsSuccess; });
+        ZKRequestSender::ClearMergeMatch(1, p.best, p.score, 0, 30.0f,
+                                         [&](const ZKRequestRecordPtr& r) { cleared = r && r->IsSuccess; });
+        ASSERT_TRUE(entered);
+        ASSERT_TRUE(cleared);
+        EXPECT_EQ(mm.Score, p.score);
+        if (&p == &players[0])
+        {
+            // The first player's line is on the backend before that device stops.
+            const int32_t season = ZKSeasonCalendar::MergeMatchSeasonNumber(mm.SeasonStartTimeSec);
+            ZKHttpUserAuthBackend reader("127.0.0.1", service.Port(), "rank-reader-credential-0001",
+                                         [](std::function<void()> w)
+                                         { ZKDispatchQueue::Post(std::move(w)); });
+            reader.Initialize();
+            bool readerIn = false;
+            reader.SignIn([&](bool ok, const std::string&) { readerIn = ok; });
+            ASSERT_TRUE(Settle([&] { return readerIn; }));
+            bool stored = false, asking = false;
+            ASSERT_TRUE(Settle(
+                [&]
+                {
+                    if (!asking)
+                    {
+                        asking = true;
+                        reader.ReadRankLines("mergematch", season,
+                                             [&](bool ok, const std::vector<ZKBackendRankLine>& lines)
+                                             {
+                                                 asking = false;
+                                                 stored |= ok && lines.size() == 1 &&
+                                                           lines[0].Name == "Moonlight" &&
+                                                           lines[0].Score == 640 && lines[0].Best == 6;
+                                             });
+                    }
+                    return stored;
+                }))
+                << "the clear's line reached the backend";
+            reader.Release();
+        }
+        else
+        {
+            // The second sees the first beside its own line, the better score first.
+            const std::map<std::string, int64_t> shown = rankingOf(*device, "Moonlight");
+            EXPECT_EQ(shown, (std::map<std::string, int64_t>{{"Moonlight", 640}, {"Rival Rabbit", 900}}));
+        }
+        leaveDevice(p);
+    }
+
+    // The first device, started again, sees the second's line.
+    ZKRequestTestWorld* first = bootDevice(players[0]);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::map<std::string, int64_t> shown = rankingOf(*first, "Rival Rabbit");
+    EXPECT_EQ(shown, (std::map<std::string, int64_t>{{"Moonlight", 640}, {"Rival Rabbit", 900}}));
+    popups.Release();
+    Stop();
+    service.Kill();
+    ZKBackendProcess::RemoveDb(db);
 }
 
 // The settings' "sign out all", asked first, ends this device's sign-in and

@@ -305,6 +305,66 @@ TEST_F(LobbyLevelTabsTest, TheLastLevelOfAThemePlaysTheThemeClearAfterItsReward)
     lockerObject->Destroy();
 }
 
+// Each tab's clear direction holds input under keys of its own, the reward's
+// during the flight and the theme's during its clear, and lets go of both.
+TEST_F(LobbyLevelTabsTest, EachTabsClearDirectionHoldsInputUnderItsOwnKeys)
+{
+    engine::Object* lockerObject = ZKInputLocker::Create();
+    ASSERT_NE(lockerObject, nullptr);
+    ZKInputLocker* locker = lockerObject->GetComponent<ZKInputLocker>();
+    // Asked without changing it: a held key is let go and taken again.
+    const auto held = [locker](const char* key)
+    {
+        const bool was = locker->DirectUnLock(key);
+        if (was)
+            locker->DirectLock(key);
+        return was;
+    };
+    state.SetPendingReward(&pending);
+    const auto play =
+        [&](auto* view, auto& tab, const char* rewardKey, const char* clearKey, const char* other)
+    {
+        ASSERT_NE(view, nullptr);
+        view->Show();
+        auto reward = std::make_shared<ZKRewardResult>();
+        reward->GoldChange = 30;
+        pending.AddGoldAndReward(30, reward);
+        tab.OnUpdate(1.0f / 60);
+        ASSERT_TRUE(view->IsDirectPlaying());
+        EXPECT_TRUE(held(rewardKey)) << "the flight";
+        EXPECT_FALSE(held(clearKey));
+        EXPECT_FALSE(held(other)) << "no other tab's key";
+        for (int i = 0; i < 62; ++i)
+            world.RunFrame(1.0 / 60);
+        ASSERT_TRUE(view->IsDirectPlaying()) << "the theme's clear";
+        EXPECT_FALSE(held(rewardKey));
+        EXPECT_TRUE(held(clearKey));
+        for (int i = 0; i < 100; ++i)
+            world.RunFrame(1.0 / 60);
+        EXPECT_FALSE(view->IsDirectPlaying());
+        EXPECT_EQ(locker->GetDirectLockCount(), 0);
+    };
+    {
+        SCOPED_TRACE("TriPeaks");
+        account.TriPeaksData.CurrEnterTheme = 1;
+        account.TriPeaksData.BestClearLevel = 10;
+        ZKFieldContentsModeTabController<ZKUIFieldContents_TriPeaks> tab(ZKFieldContentsType::TriPeaks, 0);
+        play(ZKUIFieldContents_TriPeaks::Create(root), tab, "TriPeaksReward", "TriPeaksClear",
+             "PuzzleReward");
+        ZKUIFieldContents_TriPeaks::Get()->Hide(true);
+    }
+    {
+        SCOPED_TRACE("puzzle");
+        account.PuzzleContentsData.CurrEnterTheme = 1;
+        account.PuzzleContentsData.BestClearLevel = 10;
+        ZKFieldContentsModeTabController<ZKUIFieldContents_PuzzleContents> tab(
+            ZKFieldContentsType::PuzzleContents, 0);
+        play(ZKUIFieldContents_PuzzleContents::Create(root), tab, "PuzzleReward", "PuzzleClear",
+             "TriPeaksReward");
+    }
+    lockerObject->Destroy();
+}
+
 // A cleared level keeps no background, so its number is in the card's ink,
 // not white on the cream card; the others stay white on their buttons.
 TEST_F(LobbyLevelTabsTest, AClearedLevelsNumberIsInkOnTheCard)

@@ -24,6 +24,8 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/Widget.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 namespace
@@ -217,6 +219,59 @@ TEST_F(LobbyPvpTabTest, TheOwnLineIsARankRowWithRegionAndPortraitThatOpensThePro
     EXPECT_FALSE(Active(row->m_GoldRewardGroup)) << "no reward on the tab's own line";
     EXPECT_FALSE(Active(row->_RankUpgradeGroup));
     picture->Draw("pvp-tab-own-line.png");
+
+    // Every part of a full line, a long name, the portrait and the reward
+    // shown, reads on its own: no two overlap and all stay on the line.
+    row->Set("me", "Moonlight Pianist", "kr", 500, 4000, 2003, true);
+    const engine::ui::Widget* line = row->GetObject().FindChild("BG")->GetComponent<engine::ui::Widget>();
+    ASSERT_NE(line, nullptr);
+    const engine::Object* gold = row->m_GoldRewardGroup.Get();
+    ASSERT_TRUE(gold && gold->IsActiveSelf());
+    const struct
+    {
+        const char* name;
+        const engine::ui::Widget* part;
+    } parts[] = {
+        {"grade", row->_RankIcon.Get()},
+        {"rank", row->_RankLabel.Get()},
+        {"flag", row->_flagSprite.Get()},
+        {"portrait", row->_portRaitIcon.Picture.Get()},
+        {"portrait count", row->_portRaitIcon.Count.Get()},
+        {"name", row->_NickNameLabel.Get()},
+        {"score", row->_ScoreLabel.Get()},
+        {"reward gold", gold->FindChild("Icon")->GetComponent<engine::ui::Widget>()},
+        {"reward count", row->_GoldRewardLabel.Get()},
+    };
+    const engine::Rect bounds = line->GetWorldBounds();
+    // Half a pixel of the screen, in the world's units.
+    const float half = bounds.width / ZKUIPvpRankItem::Width / 2;
+    const auto inside = [&bounds, half](const engine::Rect& r)
+    {
+        return r.x >= bounds.x - half && r.xMax() <= bounds.xMax() + half && r.y >= bounds.y - half &&
+               r.yMax() <= bounds.yMax() + half;
+    };
+    const auto overlap = [half](const engine::Rect& a, const engine::Rect& b)
+    {
+        const float w = std::min(a.xMax(), b.xMax()) - std::max(a.x, b.x);
+        const float h = std::min(a.yMax(), b.yMax()) - std::max(a.y, b.y);
+        return w > half && h > half;
+    };
+    EXPECT_EQ(Text(row->_portRaitIcon.Count), "x1");
+    for (size_t i = 0; i < std::size(parts); ++i)
+    {
+        ASSERT_NE(parts[i].part, nullptr) << parts[i].name;
+        const engine::Rect a = parts[i].part->GetWorldBounds();
+        EXPECT_TRUE(inside(a)) << parts[i].name << " stays on the line";
+        for (size_t j = i + 1; j < std::size(parts); ++j)
+        {
+            const engine::Rect b = parts[j].part->GetWorldBounds();
+            EXPECT_FALSE(overlap(a, b))
+                << parts[i].name << " over " << parts[j].name << ": " << a.x << "," << a.y << " " << a.width
+                << "x" << a.height << " and " << b.x << "," << b.y << " " << b.width << "x" << b.height;
+        }
+    }
+    picture->Draw("pvp-tab-own-line-full.png");
+    row->Set("me", "Moonlight", "kr", 2, 1180, 2003, false);
 
     row->OnClickEnter();
     ASSERT_TRUE(closeProfile) << "the profile opened";

@@ -2031,6 +2031,20 @@ struct Builder
         // Clear of the chest, which stands under the top's text box.
         look.OperatorData->TextboxAnchorType = ZKTextboxAnchorType::Middle;
 
+        // A level tab's lesson starts where its current level shows (the
+        // TriPeaks and puzzle tabs name that card so) and lifts it, its words
+        // clear of the levels; the tap on the level goes on to open it.
+        const std::pair<const char*, const char*> levelTabs[] = {{"puzzle home", "PuzzleLevelCurrent"},
+                                                                 {"peaks home", "TriPeaksLevelCurrent"}};
+        for (const auto& [name, card] : levelTabs)
+        {
+            ZKTutorialData& tab = find(name);
+            tab.SequenceDataList.resize(1);
+            ZKTutorialSequenceData& level = *tab.SequenceDataList[0];
+            note(level, level.OperatorData->DialogUID);
+            target(level, card, 0, 90, 110, 110);
+        }
+
         // Merge Match's first play is its tutorial stage: the row that binds
         // it is what sends a player who has not finished it there, no entry.
         ZKTutorialData& merge = make("merge match", C::IngameStageStart, MergeMatchTutorialStage);
