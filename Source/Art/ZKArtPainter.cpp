@@ -2417,6 +2417,9 @@ void ZKArtPainter::Draw(cairo_t* cr, const ZKSpriteEntry& entry)
     case F::ThemePicture:
         ZKPaintThemePicture(cr, d, w, h);
         break;
+    case F::LadderPart:
+        ZKPaintLadderPart(cr, d, w, h);
+        break;
     default:
         if (IsShape(d.figure))
         {

@@ -16,3 +16,6 @@ void ZKPaintCharacterPart(cairo_t* cr, const ZKSpriteDrawing& d, double w, doubl
 
 // A mode's theme card (ZKArtPainterTheme.cpp).
 void ZKPaintThemePicture(cairo_t* cr, const ZKSpriteDrawing& d, double w, double h);
+
+// A piece of the ladder game (ZKArtPainterLadder.cpp).
+void ZKPaintLadderPart(cairo_t* cr, const ZKSpriteDrawing& d, double w, double h);

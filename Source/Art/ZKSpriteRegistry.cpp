@@ -634,6 +634,27 @@ void CommonUI(Builder& b)
     // The theme cards of the puzzle and TriPeaks tabs and of their feed posts.
     b.Add(kCommonUI, "messengeralbum_001", {F::ThemePicture, 0x81D4FA, M::None, 1}, 220, 160);
     b.Add(kCommonUI, "messengeralbum_003", {F::ThemePicture, 0x66BB6A, M::None, 3}, 220, 160);
+
+    // The ladder game: the board, the wood (nine-sliced along its length),
+    // the walk's trail and turning studs, the bird's two hop frames and the
+    // prize not shown yet.
+    const auto ladder = [&b](const char* name, const char* piece, uint32_t rgb, int w, int h, int mask = 0) {
+        return &b.Add(kCommonUI, name, {F::LadderPart, rgb, M::None, mask, 0, false, 0, piece}, w, h);
+    };
+    ZKSpriteEntry* board = ladder("ladder_board", "board", 0x81D4FA, 120, 120);
+    board->left = board->right = board->top = 24;
+    board->bottom = 44;
+    ZKSpriteEntry* pole = ladder("ladder_pole", "pole", 0xA1683A, 22, 64);
+    pole->top = pole->bottom = 12;
+    ZKSpriteEntry* rung = ladder("ladder_rung", "rung", 0xB9804B, 64, 20);
+    rung->left = rung->right = 12;
+    ladder("ladder_trail", "trail", 0xFFC928, 64, 14);
+    ladder("ladder_spot", "spot", 0xFFC928, 40, 40);
+    ladder("ladder_bird_1", "bird", 0xFFD54F, 84, 84, 1);
+    ladder("ladder_bird_2", "bird", 0xFFD54F, 84, 84, 2);
+    ladder("ladder_mystery", "mystery", 0x7E57C2, 72, 72);
+    // A combo's particle, white so that each reward's colour tints it.
+    b.Add(kCommonUI, "tps_combo_spark", {F::Glow, 0xFFFFFF, M::None, 2}, 48, 48);
 }
 
 // The card game: a back, the 52 faces (rank and suit sign) and the gimmick marks.

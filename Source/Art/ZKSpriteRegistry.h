@@ -80,6 +80,8 @@ enum class ZKArtFigure
     HintArrow,  // a fat arrow pointing right, turned a quarter anticlockwise per mask step
     CharacterPart, // a piece of the skeleton character: code names the piece, mask the look (1 ..)
     ThemePicture,  // a mode's theme card: mask 1 the puzzle's album photo, 3 the card game's peaks
+    // A piece of the ladder game: code names it (board, pole, rung, trail, spot, bird, mystery).
+    LadderPart,
     // Covers.
     Web,
     Jelly,

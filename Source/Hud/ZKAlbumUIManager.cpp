@@ -58,8 +58,11 @@ void ZKAlbumUIManager::SettingForIngame(uint32_t albumUid, Mode mode)
     const float zoom = ingameLayout && album->AlbumScaleIngame > 0 ? album->AlbumScaleIngame : 1.0f;
     const engine::Vector3 backdrop =
         ingameLayout ? engine::Vector3{album->AlbumPosXIngame, album->AlbumPosYIngame, 0} : engine::Vector3{};
+    // The card game's screen has a place of its own for her: the room's does not apply.
     const engine::Vector3 place =
-        album ? backdrop + engine::Vector3{album->CharacterPosX, album->CharacterPosY, 0} * zoom : engine::Vector3{};
+        album && mode != Mode::IngameTripeaks
+            ? backdrop + engine::Vector3{album->CharacterPosX, album->CharacterPosY, 0} * zoom
+            : engine::Vector3{};
     if (engine::Object* character = m_characterRoot.Get())
     {
         // The album places its character; the rendered one is not shown in PvP.

@@ -29,6 +29,7 @@ public:
         None = 0,
         Ingame = 1,
         IngamePvp = 2,
+        IngameTripeaks = 3,
     };
 
     static constexpr const char* CharacterSprite = "hud_character";
@@ -61,7 +62,8 @@ public:
     // Attaches the album's UI under the parent, its local transform reset.
     void SetParent(engine::Object& parent);
     // The album shown in a play: mode 1 in-game, 2 in-game PvP (the character
-    // hidden, the balloon's place kept).
+    // hidden, the balloon's place kept), 3 the card game (she stands at the
+    // parent's place, at the album's own scale).
     void SettingForIngame(uint32_t albumUid, Mode mode);
     void ClearForIngame();
     // Where the character's balloon points, in world space; the zero vector

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class ZKTriPeaksBoard;
+class ZKTriPeaksIngameInfoData;
 
 // What the render system and its processors ask of the TriPeaks screen: the
 // main card, slot, board cells, combo gauge, gold counter, consume-item
@@ -60,10 +61,17 @@ public:
         ComboComplete = 116,
     };
 
+    // The stage the card game's tutorial is played on: it keeps the undo and
+    // wild-card buttons and the tutorial button out of the way.
+    static constexpr uint32_t TutorialStageUID = 1371395;
+    // The card game's own tutorial; its step numbers name what a focus lifts.
+    static constexpr uint32_t TutorialUID = 1372675;
+
     virtual ~ZKITriPeaksViews() = default;
 
-    // A new deal: every view shows the board as it starts.
-    virtual void Settings(const ZKTriPeaksBoard& board) = 0;
+    // A new deal: every view shows the board as it starts, the buttons of the
+    // play's items are shown (those of kinds it lacks keep their state).
+    virtual void Settings(const ZKTriPeaksBoard& board, const ZKTriPeaksIngameInfoData& info) = 0;
 
     // Consume-item buttons; false when the screen has no button of the kind.
     virtual bool SetConsumeItemCount(ZKTriPeaksConsumeKind kind, int32_t total, int32_t freeCount) = 0;

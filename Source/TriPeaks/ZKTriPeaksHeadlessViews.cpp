@@ -2,6 +2,8 @@
 
 #include "ZKTriPeaksBoard.h"
 #include "ZKTriPeaksBoardDigest.h"
+#include "ZKTriPeaksConsumeItem.h"
+#include "ZKTriPeaksIngameInfoData.h"
 
 namespace
 {
@@ -12,7 +14,7 @@ std::string Face(const ZKTriPeaksCardInfo& c)
 }
 } // namespace
 
-void ZKTriPeaksHeadlessViews::Settings(const ZKTriPeaksBoard& board)
+void ZKTriPeaksHeadlessViews::Settings(const ZKTriPeaksBoard& board, const ZKTriPeaksIngameInfoData& info)
 {
     const ZKTriPeaksBoardGrid& g = board.GetGrid();
     m_cells.assign(static_cast<size_t>(g.GetCardCount()), Cell{});
@@ -38,6 +40,19 @@ void ZKTriPeaksHeadlessViews::Settings(const ZKTriPeaksBoard& board)
     m_winAnims = 0;
     m_sounds.clear();
     m_log.clear();
+    m_pauseShown = true;
+    for (int32_t i = 0; i < info.GetConsumeItemCount(); ++i)
+        if (const ZKTriPeaksConsumeItem* item = info.GetConsumeItem(i))
+            if (const auto k = static_cast<size_t>(item->GetKind()); k < m_buttons.size())
+                m_buttons[k].shown = true;
+    // On the tutorial's stage only what the tutorial teaches is offered.
+    const bool tutorialStage = info.GetStageUID() == TutorialStageUID;
+    if (tutorialStage)
+    {
+        m_buttons[static_cast<size_t>(ZKTriPeaksConsumeKind::A)].shown = false;
+        m_buttons[static_cast<size_t>(ZKTriPeaksConsumeKind::C)].shown = false;
+    }
+    m_tutorialButtonShown = !tutorialStage;
 }
 
 void ZKTriPeaksHeadlessViews::Log(const std::string& line)

@@ -27,6 +27,8 @@ public:
         int32_t total = 0;
         int32_t freeCount = 0;
         bool useable = false;
+        // As the screen's template has it until a play hides it.
+        bool shown = true;
     };
 
     // The tutorial's last focus request.
@@ -37,7 +39,7 @@ public:
         bool on = false;
     };
     // The screen as a fresh deal shows it.
-    void Settings(const ZKTriPeaksBoard& board) override;
+    void Settings(const ZKTriPeaksBoard& board, const ZKTriPeaksIngameInfoData& info) override;
     void SetLogging(bool on) { m_logging = on; }
     const std::vector<std::string>& GetLog() const { return m_log; }
     void ClearLog() { m_log.clear(); }
@@ -49,6 +51,9 @@ public:
     int32_t GetComboRewards() const { return m_comboRewards; }
     bool IsExitGroupActive() const { return m_exitGroup; }
     bool IsPlusCardGroupActive() const { return m_plusGroup; }
+    // The pause button stays hidden until the first deal.
+    bool IsPauseButtonShown() const { return m_pauseShown; }
+    bool IsTutorialButtonShown() const { return m_tutorialButtonShown; }
     int32_t GetMainCardShakes() const { return m_mainShakes; }
     int32_t GetFlightCount() const { return m_flights; }
     int32_t GetWinAnimCount() const { return m_winAnims; }
@@ -111,6 +116,8 @@ private:
     int32_t m_gold = 0;
     bool m_exitGroup = false;
     bool m_plusGroup = false;
+    bool m_pauseShown = false;
+    bool m_tutorialButtonShown = true;
     int32_t m_mainShakes = 0;
     int32_t m_flights = 0;
     int32_t m_winAnims = 0;

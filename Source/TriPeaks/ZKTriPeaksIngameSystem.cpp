@@ -105,7 +105,7 @@ bool ZKTriPeaksIngameSystem::SetupStage(const ZKTriPeaksStageStartInfo& startInf
         m_info.AddConsumeItem(std::move(item));
     }
     if (m_views != nullptr)
-        m_views->Settings(m_board);
+        m_views->Settings(m_board, m_info);
     for (int32_t i = 0; i < m_info.GetConsumeItemCount(); ++i)
     {
         const ZKTriPeaksConsumeItem* item = m_info.GetConsumeItem(i);

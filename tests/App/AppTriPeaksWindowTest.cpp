@@ -5,25 +5,27 @@
 // on the tab. Pictures of the deal, a combo, the undo and the result are
 // kept in <build>/tripeaks-shots/.
 #include "AppGameSession.h"
+#include "ZKAlbumUIManager.h"
 #include "ZKAppContext.h"
+#include "ZKContentsRules.h"
+#include "ZKGameDataQuery.h"
 #include "ZKHeadlessBoot.h"
 #include "ZKIngameSceneFramework.h"
 #include "ZKIngameSceneParts.h"
 #include "ZKLocalDataManager.h"
 #include "ZKMessageSender.h"
-#include "ZKContentsRules.h"
 #include "ZKPopupOpener.h"
-#include "ZKPopup_LadderGame.h"
 #include "ZKPopupPuzzleContentsEnter.h"
 #include "ZKPopup_IngameClearNew.h"
 #include "ZKPopup_IngamePause.h"
+#include "ZKPopup_LadderGame.h"
 #include "ZKSceneFrameworkManager.h"
 #include "ZKTriPeaksIngameSystem.h"
 #include "ZKTriPeaksSceneFramework.h"
 #include "ZKTriPeaksSolver.h"
-#include "ZKUIFieldContents_TriPeaks.h"
 #include "ZKTutorialController.h"
 #include "ZKTutorialMainUI.h"
+#include "ZKUIFieldContents_TriPeaks.h"
 #include "ZKUIMessages.h"
 #include "ZKUIRoot.h"
 #include "ZKUITPSIngameMain.h"
@@ -77,7 +79,8 @@ protected:
     bool InField() const { return ZKHeadlessBoot::IsInField(manager); }
     ZKTriPeaksSceneFramework* Scene() const
     {
-        auto* scene = manager ? dynamic_cast<ZKTriPeaksSceneFramework*>(manager->CurrentFramework()) : nullptr;
+        auto* scene =
+            manager ? dynamic_cast<ZKTriPeaksSceneFramework*>(manager->CurrentFramework()) : nullptr;
         return scene && scene->IsLoaded() && !manager->IsLoading() ? scene : nullptr;
     }
     // The play waits for a tap: its machine is in the input state and nothing moves.
@@ -105,16 +108,21 @@ protected:
     void ClickObject(const engine::Object& object)
     {
         const engine::Vector3 at = object.GetTransform().GetPosition();
-        const engine::Vector3 eye = ZKUIRoot::Instance()->UICamera()->GetObject().GetTransform().GetPosition();
+        const engine::Vector3 eye =
+            ZKUIRoot::Instance()->UICamera()->GetObject().GetTransform().GetPosition();
         Click({360 + (at.x - eye.x), 640 - (at.y - eye.y)});
     }
     // A player who has cleared the first level, with three TriPeaks tickets.
     void StartInTheField()
     {
         manager = game.Start(world, *loop);
-        ASSERT_TRUE(RunUntil([&] { return manager->CurrentFramework() != nullptr &&
-                                          dynamic_cast<ZKIngameSceneFramework*>(manager->CurrentFramework()); },
-                             1200));
+        ASSERT_TRUE(RunUntil(
+            [&]
+            {
+                return manager->CurrentFramework() != nullptr &&
+                       dynamic_cast<ZKIngameSceneFramework*>(manager->CurrentFramework());
+            },
+            1200));
         AppGameSession::SaveFirstLevelCleared();
         auto* saves = ZKSingleton<ZKLocalDataManager>::Instance();
         saves->Account.TriPeaksData.Ticket = 3;
@@ -165,9 +173,15 @@ protected:
         engine::Object* target = nullptr;
         switch (choice.kind)
         {
-        case ZKTriPeaksChoice::Kind::Board: target = ui->GetCellObject(choice.cardIndex); break;
-        case ZKTriPeaksChoice::Kind::Slot: target = ui->GetSlotObject(); break;
-        case ZKTriPeaksChoice::Kind::Item: target = nullptr; break;
+        case ZKTriPeaksChoice::Kind::Board:
+            target = ui->GetCellObject(choice.cardIndex);
+            break;
+        case ZKTriPeaksChoice::Kind::Slot:
+            target = ui->GetSlotObject();
+            break;
+        case ZKTriPeaksChoice::Kind::Item:
+            target = nullptr;
+            break;
         }
         ASSERT_NE(target, nullptr) << choice.ToString();
         ASSERT_TRUE(target->IsActiveInHierarchy()) << choice.ToString();
@@ -188,7 +202,8 @@ TEST_F(AppTriPeaksWindow, AStageIsEnteredFromItsTabPlayedWithTheMouseToItsClearA
     auto select = std::make_shared<ZKSelectFieldContentsMessage>();
     select->Contents = ZKFieldContentsType::TriPeaks;
     ZKMessageSender::SendAndFlush(select);
-    ASSERT_TRUE(RunUntil([&] { return CurrentLevel() != nullptr; }, 300)) << "the tab offers its current level";
+    ASSERT_TRUE(RunUntil([&] { return CurrentLevel() != nullptr; }, 300))
+        << "the tab offers its current level";
     ClickObject(*CurrentLevel());
     // The level asks first: its enter popup, whose Play enters it.
     ZKPopupPuzzleContentsEnter* enter = nullptr;
@@ -209,7 +224,22 @@ TEST_F(AppTriPeaksWindow, AStageIsEnteredFromItsTabPlayedWithTheMouseToItsClearA
     ASSERT_TRUE(SkipTutorialsAndRest()) << "the level's deal comes up";
     auto* saves = ZKSingleton<ZKLocalDataManager>::Instance();
     EXPECT_EQ(saves->Account.TriPeaksData.Ticket, 2) << "the entry spent a ticket";
+    // The player's character by the pile, the tutorial button by the pause.
+    ZKUITPSIngameMain* table = Scene()->GetMainUI();
+    ASSERT_NE(table->GetAlbumUI(), nullptr);
+    EXPECT_TRUE(table->GetAlbumUI()->IsCharacterShown());
+    ASSERT_NE(table->GetTutorialObject(), nullptr);
+    EXPECT_TRUE(table->GetTutorialObject()->IsActiveInHierarchy());
+    EXPECT_TRUE(table->GetPauseObject()->IsActiveInHierarchy());
     Shoot("1-deal");
+
+    // The tutorial button at rest plays the card game's tutorial again.
+    ClickObject(*table->GetTutorialObject());
+    ASSERT_TRUE(RunUntil([&] { return Scene()->GetTutorial()->IsStepRunning(); }, 120))
+        << "the tutorial button starts the tutorial";
+    RunUntil([] { return false; }, 40);
+    Shoot("1-tutorial");
+    ASSERT_TRUE(SkipTutorialsAndRest());
 
     // The back key at rest opens the pause menu; its own back key resumes.
     Escape();
@@ -219,7 +249,8 @@ TEST_F(AppTriPeaksWindow, AStageIsEnteredFromItsTabPlayedWithTheMouseToItsClearA
 
     // The way to the clear, found on a copy of the same deal.
     ZKTriPeaksIngameSystem* system = Scene()->GetSystem();
-    const ZKTriPeaksStageData* stage = system->GetTables().stages->GetStageByUID(system->GetStartInfo().stageUID);
+    const ZKTriPeaksStageData* stage =
+        system->GetTables().stages->GetStageByUID(system->GetStartInfo().stageUID);
     ASSERT_NE(stage, nullptr);
     ZKTriPeaksComboBoard searched;
     searched.SetUpWithSeed(1.0f, *stage, ZKTriPeaksBoardValues::From(*system->GetTables().stages),
@@ -238,7 +269,8 @@ TEST_F(AppTriPeaksWindow, AStageIsEnteredFromItsTabPlayedWithTheMouseToItsClearA
         if (plan.plan[i].kind == ZKTriPeaksChoice::Kind::Board)
         {
             ASSERT_TRUE(SkipTutorialsAndRest());
-            EXPECT_EQ(system->GetBoard().GetBoardCardCount(), boardBefore - 1) << "the tapped card left the board";
+            EXPECT_EQ(system->GetBoard().GetBoardCardCount(), boardBefore - 1)
+                << "the tapped card left the board";
         }
         if (!undone && i > 4 && plan.plan[i].kind == ZKTriPeaksChoice::Kind::Board)
         {
@@ -254,8 +286,10 @@ TEST_F(AppTriPeaksWindow, AStageIsEnteredFromItsTabPlayedWithTheMouseToItsClearA
         }
         if (!comboShot && system->GetBoard().GetComboCount() >= 3)
         {
-            // The combo's number rises over the board for a moment.
+            // The combo's number rises over the board for a moment, and its
+            // particle is on its way to the lamp of the move.
             ASSERT_TRUE(Scene()->GetMainUI()->GetState().GetCurrCombo() >= 3);
+            EXPECT_GT(Scene()->GetMainUI()->GetComboParticleCount(), 0);
             Shoot("2-combo");
             comboShot = true;
             // A gold coin on its way from a card to the counter (a gold card's
@@ -267,7 +301,8 @@ TEST_F(AppTriPeaksWindow, AStageIsEnteredFromItsTabPlayedWithTheMouseToItsClearA
                 Frame();
             EXPECT_EQ(ui->GetGoldCoin(0).phase, ZKUITPSIngameMain::GoldCoin::Phase::Moving);
             Shoot("2-gold");
-            ASSERT_TRUE(RunUntil([&] { return ui->GetGoldCoinCount() == 0; }, 120)) << "the coin lands and pops";
+            ASSERT_TRUE(RunUntil([&] { return ui->GetGoldCoinCount() == 0; }, 120))
+                << "the coin lands and pops";
         }
     }
     EXPECT_TRUE(comboShot);
@@ -326,9 +361,21 @@ TEST_F(AppTriPeaksWindow, TheLadderIsPlayedFromTheTabsButtonToItsRewardAndTheNex
     Shoot("ladder-1-start");
     ClickObject(*ladder->m_PlayButton.Get());
     ASSERT_EQ(ladder->GetState(), ZKPopup_LadderGame::State::LaneChoice);
+    // A lane whose reward names no single item shows a mystery prize.
+    for (int32_t lane = 0; lane < ZKPopup_LadderGame::Lanes; ++lane)
+        EXPECT_EQ(ladder->IsRewardShown(lane),
+                  ZKGameDataQuery::GetFirstAssignItemUID(ladder->RewardOfLane(lane)) != 0 &&
+                      (lane == 0 || ladder->IsRewardShown(lane - 1)))
+            << "lane " << lane;
+    Shoot("ladder-1-lanes");
     ClickObject(*ladder->GetLaneButton(2));
     ASSERT_EQ(ladder->GetState(), ZKPopup_LadderGame::State::Walk);
-    RunUntil([] { return false; }, 60);
+    // The drawn ladder stands a moment before the bird sets off.
+    const engine::Vector3 start = ladder->GetBird()->GetTransform().GetLocalPosition();
+    RunUntil([] { return false; }, 54);
+    EXPECT_EQ(ladder->GetBird()->GetTransform().GetLocalPosition().y, start.y);
+    RunUntil([] { return false; }, 66);
+    EXPECT_LT(ladder->GetBird()->GetTransform().GetLocalPosition().y, start.y) << "on its way down";
     Shoot("ladder-2-walk");
     // The back key and the close button leave a walking ladder alone.
     Escape();
@@ -338,6 +385,18 @@ TEST_F(AppTriPeaksWindow, TheLadderIsPlayedFromTheTabsButtonToItsRewardAndTheNex
     ASSERT_FALSE(path.empty());
     EXPECT_EQ(path.back() / ZKPopup_LadderGame::Lanes, ZKPopup_LadderGame::Rows - 1);
     ASSERT_TRUE(RunUntil([&] { return ladder->GetState() != ZKPopup_LadderGame::State::Walk; }, 1200));
+    // The walk left its trail lit behind it, with a stud at every turn.
+    using Way = ZKPopup_LadderGame::Way;
+    for (size_t i = 0; i + 1 < path.size(); ++i)
+    {
+        const int32_t a = path[i], b = path[i + 1];
+        const Way way = b == a + 1 ? Way::Right : b == a - 1 ? Way::Left : Way::Down;
+        EXPECT_FLOAT_EQ(ladder->GetTrailFill(a, way), 1.0f) << a << " to " << b;
+        const bool turn =
+            ladder->GetBoard().GetCell(b % ZKPopup_LadderGame::Lanes, b / ZKPopup_LadderGame::Lanes)->rung !=
+            ZKLadderCell::None;
+        EXPECT_EQ(ladder->IsSpotShown(b), turn) << "node " << b;
+    }
     EXPECT_EQ(ladder->GetWonReward(),
               ladder->GetRewards()[static_cast<size_t>(path.back()) % ladder->GetRewards().size()])
         << "the reward at the lane the walk ended in";

@@ -85,6 +85,8 @@ TEST_F(ZKAlbumUIManagerTest, TheBalloonPointsAtTheAlbumsCharacterOrNowhere)
     } cases[] = {
         {kAlbum, Mode::Ingame, true, true, engine::Vector3{-240, 280, 0} + anchor},
         {kAlbum, Mode::IngamePvp, true, false, engine::Vector3{-240, 280, 0} + anchor},
+        // The card game's screen puts her at the parent's place itself.
+        {kAlbum, Mode::IngameTripeaks, true, true, engine::Vector3{-250, 300, 0} + anchor},
         {kOtherAlbum, Mode::Ingame, true, true, engine::Vector3{-250, 300, 0} + anchor},
         {9999, Mode::Ingame, true, false, {}},
         {0, Mode::Ingame, true, false, {}},

@@ -35,7 +35,7 @@ struct RenderFixture
         EXPECT_TRUE(board.SetUp(1.0f, *stage, v, false));
         render.Init(&board, &views, &info, {});
         board.SetListener(&render, step);
-        views.Settings(board);
+        views.Settings(board, info);
         views.SetLogging(true);
     }
     ~RenderFixture()

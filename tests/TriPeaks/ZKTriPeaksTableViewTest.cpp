@@ -2,9 +2,15 @@
 // lie, which picture each shows, that a card in its shake or miss clip takes
 // no tap, and that a card flight bows off its straight line and lands.
 
+#include "ZKAlbumData.h"
+#include "ZKAlbumUIManager.h"
+#include "ZKGameConstants.h"
+#include "ZKItemData.h"
 #include "ZKSampleTableReader.h"
 #include "ZKTriPeaksComboBoard.h"
+#include "ZKTriPeaksConsumeItem.h"
 #include "ZKTriPeaksData.h"
+#include "ZKTriPeaksIngameInfoData.h"
 #include "ZKTutorialFocusObject.h"
 #include "ZKUITPSIngameMain.h"
 
@@ -35,7 +41,7 @@ protected:
         parent = world.CreateObject("IngameParent");
         ASSERT_TRUE(main.Create(parent));
         main.Initialize({}, {[this](int32_t cell) { taps.push_back(cell); }, nullptr, nullptr});
-        main.Settings(board);
+        main.Settings(board, info);
     }
     // The cells of grid row `row` that hold a card.
     std::vector<int32_t> Row(int32_t row) const
@@ -62,6 +68,7 @@ protected:
     engine::World world;
     std::unique_ptr<ZKTriPeaksStageCategory> stages;
     ZKTriPeaksComboBoard board;
+    ZKTriPeaksIngameInfoData info;
     engine::Object* parent = nullptr;
     ZKUITPSIngameMain main;
     std::vector<int32_t> taps;
@@ -80,7 +87,8 @@ TEST_F(TriPeaksTableView, RowsStandTopDownShiftedByTheirOffsetsAndTheWholeDealFi
     const float scale = main.GetCellObject(bottom[0])->GetTransform().GetLocalScale().x;
     const int32_t width = board.GetGrid().Width;
     const float shift = static_cast<float>(top[0] % width - bottom[0] % width) +
-                        board.GetGrid().GetCard(top[0])->offsetX - board.GetGrid().GetCard(bottom[0])->offsetX;
+                        board.GetGrid().GetCard(top[0])->offsetX -
+                        board.GetGrid().GetCard(bottom[0])->offsetX;
     EXPECT_NEAR(main.CellPosition(top[0]).x - main.CellPosition(bottom[0]).x,
                 shift * ZKUITPSIngameMain::CardWidth * scale, 0.01f);
     for (int32_t i = 0; i < board.GetGrid().GetCardCount(); ++i)
@@ -89,8 +97,10 @@ TEST_F(TriPeaksTableView, RowsStandTopDownShiftedByTheirOffsetsAndTheWholeDealFi
             continue;
         const float half = ZKUITPSIngameMain::CardWidth / 2 * scale;
         EXPECT_LE(std::abs(main.CellPosition(i).x) + half, 360.0f) << "cell " << i;
-        EXPECT_LE(main.CellPosition(i).y + ZKUITPSIngameMain::CardHeight / 2 * scale, 490.0f) << "under the HUD";
-        EXPECT_GE(main.CellPosition(i).y - ZKUITPSIngameMain::CardHeight / 2 * scale, -240.0f) << "over the pile";
+        EXPECT_LE(main.CellPosition(i).y + ZKUITPSIngameMain::CardHeight / 2 * scale, 490.0f)
+            << "under the HUD";
+        EXPECT_GE(main.CellPosition(i).y - ZKUITPSIngameMain::CardHeight / 2 * scale, -240.0f)
+            << "over the pile";
     }
 }
 
@@ -136,7 +146,8 @@ TEST_F(TriPeaksTableView, ACardInItsShakeOrMissClipTakesNoTapUntilTheClipEnds)
             ASSERT_TRUE(main.PlayCardMissMatch(cell));
         Tap(cell);
         Tap(other);
-        EXPECT_EQ(taps, std::vector<int32_t>{other}) << (shake ? "shake" : "miss") << ": only the resting card";
+        EXPECT_EQ(taps, std::vector<int32_t>{other})
+            << (shake ? "shake" : "miss") << ": only the resting card";
         main.Update(ZKUITPSIngameMain::ShakeSeconds + 0.01f);
         Tap(cell);
         EXPECT_EQ(taps, (std::vector<int32_t>{other, cell})) << "the clip is over";
@@ -221,10 +232,8 @@ TEST_F(TriPeaksTableView, ComboLampsLightTheMovesOfTheRewardInProgressInsideItsW
         int32_t step, combo, rewards;
         std::set<int32_t> lit, glow;
     } cases[] = {
-        {4, 0, 0, {}, {0, 1, 2, 3}},
-        {4, 6, 1, {4, 5}, {4, 5, 6, 7}},
-        {8, 3, 0, {0, 1, 2}, {0, 1, 2, 3}},
-        {8, 6, 0, {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3}},
+        {4, 0, 0, {}, {0, 1, 2, 3}},        {4, 6, 1, {4, 5}, {4, 5, 6, 7}},
+        {8, 3, 0, {0, 1, 2}, {0, 1, 2, 3}}, {8, 6, 0, {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3}},
         {8, 9, 1, {8}, {8, 9, 10, 11}},
     };
     for (const auto& c : cases)
@@ -312,16 +321,25 @@ TEST_F(TriPeaksTableView, ATutorialFocusDimsTheTableAndLiftsThePartItNamesAboveT
         bool slot, mainCard, board;
     } cases[] = {
         {6, true, false, false}, {14, true, false, false}, {1, false, true, true}, {3, false, false, true}};
+    const uint32_t tutorial = ZKITriPeaksViews::TutorialUID;
     for (const auto& c : cases)
     {
-        main.SetTutorialFocusGroup(7, c.step, true);
+        // Another tutorial's steps are numbered its own way: nothing moves.
+        main.SetTutorialFocusGroup(tutorial + 1, c.step, true);
+        main.Update(0);
+        EXPECT_FALSE(dim->IsActiveSelf()) << "another tutorial's step " << c.step;
+        EXPECT_EQ(DepthOf(main.GetSlotObject()), slotBefore);
+        EXPECT_EQ(DepthOf(main.GetMainCardObject()), mainBefore);
+        EXPECT_EQ(DepthOf(card()), cardBefore);
+
+        main.SetTutorialFocusGroup(tutorial, c.step, true);
         main.Update(0);
         EXPECT_TRUE(dim->IsActiveSelf()) << c.step;
         const int under = DepthOf(dim);
         EXPECT_EQ(DepthOf(main.GetSlotObject()) > under, c.slot) << "step " << c.step;
         EXPECT_EQ(DepthOf(main.GetMainCardObject()) > under, c.mainCard) << "step " << c.step;
         EXPECT_EQ(DepthOf(card()) > under, c.board) << "step " << c.step;
-        main.SetTutorialFocusGroup(7, c.step, false);
+        main.SetTutorialFocusGroup(tutorial, c.step, false);
         main.Update(0);
         EXPECT_FALSE(dim->IsActiveSelf());
         EXPECT_EQ(DepthOf(main.GetSlotObject()), slotBefore);
@@ -365,5 +383,270 @@ TEST_F(TriPeaksTableView, EachConsumeItemButtonIsATutorialTargetByItsName)
         const ZKTutorialFocusObject* target = ZKTutorialFocusObject::FindTutorialFocusObjectByName(name);
         ASSERT_NE(target, nullptr);
         EXPECT_EQ(&target->GetObject(), main.GetItemObject(kind));
+    }
+}
+
+namespace
+{
+bool Shown(const engine::Object* o)
+{
+    return o && o->IsActiveSelf();
+}
+
+// A play's items, one of each kind asked for (kind k: item 1951 + k).
+struct PlayItems
+{
+    ZKItemCategory items{"ItemCategory"};
+    ZKGameConstantsTable saved = ZKGameConstants::Table;
+    PlayItems()
+    {
+        for (uint32_t k = 0; k < 3; ++k)
+        {
+            auto row = std::make_unique<ZKItemData_TripeaksConsume>();
+            row->UID = 1951 + k;
+            row->ConsumeRefUID = 1701 + k;
+            items.Datas.Insert(1951 + k, std::move(row));
+        }
+        ZKGameConstants::Table.ConsumeItemUIDs = {1701, 1702, 1703};
+    }
+    ~PlayItems() { ZKGameConstants::Table = saved; }
+    PlayItems(const PlayItems&) = delete;
+    PlayItems& operator=(const PlayItems&) = delete;
+
+    void Fill(ZKTriPeaksIngameInfoData& info, uint32_t stage,
+              std::initializer_list<ZKTriPeaksConsumeKind> kinds)
+    {
+        info.ClearConsumeItems();
+        info.SetStage(0, 3, stage, 0, 4, false);
+        for (ZKTriPeaksConsumeKind k : kinds)
+        {
+            auto item = std::make_unique<ZKTriPeaksConsumeItem>();
+            ASSERT_TRUE(item->Init(1951 + static_cast<uint32_t>(k), 1, &items));
+            ASSERT_EQ(item->GetKind(), k);
+            info.AddConsumeItem(std::move(item));
+        }
+    }
+};
+} // namespace
+
+// The pause button waits for the first deal; the items' buttons show for the
+// play's items and keep their state for kinds it lacks; the tutorial's stage
+// hides the undo, the wild card and the tutorial button.
+TEST_F(TriPeaksTableView, TheHudShowsItsButtonsByTheStageAndItsItems)
+{
+    ZKUITPSIngameMain fresh;
+    ASSERT_TRUE(fresh.Create(parent));
+    EXPECT_FALSE(Shown(fresh.GetPauseObject())) << "no pause before a deal";
+    fresh.Destroy();
+
+    using K = ZKTriPeaksConsumeKind;
+    PlayItems items;
+    const struct
+    {
+        const char* what;
+        uint32_t stage;
+        std::initializer_list<K> items;
+        bool undo, more, wild, tutorial;
+    } cases[] = {
+        {"a stage with all three", 201, {K::A, K::B, K::C}, true, true, true, true},
+        {"the tutorial's stage",
+         ZKITriPeaksViews::TutorialStageUID,
+         {K::A, K::B, K::C},
+         false,
+         true,
+         false,
+         false},
+        {"then one without the wild card", 202, {K::A, K::B}, true, true, false, true},
+        {"then one with it again", 203, {K::C}, true, true, true, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        items.Fill(info, c.stage, c.items);
+        main.Settings(board, info);
+        main.Update(0);
+        EXPECT_TRUE(Shown(main.GetPauseObject()));
+        EXPECT_EQ(Shown(main.GetItemObject(K::A)), c.undo);
+        EXPECT_EQ(Shown(main.GetItemObject(K::B)), c.more);
+        EXPECT_EQ(Shown(main.GetItemObject(K::C)), c.wild);
+        EXPECT_EQ(Shown(main.GetTutorialObject()), c.tutorial);
+    }
+}
+
+TEST_F(TriPeaksTableView, TheTutorialButtonAsksForTheTutorial)
+{
+    int asked = 0;
+    main.Initialize({nullptr, nullptr, nullptr, [&] { ++asked; }}, {});
+    engine::Object* button = main.GetTutorialObject();
+    ASSERT_NE(button, nullptr);
+    auto* click = button->GetComponent<engine::ui::Button>();
+    ASSERT_NE(click, nullptr);
+    click->OnClick();
+    EXPECT_EQ(asked, 1);
+}
+
+// The player's album character stands by the pile in the card game's own
+// place; without an album of the uid she is not shown.
+TEST_F(TriPeaksTableView, TheAlbumsCharacterStandsByThePile)
+{
+    ZKAlbumDataCategory albums;
+    auto album = std::make_unique<ZKAlbumData>();
+    album->UID = 7501;
+    // The room's offsets place her in the lobby, not here.
+    album->CharacterPosX = 60;
+    album->CharacterPosY = -420;
+    albums.AlbumDataList.push_back(std::move(album));
+    ZKAlbumUIManager* ui = main.GetAlbumUI();
+    ASSERT_NE(ui, nullptr);
+    ui->Albums = &albums;
+    for (const uint32_t uid : {7501u, 0u, 9999u})
+    {
+        SCOPED_TRACE(uid);
+        main.CurrentAlbumUID = [uid] { return uid; };
+        main.Initialize({}, {});
+        EXPECT_EQ(ui->GetMode(), ZKAlbumUIManager::Mode::IngameTripeaks);
+        EXPECT_EQ(ui->IsCharacterShown(), uid == 7501);
+    }
+    main.CurrentAlbumUID = [] { return 7501u; };
+    main.Initialize({}, {});
+    const engine::Vector3 at = ui->GetCharacter()->GetObject().GetTransform().GetPosition();
+    const engine::Vector3 root = parent->FindChild("UITPSIngameMain")->GetTransform().GetPosition();
+    EXPECT_NEAR(at.x - root.x, ZKUITPSIngameMain::AlbumParentPosition.x, 0.01f);
+    EXPECT_NEAR(at.y - root.y, ZKUITPSIngameMain::AlbumParentPosition.y, 0.01f);
+    // Clear of the slot and the pile's label, inside the screen.
+    EXPECT_LT(at.x + ZKAlbumUIManager::CharacterSize.x / 2, -150 - ZKUITPSIngameMain::CardWidth / 2);
+    EXPECT_GE(at.x - ZKAlbumUIManager::CharacterSize.x / 2, -360);
+}
+
+// A combo's particle takes its reward's colour and flies to the lamp of its
+// move on a bent path, waits there a moment fading out, and is gone.
+TEST_F(TriPeaksTableView, AComboParticleFliesToItsLampInItsRewardsColourAndFades)
+{
+    const struct
+    {
+        int32_t combo, step, group, lamp;
+    } cases[] = {
+        {1, 4, 0, 0}, {4, 4, 0, 3}, {5, 4, 1, 4}, {12, 4, 2, 11}, {13, 4, 3, 0}, {30, 2, 5, 5}, {3, 0, 0, 2},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ZKUITPSIngameMain::ComboGroup(c.combo, c.step), c.group) << c.combo << " of " << c.step;
+
+    const engine::Vector2 a{0, 0};
+    const engine::Vector2 b{300, 0};
+    EXPECT_NEAR(ZKUITPSIngameMain::CubicPoint(a, b, 96, 1).x, 300, 0.01f) << "it ends on its lamp";
+    EXPECT_NEAR(ZKUITPSIngameMain::CubicPoint(a, b, 96, 0.5f).y, 72, 0.01f) << "bowed 3/4 of the bend";
+    EXPECT_NEAR(ZKUITPSIngameMain::CubicPoint(a, b, -96, 0.5f).y, -72, 0.01f);
+    EXPECT_NEAR(ZKUITPSIngameMain::CubicPoint(a, a, 96, 0.5f).x, 0, 0.01f) << "no way, no bend";
+
+    const int32_t cell = Row(3)[1];
+    const float d = 0.5f;
+    for (const auto& c : cases)
+    {
+        if (c.step == 0)
+            continue;
+        SCOPED_TRACE(c.combo);
+        main.StopAllEffects();
+        main.PlayAddCombo(c.combo, c.step, cell, d);
+        ASSERT_EQ(main.GetComboParticleCount(), 1);
+        ZKUITPSIngameMain::ComboParticle p = main.GetComboParticle(0);
+        EXPECT_EQ(p.group, c.group);
+        EXPECT_EQ(p.lamp, c.lamp);
+        EXPECT_NEAR(p.at.x, main.CellPosition(cell).x, 0.01f) << "it leaves from the card";
+        EXPECT_NEAR(p.at.y, main.CellPosition(cell).y, 0.01f);
+        main.Update(d / 2);
+        p = main.GetComboParticle(0);
+        const engine::Vector2 from = main.CellPosition(cell);
+        const engine::Vector2 to = ZKUITPSIngameMain::LampPosition(c.lamp);
+        // Off the straight line half way.
+        const float cross = (to.x - from.x) * (p.at.y - from.y) - (to.y - from.y) * (p.at.x - from.x);
+        EXPECT_GT(std::abs(cross), 1000.0f);
+        EXPECT_FALSE(p.arrived);
+        main.Update(d / 2 + 0.01f);
+        p = main.GetComboParticle(0);
+        EXPECT_TRUE(p.arrived);
+        EXPECT_NEAR(p.at.x, to.x, 0.01f);
+        EXPECT_NEAR(p.at.y, to.y, 0.01f);
+        EXPECT_LT(p.alpha, 1.0f) << "fading at its lamp";
+        EXPECT_EQ(main.GetComboParticleCount(), 1);
+        main.Update(ZKUITPSIngameMain::ComboWaitEndSeconds);
+        EXPECT_EQ(main.GetComboParticleCount(), 0);
+    }
+    main.PlayAddCombo(1, 4, cell, d);
+    main.PlayAddCombo(2, 4, cell, d);
+    EXPECT_EQ(main.GetComboParticleCount(), 2);
+    main.StopAllEffects();
+    EXPECT_EQ(main.GetComboParticleCount(), 0);
+}
+
+// A redraw that is not at once swells the new window's glows in over their
+// show time; a combo's end fades its window out over the hide time while the
+// other lamps' glows go at once.
+TEST_F(TriPeaksTableView, LampGlowsSwellInAndFadeOutUnlessTheGaugeIsRedrawnAtOnce)
+{
+    const int32_t step = board.GetValues().MaxComboCount;
+    ASSERT_GE(step, 4);
+    ASSERT_LE(step + 3, ZKUITPSIngameMain::ComboLamps - 1) << "the second reward's window fits the gauge";
+    const auto glow = [&](int32_t lamp) { return main.GetComboLamp(lamp).glowScale; };
+    EXPECT_FLOAT_EQ(glow(0), 1.0f) << "a deal shows its window at once";
+    EXPECT_FLOAT_EQ(glow(step), 0.0f);
+
+    // One reward paid: the window moves on to the next reward's first four lamps.
+    main.AddCombo(step + 1);
+    main.AddComboReward(1);
+    main.UpdateComboUI(false);
+    main.Update(ZKUITPSIngameMain::LampGlowShowSeconds / 2);
+    EXPECT_NEAR(glow(step), 0.5f, 0.01f) << "swelling in";
+    EXPECT_NEAR(glow(0), 0.0f, 0.01f) << "the old window shrinks away";
+    main.Update(ZKUITPSIngameMain::LampGlowShowSeconds / 2);
+    EXPECT_FLOAT_EQ(glow(step), 1.0f);
+    EXPECT_FLOAT_EQ(glow(step + 3), 1.0f);
+
+    // The pop that ends the combo, with no reward counted: lamps 0 to 3 would
+    // fade, the glowing window of the second reward goes at once.
+    main.DeactiveComboBGAll(0);
+    EXPECT_FLOAT_EQ(glow(step), 0.0f);
+    EXPECT_FALSE(main.GetComboLamp(step).glow);
+    main.DeactiveComboBGAll(1);
+    main.UpdateComboUI(true);
+    EXPECT_FLOAT_EQ(glow(step), 1.0f) << "at once";
+    main.DeactiveComboBGAll(1);
+    EXPECT_FLOAT_EQ(glow(step), 1.0f) << "the window fades";
+    main.Update(ZKUITPSIngameMain::LampGlowHideSeconds / 2);
+    EXPECT_NEAR(glow(step), 0.5f, 0.01f);
+    main.Update(ZKUITPSIngameMain::LampGlowHideSeconds / 2);
+    EXPECT_FLOAT_EQ(glow(step), 0.0f);
+
+    // A lamp lit by its particle pops in over its own short time.
+    main.AddCombo(1);
+    main.PlayComboIconDirect();
+    const int32_t lit = main.GetCurrCombo() - 1;
+    EXPECT_TRUE(main.GetComboLamp(lit).lit);
+    EXPECT_LT(main.GetComboLamp(lit).litScale, 1.0f);
+    main.Update(ZKUITPSIngameMain::LampLitSeconds);
+    EXPECT_FLOAT_EQ(main.GetComboLamp(lit).litScale, 1.0f);
+}
+
+// A flying card turns: a plain flight by the angles as numbers (0 to 360 is
+// one spin), a flipping one the shortest way.
+TEST_F(TriPeaksTableView, AFlyingCardSpinsWholeTurnsOrTurnsTheShortestWayWhileItFlips)
+{
+    using Flip = Views::MoveFlip;
+    const struct
+    {
+        Flip flip;
+        float start, end, t, angle;
+    } cases[] = {
+        {Flip::None, 0, 360, 0.5f, 180},    {Flip::None, 0, 720, 0.25f, 180},
+        {Flip::None, 360, 0, 1, 0},         {Flip::Forward, 0, 360, 0.5f, 0},
+        {Flip::Forward, 30, 360, 0.5f, 15}, {Flip::Reverse, 360, -20, 1, 340},
+    };
+    for (const auto& c : cases)
+    {
+        Views::Flight f;
+        f.flip = c.flip;
+        f.startAngle = c.start;
+        f.endAngle = c.end;
+        EXPECT_NEAR(ZKUITPSIngameMain::FlightAngle(f, c.t), c.angle, 0.01f)
+            << static_cast<int>(c.flip) << " " << c.start << " to " << c.end << " at " << c.t;
     }
 }

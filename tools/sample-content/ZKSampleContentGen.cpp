@@ -1839,6 +1839,9 @@ struct Builder
             "You cleared your first stage!");
         add(C::IngameTriPeaksStart, "peaks start", 201, K::UseTripeaksBoardCard,
             "하나 높거나 낮은 카드를 고르세요.", "Pick a card one higher or lower.");
+        // The card game's own tutorial: its screen lifts the table for this id's
+        // steps alone (the later rows keep their ids).
+        t->Datas.back()->UID = 1372675;
         add(C::IngameTriPeaksFocusSlotCard, "peaks slot", 201, K::UseTripeaksSlotCard,
             "맞는 카드가 없으면 더미를 넘기세요.", "No match? Turn the pile.");
         add(C::IngameTriPeaksCannotBehaviour, "peaks stuck", 201, K::ClickOperator, "더 낼 카드가 없어요.",

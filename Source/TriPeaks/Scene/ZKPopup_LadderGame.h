@@ -54,6 +54,20 @@ public:
     int32_t m_InitRowCount = 1;
     int32_t m_AddRowCountMin = 0;
     int32_t m_AddRowCountMax = 2;
+    // The bird's hop: one cycle of its walk, which also paces the pause at the end.
+    float m_BirdMoveClipSeconds = 0.4f;
+    // The drawn ladder stands this long before the bird sets off.
+    static constexpr float LadderShowSeconds = 1.0f;
+    // A turning stud pops in from this scale.
+    static constexpr float SpotPopScale = 1.8f;
+    static constexpr float SpotPopSeconds = 0.2f;
+    // A node's trail pieces, as the walk leaves it: down, right, left.
+    enum class Way : int32_t
+    {
+        Down = 0,
+        Right = 1,
+        Left = 2,
+    };
 
     static void RegisterTemplate(engine::TemplateLibrary& library);
     // Opens the popup; onEnd runs however it closes.
@@ -72,6 +86,13 @@ public:
     engine::Object* GetBird() const { return m_bird.Get(); }
     // A segment's time: down, or across a rung.
     float SegmentSeconds(int32_t from, int32_t to) const;
+    // How much of a node's trail piece is lit (0 .. 1).
+    float GetTrailFill(int32_t cell, Way way) const;
+    bool IsSpotShown(int32_t cell) const;
+    // The lane's reward picture: false while a mystery prize stands there.
+    bool IsRewardShown(int32_t lane) const;
+    // The reward a walk ending in the lane gives.
+    uint32_t RewardOfLane(int32_t lane) const;
 
     // Built by the template.
     engine::Handle<engine::Object> m_ButtonGroup;
@@ -82,10 +103,15 @@ public:
     engine::Handle<engine::ui::Label> m_AdsSkipLabel;
     std::array<engine::Handle<engine::Object>, Lanes> m_LaneButtons;
     std::array<ZKPopupItemIcon, Lanes> m_Icons;
-    // Per cell: the right-hand rung and the lit path piece.
+    std::array<engine::Handle<engine::Object>, Lanes> m_Mysteries;
+    // Per cell: the right-hand rung, the turning stud and the trail pieces.
     std::vector<engine::Handle<engine::ui::Sprite>> m_Rungs;
     std::vector<engine::Handle<engine::ui::Sprite>> m_Spots;
+    std::vector<std::array<engine::Handle<engine::ui::Sprite>, 3>> m_Trails;
     engine::Handle<engine::Object> m_bird;
+    engine::Handle<engine::ui::Sprite> m_birdSprite;
+    // Per cell: the time left of its stud's pop.
+    std::vector<float> m_spotPop;
 
 protected:
     bool CanShow(const ZKPopupArgs& args) override;
@@ -101,6 +127,10 @@ private:
     void ShowIcons();
     void StartLaneChoice();
     void DrawLadder();
+    void ResetNodes();
+    void ShowSpot(int32_t cell);
+    void StepWalk(float dt);
+    void StepBird(float dt);
     void FinishWalk();
     void OnReward(const ZKRequestRecordPtr& answer);
     engine::Vector3 CellPosition(int32_t cell) const;
@@ -112,6 +142,11 @@ private:
     float m_refresh = 0.0f;
     size_t m_segment = 0;
     float m_progress = 0.0f;
+    // Before the walk the ladder stands; after it the bird's last hop ends.
+    float m_wait = 0.0f;
+    bool m_walked = false;
+    bool m_birdHopping = false;
+    float m_birdTime = 0.0f;
     uint32_t m_won = 0;
     bool m_locked = false;
 };

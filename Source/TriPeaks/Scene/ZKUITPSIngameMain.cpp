@@ -1,5 +1,7 @@
 #include "ZKUITPSIngameMain.h"
 
+#include "ZKAlbumUIManager.h"
+#include "ZKContentsRules.h"
 #include "ZKHudBuild.h"
 #include "ZKTriPeaksBoard.h"
 #include "ZKTriPeaksBoardLayout.h"
@@ -11,6 +13,7 @@
 #include "engine/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widget.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,6 +42,29 @@ constexpr int kHudDepth = 500;
 // The tutorial's dim lies over the table; what it lifts rises above it.
 constexpr int kFocusDimDepth = 300;
 constexpr int kLift = 300;
+// The screen's own panel sorts with the in-game layer it is built into.
+constexpr int kPanelDepth = 30;
+constexpr float kPi = 3.14159265f;
+
+// One colour per reward of a combo: amber, orange, red, violet, blue, green.
+const engine::Color kComboColours[ZKUITPSIngameMain::ComboColours] = {
+    {1, 0.78f, 0.1f, 1},     {1, 0.5f, 0.1f, 1}, {0.95f, 0.2f, 0.2f, 1},
+    {0.75f, 0.3f, 0.95f, 1}, {0.2f, 0.6f, 1, 1}, {0.3f, 0.9f, 0.4f, 1}};
+const engine::Color kLampOff{0.08f, 0.22f, 0.14f, 1};
+
+// Past the last lamp the count starts over at the first.
+int32_t WrapLamp(int32_t lamp)
+{
+    return (lamp % ZKUITPSIngameMain::ComboLamps + ZKUITPSIngameMain::ComboLamps) %
+           ZKUITPSIngameMain::ComboLamps;
+}
+
+// Moves `value` towards `target` (0 or 1) over `seconds`.
+float Approach(float value, bool target, float seconds, float dt)
+{
+    const float step = seconds > 0 ? dt / seconds : 1.0f;
+    return target ? std::min(1.0f, value + step) : std::max(0.0f, value - step);
+}
 
 template <class T> T* Get(const engine::Handle<T>& h)
 {
@@ -65,8 +91,9 @@ void SetLabel(const engine::Handle<engine::ui::Label>& h, const std::string& tex
 
 engine::ui::Sprite* Card(engine::Object& parent, const std::string& name, engine::Vector3 at, int depth)
 {
-    engine::ui::Sprite* s = B::AddSprite(parent, name, B::CommonAtlas, "cardBack",
-                                         {ZKUITPSIngameMain::CardWidth, ZKUITPSIngameMain::CardHeight}, at, depth);
+    engine::ui::Sprite* s =
+        B::AddSprite(parent, name, B::CommonAtlas, "cardBack",
+                     {ZKUITPSIngameMain::CardWidth, ZKUITPSIngameMain::CardHeight}, at, depth);
     s->SetType(engine::ui::Sprite::Type::Simple);
     return s;
 }
@@ -104,6 +131,8 @@ bool ZKUITPSIngameMain::Create(engine::Object* parent)
         return false;
     engine::Object* root = world->CreateObject("UITPSIngameMain", parent);
     m_root = root;
+    // The character's picture goes with this panel, so it leaves with the screen.
+    root->AddComponent<engine::ui::Panel>()->SetDepth(kPanelDepth);
     // The felt table under the cards; it takes no taps.
     engine::ui::Sprite* felt = B::AddSprite(*root, "Table", "", "", {720, 1280}, {}, 1);
     felt->SetColor({0.11f, 0.42f, 0.27f, 1});
@@ -117,44 +146,65 @@ bool ZKUITPSIngameMain::Create(engine::Object* parent)
     // The slot pile on the left, the main card beside it.
     engine::ui::Sprite* slot = Card(*root, "Slot", {-150, SlotY, 0}, kPileDepth);
     slot->SetHitTarget(true);
-    B::AddButton(*slot, [this] {
-        if (m_taps.Slot)
-            m_taps.Slot();
-    });
+    B::AddButton(*slot,
+                 [this]
+                 {
+                     if (m_taps.Slot)
+                         m_taps.Slot();
+                 });
     m_slot = slot;
     m_slotCount = B::AddLabel(*root, "SlotCount", 34, {120, 44}, {-150, SlotY - 95, 0}, kHudDepth);
     m_slotCount.Get()->SetColor({1, 1, 1, 1});
     m_main = Card(*root, "MainCard", {40, SlotY, 0}, kPileDepth);
     m_mainMark = Mark(m_main.Get()->GetObject(), kPileDepth + 1);
 
-    // The HUD's top: pause, the gold counter, the combo gauge.
+    // The player's character stands by the pile.
+    engine::Object* albumParent = B::Child(*root, "AlbumParent", AlbumParentPosition);
+    m_albumParent = albumParent;
+    m_album = ZKAlbumUIManager::Create(*albumParent);
+
+    // The HUD's top: pause and the tutorial, the gold counter, the combo gauge.
+    // The pause button waits for the first deal.
     engine::ui::Sprite* pause =
-        B::AddTextButton(*root, "Button_Pause", "UI_Button_Blue", {150, 76}, {-270, 580, 0}, "Pause", 28,
-                         [this] {
+        B::AddTextButton(*root, "Button_Pause", "UI_Button_Blue", {124, 76}, {-283, 580, 0}, "Pause", 26,
+                         [this]
+                         {
                              if (m_actions.Pause)
                                  m_actions.Pause();
                          });
     Caption(*pause, Texts::Pause, "Pause");
     m_pause = &pause->GetObject();
+    m_pause.Get()->SetActive(false);
+    engine::ui::Sprite* tutorial =
+        B::AddTextButton(*root, "Button_Tutorial", "UI_Button_Green", {66, 66}, {-184, 580, 0}, "?", 40,
+                         [this]
+                         {
+                             if (m_actions.Tutorial)
+                                 m_actions.Tutorial();
+                         });
+    m_tutorialButton = &tutorial->GetObject();
     const engine::Vector2 counter = GoldCounterPosition();
-    B::AddSprite(*root, "GoldIcon", B::CommonAtlas,
-                 ZKUIUtilText::GetCurrencySpriteName(ZKCurrencyType::Gold), {52, 52}, {counter.x, counter.y, 0},
-                 kHudDepth)
+    B::AddSprite(*root, "GoldIcon", B::CommonAtlas, ZKUIUtilText::GetCurrencySpriteName(ZKCurrencyType::Gold),
+                 {52, 52}, {counter.x, counter.y, 0}, kHudDepth)
         ->SetType(engine::ui::Sprite::Type::Simple);
     m_gold = B::AddLabel(*root, "GoldLabel", 36, {150, 50}, {-10, 580, 0}, kHudDepth);
     m_gold.Get()->SetColor({1, 0.86f, 0.3f, 1});
     engine::ui::Label* comboTitle = B::AddLabel(*root, "ComboTitle", 24, {200, 30}, {220, 610, 0}, kHudDepth);
     comboTitle->SetColor({1, 1, 1, 1});
     ZKUITextTranslation::Attach(comboTitle, Texts::Combo, "Combo");
-    engine::ui::Sprite* gaugeBack = B::AddSprite(*root, "ComboGauge", "", "", {220, 26}, {220, 575, 0}, kHudDepth);
+    engine::ui::Sprite* gaugeBack =
+        B::AddSprite(*root, "ComboGauge", "", "", {220, 26}, {220, 575, 0}, kHudDepth);
     gaugeBack->SetColor({0.03f, 0.15f, 0.09f, 1});
     for (int32_t i = 0; i < ComboLamps; ++i)
     {
         // Twelve lamps across the gauge, each with a glow behind it.
-        const float x = 220 - 110 + 220.0f * (static_cast<float>(i) + 0.5f) / ComboLamps;
+        const engine::Vector2 at = LampPosition(i);
         LampView v;
-        v.back = B::AddSprite(*root, "ComboLampGlow" + std::to_string(i), "", "", {18, 26}, {x, 575, 0}, kHudDepth + 1);
-        v.lamp = B::AddSprite(*root, "ComboLamp" + std::to_string(i), "", "", {12, 18}, {x, 575, 0}, kHudDepth + 2);
+        v.back = B::AddSprite(*root, "ComboLampGlow" + std::to_string(i), "", "", {18, 26}, {at.x, at.y, 0},
+                              kHudDepth + 1);
+        v.back.Get()->GetObject().SetActive(false);
+        v.lamp = B::AddSprite(*root, "ComboLamp" + std::to_string(i), "", "", {12, 18}, {at.x, at.y, 0},
+                              kHudDepth + 2);
         m_lamps.push_back(std::move(v));
     }
     m_combo = B::AddLabel(*root, "ComboLabel", 26, {220, 30}, {220, 540, 0}, kHudDepth + 2);
@@ -165,20 +215,23 @@ bool ZKUITPSIngameMain::Create(engine::Object* parent)
 
     // The consume items along the bottom.
     // Each is a tutorial target by its own name.
-    const std::tuple<ZKTriPeaksConsumeKind, uint32_t, const char*, const char*, float, const char*> items[] = {
-        {ZKTriPeaksConsumeKind::A, Texts::Undo, "Undo", "UI_Button_Green", -230.0f, "TriPeaksItem_Undo"},
-        {ZKTriPeaksConsumeKind::B, Texts::FiveMore, "+5", "UI_Button_Blue", 0.0f, "TriPeaksItem_FiveMore"},
-        {ZKTriPeaksConsumeKind::C, Texts::Wild, "Wild", "UI_Button_Red", 230.0f, "TriPeaksItem_Wild"},
-    };
+    const std::tuple<ZKTriPeaksConsumeKind, uint32_t, const char*, const char*, float, const char*> items[] =
+        {
+            {ZKTriPeaksConsumeKind::A, Texts::Undo, "Undo", "UI_Button_Green", -230.0f, "TriPeaksItem_Undo"},
+            {ZKTriPeaksConsumeKind::B, Texts::FiveMore, "+5", "UI_Button_Blue", 0.0f,
+             "TriPeaksItem_FiveMore"},
+            {ZKTriPeaksConsumeKind::C, Texts::Wild, "Wild", "UI_Button_Red", 230.0f, "TriPeaksItem_Wild"},
+        };
     for (const auto& [kind, textId, fallback, sprite, x, target] : items)
     {
         const auto k = kind;
-        engine::ui::Sprite* button = B::AddTextButton(
-            *root, std::string("Button_Item") + fallback, sprite, {200, 90}, {x, -560, 0}, fallback, 30,
-            [this, k] {
-                if (m_taps.Item)
-                    m_taps.Item(k);
-            });
+        engine::ui::Sprite* button = B::AddTextButton(*root, std::string("Button_Item") + fallback, sprite,
+                                                      {200, 90}, {x, -560, 0}, fallback, 30,
+                                                      [this, k]
+                                                      {
+                                                          if (m_taps.Item)
+                                                              m_taps.Item(k);
+                                                      });
         Caption(*button, textId, fallback);
         ZKTutorialFocusObject::Mark(button->GetObject(), target);
         ItemView& view = m_items[static_cast<size_t>(kind)];
@@ -189,7 +242,8 @@ bool ZKUITPSIngameMain::Create(engine::Object* parent)
     // The exit offer once no move is left, and the five-more hint.
     engine::ui::Sprite* exit =
         B::AddTextButton(*root, "Button_Exit", "UI_Button_Red", {260, 90}, {230, SlotY, 0}, "Give up", 30,
-                         [this] {
+                         [this]
+                         {
                              if (m_actions.Exit)
                                  m_actions.Exit();
                          });
@@ -204,7 +258,8 @@ bool ZKUITPSIngameMain::Create(engine::Object* parent)
     ZKUITextTranslation::Attach(m_win.Get(), Texts::Cleared, "Cleared!");
     m_win.Get()->GetObject().SetActive(false);
 
-    engine::ui::Sprite* dim = B::AddSprite(*root, "TutorialFocusGroup", "", "", {720, 1280}, {}, kFocusDimDepth);
+    engine::ui::Sprite* dim =
+        B::AddSprite(*root, "TutorialFocusGroup", "", "", {720, 1280}, {}, kFocusDimDepth);
     dim->SetColor({0, 0, 0, 0.6f});
     dim->GetObject().SetActive(false);
     m_focusDim = &dim->GetObject();
@@ -215,6 +270,22 @@ bool ZKUITPSIngameMain::Create(engine::Object* parent)
         f.sprite = Card(*root, "Flight" + std::to_string(i), {}, kFlightDepth + i);
         f.sprite.Get()->GetObject().SetActive(false);
         m_flights.push_back(std::move(f));
+    }
+    for (int32_t i = 0; i < ComboParticles; ++i)
+    {
+        // A bright head and a fading tail behind it.
+        ParticleView p;
+        for (int32_t j = 0; j < ComboTrail; ++j)
+        {
+            const float size = 40.0f * (1.0f - 0.18f * static_cast<float>(j));
+            engine::ui::Sprite* s =
+                B::AddSprite(*root, "ComboParticle" + std::to_string(i) + "_" + std::to_string(j),
+                             B::CommonAtlas, "tps_combo_spark", {size, size}, {}, kFlightDepth + 40 - j);
+            s->SetType(engine::ui::Sprite::Type::Simple);
+            s->GetObject().SetActive(false);
+            p.sprites[static_cast<size_t>(j)] = s;
+        }
+        m_particles.push_back(std::move(p));
     }
     for (int32_t i = 0; i < GoldCoins; ++i)
     {
@@ -233,6 +304,13 @@ void ZKUITPSIngameMain::Initialize(Actions actions, Taps taps)
 {
     m_actions = std::move(actions);
     m_taps = std::move(taps);
+    if (ZKAlbumUIManager* album = m_album.Get())
+    {
+        if (engine::Object* parent = m_albumParent.Get())
+            album->SetParent(*parent);
+        album->SettingForIngame(CurrentAlbumUID ? CurrentAlbumUID() : ZKContentsRules::GetCurrentAlbumUID(),
+                                ZKAlbumUIManager::Mode::IngameTripeaks);
+    }
 }
 
 void ZKUITPSIngameMain::Show(bool shown)
@@ -242,12 +320,16 @@ void ZKUITPSIngameMain::Show(bool shown)
 
 void ZKUITPSIngameMain::Destroy()
 {
+    if (ZKAlbumUIManager* album = m_album.Get())
+        album->ClearForIngame();
+    m_album = {};
     if (engine::Object* root = m_root.Get())
         root->Destroy();
     m_root = {};
     m_cells.clear();
     m_flights.clear();
     m_coins.clear();
+    m_particles.clear();
     m_lamps.clear();
     m_board = nullptr;
 }
@@ -280,6 +362,11 @@ engine::Object* ZKUITPSIngameMain::GetPauseObject() const
     return m_pause.Get();
 }
 
+ZKAlbumUIManager* ZKUITPSIngameMain::GetAlbumUI() const
+{
+    return m_album.Get();
+}
+
 engine::Object* ZKUITPSIngameMain::GetExitObject() const
 {
     return m_exit.Get();
@@ -295,7 +382,8 @@ bool ZKUITPSIngameMain::IsCardInClip(int32_t i) const
 
 int32_t ZKUITPSIngameMain::GetFlyingCount() const
 {
-    return static_cast<int32_t>(std::count_if(m_flights.begin(), m_flights.end(), [](const FlightView& f) { return f.busy; }));
+    return static_cast<int32_t>(
+        std::count_if(m_flights.begin(), m_flights.end(), [](const FlightView& f) { return f.busy; }));
 }
 
 engine::Vector2 ZKUITPSIngameMain::CellPosition(int32_t i) const
@@ -334,7 +422,43 @@ engine::Vector2 ZKUITPSIngameMain::BentPoint(engine::Vector2 from, engine::Vecto
     // The control point stands off the straight line, square to it.
     const engine::Vector2 control{mid.x - dy * bend, mid.y + dx * bend};
     const float u = 1 - t;
-    return {u * u * from.x + 2 * u * t * control.x + t * t * to.x, u * u * from.y + 2 * u * t * control.y + t * t * to.y};
+    return {u * u * from.x + 2 * u * t * control.x + t * t * to.x,
+            u * u * from.y + 2 * u * t * control.y + t * t * to.y};
+}
+
+engine::Vector2 ZKUITPSIngameMain::CubicPoint(engine::Vector2 from, engine::Vector2 to, float bend, float t)
+{
+    t = std::clamp(t, 0.0f, 1.0f);
+    const float dx = to.x - from.x;
+    const float dy = to.y - from.y;
+    const float d = std::sqrt(dx * dx + dy * dy);
+    // Square to the line, to the left of the way from `from` to `to`.
+    const float nx = d > 0.00001f ? -dy / d * bend : 0.0f;
+    const float ny = d > 0.00001f ? dx / d * bend : 0.0f;
+    const engine::Vector2 p1{from.x + dx / 3 + nx, from.y + dy / 3 + ny};
+    const engine::Vector2 p2{from.x + dx * 2 / 3 + nx, from.y + dy * 2 / 3 + ny};
+    const float u = 1 - t;
+    const float a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, e = t * t * t;
+    return {a * from.x + b * p1.x + c * p2.x + e * to.x, a * from.y + b * p1.y + c * p2.y + e * to.y};
+}
+
+float ZKUITPSIngameMain::FlightAngle(const Flight& flight, float t)
+{
+    t = std::clamp(t, 0.0f, 1.0f);
+    float turn = flight.endAngle - flight.startAngle;
+    if (flight.flip != MoveFlip::None)
+        turn = std::remainder(turn, 360.0f);
+    return flight.startAngle + turn * t;
+}
+
+engine::Vector2 ZKUITPSIngameMain::LampPosition(int32_t lamp)
+{
+    return {220 - 110 + 220.0f * (static_cast<float>(WrapLamp(lamp)) + 0.5f) / ComboLamps, 575};
+}
+
+int32_t ZKUITPSIngameMain::ComboGroup(int32_t shownCombo, int32_t step)
+{
+    return step > 0 ? std::clamp((shownCombo - 1) / step, 0, ComboColours - 1) : 0;
 }
 
 void ZKUITPSIngameMain::ClearBoard()
@@ -352,7 +476,8 @@ void ZKUITPSIngameMain::BuildBoard()
     if (parent == nullptr || m_board == nullptr)
         return;
     const ZKTriPeaksBoardGrid& grid = m_board->GetGrid();
-    const int32_t columns = m_layout && m_layout->GetColumns() > 0 ? m_layout->GetColumns() : std::max(1, grid.Width);
+    const int32_t columns =
+        m_layout && m_layout->GetColumns() > 0 ? m_layout->GetColumns() : std::max(1, grid.Width);
     // Fit every cell that holds a card into the board's box.
     float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
     std::vector<engine::Vector2> raw(static_cast<size_t>(grid.GetCardCount()));
@@ -384,7 +509,8 @@ void ZKUITPSIngameMain::BuildBoard()
     {
         const ZKTriPeaksBoardCard* card = grid.GetCard(i);
         CellView view;
-        view.at = {(raw[static_cast<size_t>(i)].x - cx) * m_scale, (raw[static_cast<size_t>(i)].y - cy) * m_scale};
+        view.at = {(raw[static_cast<size_t>(i)].x - cx) * m_scale,
+                   (raw[static_cast<size_t>(i)].y - cy) * m_scale};
         view.depth = kBoardDepth + std::max(0, card->depth) * 4 + (i % 4 == 0 ? 0 : 1);
         engine::Object* root = B::Child(*parent, "Cell" + std::to_string(i), {view.at.x, view.at.y, 0});
         root->GetTransform().SetLocalScale({m_scale, m_scale, 1});
@@ -411,10 +537,14 @@ engine::Vector2 ZKUITPSIngameMain::AnchorPosition(const Anchor& anchor) const
 {
     switch (anchor.kind)
     {
-    case Anchor::Kind::Cell: return CellPosition(anchor.index);
-    case Anchor::Kind::SlotTop: return {-150, SlotY};
-    case Anchor::Kind::MainCard: return {40, SlotY};
-    case Anchor::Kind::WildItem: return {230, -560};
+    case Anchor::Kind::Cell:
+        return CellPosition(anchor.index);
+    case Anchor::Kind::SlotTop:
+        return {-150, SlotY};
+    case Anchor::Kind::MainCard:
+        return {40, SlotY};
+    case Anchor::Kind::WildItem:
+        return {230, -560};
     }
     return {};
 }
@@ -429,7 +559,7 @@ void ZKUITPSIngameMain::Update(float dt)
         if (engine::Object* o = c.root.Get())
         {
             // A shake or a miss rocks the card sideways; a flip narrows it.
-            const float wobble = c.shake > 0 ? std::sin(c.shake * 60.0f) * 8.0f
+            const float wobble = c.shake > 0  ? std::sin(c.shake * 60.0f) * 8.0f
                                  : c.miss > 0 ? std::sin(c.miss * 45.0f) * 5.0f
                                               : 0.0f;
             o->GetTransform().SetLocalPosition({c.at.x + wobble, c.at.y, 0});
@@ -452,11 +582,16 @@ void ZKUITPSIngameMain::Update(float dt)
         {
             f.busy = false;
             if (s)
+            {
                 s->GetObject().SetActive(false);
+                s->GetObject().GetTransform().SetLocalRotation(engine::Quaternion::Identity());
+            }
             continue;
         }
         const engine::Vector2 p = BentPoint(f.from, f.to, f.bend, t);
         s->GetObject().GetTransform().SetLocalPosition({p.x, p.y, 0});
+        s->GetObject().GetTransform().SetLocalRotation(
+            engine::Quaternion::Euler(0, 0, FlightAngle(f.flight, t)));
         // The flip turns halfway; a reversed one ends on its back.
         bool open = f.flight.flip != MoveFlip::Forward;
         if (f.flight.flip != MoveFlip::None && t >= 0.5f)
@@ -467,8 +602,16 @@ void ZKUITPSIngameMain::Update(float dt)
     }
     m_comboPopTime = std::max(0.0f, m_comboPopTime - dt);
     if (engine::ui::Label* pop = m_comboPop.Get())
+    {
         SetShown(&pop->GetObject(), m_comboPopTime > 0);
+        // The number rises as it goes.
+        const float risen = (1.0f - m_comboPopTime / 0.6f) * 60.0f;
+        pop->GetObject().GetTransform().SetLocalPosition(
+            {m_comboPopAt.x, m_comboPopAt.y + std::max(0.0f, risen), 0});
+    }
     StepCoins(dt);
+    StepParticles(dt);
+    StepLamps(dt);
     for (auto& f : m_lampsFlying)
         f.second -= dt;
     if (m_winTime > 0)
@@ -494,7 +637,8 @@ void ZKUITPSIngameMain::Refresh()
         // Past half a flip the other side shows.
         const bool open = view.flip > 0.125f ? !cell.open : cell.open;
         SetSprite(view.card, FaceSprite(cell.face, open));
-        const bool numbered = ZKTriPeaksCardInfo::IsNumbered(cell.face.Number) && cell.face.Suit != ZKTriPeaksCardSuit::Random;
+        const bool numbered =
+            ZKTriPeaksCardInfo::IsNumbered(cell.face.Number) && cell.face.Suit != ZKTriPeaksCardSuit::Random;
         const std::string mark = open && numbered ? GimmickSprite(cell.face.Type) : std::string();
         if (engine::ui::Sprite* m = view.mark.Get())
         {
@@ -508,7 +652,8 @@ void ZKUITPSIngameMain::Refresh()
     {
         SetShown(&s->GetObject(), !main.IsNone());
         SetSprite(m_main, FaceSprite(main, true));
-        const bool numbered = ZKTriPeaksCardInfo::IsNumbered(main.Number) && main.Suit != ZKTriPeaksCardSuit::Random;
+        const bool numbered =
+            ZKTriPeaksCardInfo::IsNumbered(main.Number) && main.Suit != ZKTriPeaksCardSuit::Random;
         const std::string mark = numbered ? GimmickSprite(main.Type) : std::string();
         if (engine::ui::Sprite* m = m_mainMark.Get())
         {
@@ -538,21 +683,25 @@ void ZKUITPSIngameMain::Refresh()
         if (engine::ui::Sprite* s = m_items[k].button.Get())
             s->SetAlpha(b.useable ? 1.0f : 0.45f);
     }
+    for (size_t k = 0; k < m_items.size(); ++k)
+        if (engine::ui::Sprite* s = m_items[k].button.Get())
+            SetShown(&s->GetObject(), m_state.GetButton(static_cast<ZKTriPeaksConsumeKind>(k)).shown);
+    SetShown(m_pause.Get(), m_state.IsPauseButtonShown());
+    SetShown(m_tutorialButton.Get(), m_state.IsTutorialButtonShown());
     SetShown(m_exit.Get(), m_state.IsExitGroupActive());
     SetShown(m_plus.Get(), m_state.IsPlusCardGroupActive());
     if (engine::ui::Label* win = m_win.Get())
         SetShown(&win->GetObject(), m_winTime > 0);
 }
 
-void ZKUITPSIngameMain::Settings(const ZKTriPeaksBoard& board)
+void ZKUITPSIngameMain::Settings(const ZKTriPeaksBoard& board, const ZKTriPeaksIngameInfoData& info)
 {
     m_board = &board;
-    m_state.Settings(board);
+    m_state.Settings(board, info);
     m_lampStep = board.GetValues().MaxComboCount;
-    m_lampCombo = m_state.GetCurrCombo();
-    m_lampRewards = m_state.GetComboRewards();
-    m_lampsDimmed = false;
-    m_lampsLanded.fill(false);
+    m_lampsFlying.clear();
+    // A fresh deal shows its gauge as it is, without a pop.
+    RedrawLamps(true, true);
     BuildBoard();
     Refresh();
 }
@@ -665,7 +814,7 @@ void ZKUITPSIngameMain::DelComboReward(int32_t n)
 }
 
 ZKUITPSIngameMain::ComboLamp ZKUITPSIngameMain::LampOf(int32_t lamp, int32_t combo, int32_t rewardsGiven,
-                                                      int32_t step)
+                                                       int32_t step)
 {
     ComboLamp out;
     const int32_t base = rewardsGiven * step;
@@ -677,46 +826,88 @@ ZKUITPSIngameMain::ComboLamp ZKUITPSIngameMain::LampOf(int32_t lamp, int32_t com
 
 ZKUITPSIngameMain::ComboLamp ZKUITPSIngameMain::GetComboLamp(int32_t lamp) const
 {
-    ComboLamp out = LampOf(lamp, m_lampCombo, m_lampRewards, m_lampStep);
-    if (m_lampsDimmed)
-        out.glow = false;
-    if (lamp >= 0 && lamp < ComboLamps && m_lampsLanded[static_cast<size_t>(lamp)])
-        out.lit = true;
+    ComboLamp out = LampOf(lamp, 0, 0, m_lampStep);
+    if (lamp < 0 || lamp >= ComboLamps)
+        return out;
+    const LampState& l = m_lampStates[static_cast<size_t>(lamp)];
+    out.lit = l.lit;
+    out.glow = l.glow;
+    out.glowScale = l.glowScale;
+    out.litScale = l.litScale;
     return out;
+}
+
+void ZKUITPSIngameMain::SetLampGlow(int32_t lamp, bool on, bool immediately)
+{
+    LampState& l = m_lampStates[static_cast<size_t>(WrapLamp(lamp))];
+    l.glow = on;
+    if (immediately)
+        l.glowScale = on ? 1.0f : 0.0f;
+}
+
+void ZKUITPSIngameMain::SetLampLit(int32_t lamp, bool on)
+{
+    m_lampStates[static_cast<size_t>(WrapLamp(lamp))].lit = on;
+}
+
+void ZKUITPSIngameMain::RedrawLamps(bool immediately, bool snapLights)
+{
+    for (int32_t i = 0; i < ComboLamps; ++i)
+    {
+        const ComboLamp l = LampOf(i, m_state.GetCurrCombo(), m_state.GetComboRewards(), m_lampStep);
+        SetLampLit(i, l.lit);
+        SetLampGlow(i, l.glow, immediately);
+        if (snapLights)
+            m_lampStates[static_cast<size_t>(i)].litScale = l.lit ? 1.0f : 0.0f;
+    }
+}
+
+void ZKUITPSIngameMain::StepLamps(float dt)
+{
+    for (LampState& l : m_lampStates)
+    {
+        l.glowScale = Approach(l.glowScale, l.glow, l.glow ? LampGlowShowSeconds : LampGlowHideSeconds, dt);
+        l.litScale = Approach(l.litScale, l.lit, LampLitSeconds, dt);
+    }
 }
 
 void ZKUITPSIngameMain::DrawLamps()
 {
-    // One colour per reward of a combo: amber, orange, red, violet, blue, green.
-    static const engine::Color colours[6] = {{1, 0.78f, 0.1f, 1},   {1, 0.5f, 0.1f, 1},  {0.95f, 0.2f, 0.2f, 1},
-                                             {0.75f, 0.3f, 0.95f, 1}, {0.2f, 0.6f, 1, 1}, {0.3f, 0.9f, 0.4f, 1}};
     for (int32_t i = 0; i < static_cast<int32_t>(m_lamps.size()); ++i)
     {
         const ComboLamp l = GetComboLamp(i);
-        const engine::Color c = colours[std::clamp(l.group, 0, 5)];
+        const engine::Color c = kComboColours[std::clamp(l.group, 0, ComboColours - 1)];
         if (engine::ui::Sprite* back = m_lamps[static_cast<size_t>(i)].back.Get())
         {
             back->SetColor({c.r, c.g, c.b, 0.45f});
-            SetShown(&back->GetObject(), l.glow);
+            SetShown(&back->GetObject(), l.glowScale > 0.0f);
+            back->GetObject().GetTransform().SetLocalScale({l.glowScale, l.glowScale, 1});
         }
         if (engine::ui::Sprite* lamp = m_lamps[static_cast<size_t>(i)].lamp.Get())
-            lamp->SetColor(l.lit ? c : engine::Color{0.08f, 0.22f, 0.14f, 1});
+        {
+            const float k = l.litScale;
+            lamp->SetColor({kLampOff.r + (c.r - kLampOff.r) * k, kLampOff.g + (c.g - kLampOff.g) * k,
+                            kLampOff.b + (c.b - kLampOff.b) * k, 1});
+            // Halfway through its change a lamp stands a third larger.
+            const float pop = 1.0f + 0.35f * std::sin(kPi * k);
+            lamp->GetObject().GetTransform().SetLocalScale({pop, pop, 1});
+        }
     }
 }
 
 void ZKUITPSIngameMain::UpdateComboUI(bool immediately)
 {
     m_state.UpdateComboUI(immediately);
-    m_lampCombo = m_state.GetCurrCombo();
-    m_lampRewards = m_state.GetComboRewards();
-    m_lampsDimmed = false;
-    m_lampsLanded.fill(false);
+    RedrawLamps(immediately, false);
 }
 
 void ZKUITPSIngameMain::DeactiveComboBGAll(int32_t rewardsGiven)
 {
     m_state.DeactiveComboBGAll(rewardsGiven);
-    m_lampsDimmed = true;
+    // The window fades out, the other lamps' glows go at once.
+    const int32_t base = rewardsGiven * m_lampStep;
+    for (int32_t i = 0; i < ComboLamps; ++i)
+        SetLampGlow(i, false, i < base || i > base + 3);
 }
 
 void ZKUITPSIngameMain::PlayComboIconDirect()
@@ -733,9 +924,7 @@ void ZKUITPSIngameMain::PlayComboIconDirect()
         lamp = m_lampsFlying.front().first;
         m_lampsFlying.erase(m_lampsFlying.begin());
     }
-    // Past the last lamp the count starts over at the first.
-    lamp = (lamp % ComboLamps + ComboLamps) % ComboLamps;
-    m_lampsLanded[static_cast<size_t>(lamp)] = true;
+    SetLampLit(lamp, true);
 }
 
 void ZKUITPSIngameMain::AddGold(int32_t n)
@@ -758,8 +947,9 @@ void ZKUITPSIngameMain::PlayCardFlight(const Flight& flight)
     free->from = AnchorPosition(flight.from);
     free->to = AnchorPosition(flight.to);
     // Board cards bow out to their side on the way down; slot cards fly flat.
-    const float side = flight.side == MoveSide::Left ? -1.0f : flight.side == MoveSide::Right ? 1.0f
-                       : (free->from.x < free->to.x ? 1.0f : -1.0f);
+    const float side = flight.side == MoveSide::Left    ? -1.0f
+                       : flight.side == MoveSide::Right ? 1.0f
+                                                        : (free->from.x < free->to.x ? 1.0f : -1.0f);
     free->bend = flight.boardPath ? 0.35f * side : 0.1f * side;
     free->time = 0;
     free->busy = true;
@@ -774,12 +964,85 @@ void ZKUITPSIngameMain::PlayAddCombo(int32_t shownCombo, int32_t comboStep, int3
     m_state.PlayAddCombo(shownCombo, comboStep, fromCell, duration);
     m_lampsFlying.emplace_back(shownCombo - 1, duration);
     SetLabel(m_comboPop, "x" + std::to_string(shownCombo));
+    const engine::Vector2 at = CellPosition(fromCell);
+    m_comboPopAt = {std::clamp(at.x, -200.0f, 200.0f), at.y + 60};
     if (engine::ui::Label* pop = m_comboPop.Get())
-    {
-        const engine::Vector2 at = CellPosition(fromCell);
-        pop->GetObject().GetTransform().SetLocalPosition({std::clamp(at.x, -200.0f, 200.0f), at.y + 60, 0});
-    }
+        pop->GetObject().GetTransform().SetLocalPosition({m_comboPopAt.x, m_comboPopAt.y, 0});
     m_comboPopTime = std::max(0.6f, duration);
+
+    // With every particle busy the oldest one starts over.
+    auto p =
+        std::find_if(m_particles.begin(), m_particles.end(), [](const ParticleView& v) { return !v.busy; });
+    if (p == m_particles.end())
+        p = std::min_element(m_particles.begin(), m_particles.end(),
+                             [](const ParticleView& a, const ParticleView& b) { return a.order < b.order; });
+    if (p == m_particles.end())
+        return;
+    p->from = at;
+    p->particle = {false, at, 1.0f, ComboGroup(shownCombo, comboStep), WrapLamp(shownCombo - 1)};
+    p->to = LampPosition(p->particle.lamp);
+    // One side, drawn at random, for the whole flight.
+    m_sideDraw = m_sideDraw * 1664525u + 1013904223u;
+    p->bend = (m_sideDraw >> 31) != 0 ? ComboCurveFactor : -ComboCurveFactor;
+    p->time = 0;
+    p->duration = std::max(0.0f, duration);
+    p->order = ++m_particleOrder;
+    p->busy = true;
+    StepParticles(0);
+}
+
+int32_t ZKUITPSIngameMain::GetComboParticleCount() const
+{
+    return static_cast<int32_t>(
+        std::count_if(m_particles.begin(), m_particles.end(), [](const ParticleView& v) { return v.busy; }));
+}
+
+ZKUITPSIngameMain::ComboParticle ZKUITPSIngameMain::GetComboParticle(int32_t i) const
+{
+    std::vector<const ParticleView*> busy;
+    for (const ParticleView& v : m_particles)
+        if (v.busy)
+            busy.push_back(&v);
+    std::sort(busy.begin(), busy.end(),
+              [](const ParticleView* a, const ParticleView* b) { return a->order < b->order; });
+    if (i < 0 || i >= static_cast<int32_t>(busy.size()))
+        return {};
+    return busy[static_cast<size_t>(i)]->particle;
+}
+
+void ZKUITPSIngameMain::StepParticles(float dt)
+{
+    for (ParticleView& v : m_particles)
+    {
+        if (!v.busy)
+            continue;
+        v.time += dt;
+        ComboParticle& p = v.particle;
+        if (!p.arrived && v.time >= v.duration)
+        {
+            v.time -= v.duration;
+            p.arrived = true;
+        }
+        if (p.arrived && v.time >= ComboWaitEndSeconds)
+            v.busy = false;
+        const float t = p.arrived || v.duration <= 0 ? 1.0f : v.time / v.duration;
+        p.at = CubicPoint(v.from, v.to, v.bend, t);
+        p.alpha = p.arrived ? std::clamp(1.0f - v.time / ComboWaitEndSeconds, 0.0f, 1.0f) : 1.0f;
+        const engine::Color c = kComboColours[std::clamp(p.group, 0, ComboColours - 1)];
+        for (int32_t j = 0; j < ComboTrail; ++j)
+        {
+            engine::ui::Sprite* s = v.sprites[static_cast<size_t>(j)].Get();
+            if (s == nullptr)
+                continue;
+            // The tail follows the head a little behind on the same curve.
+            const float tj = std::max(0.0f, t - 0.07f * static_cast<float>(j));
+            const engine::Vector2 at = CubicPoint(v.from, v.to, v.bend, tj);
+            s->GetObject().SetActive(v.busy && (j == 0 || !p.arrived));
+            s->GetObject().GetTransform().SetLocalPosition({at.x, at.y, 0});
+            s->SetColor({std::min(1.0f, c.r + 0.25f), std::min(1.0f, c.g + 0.25f),
+                         std::min(1.0f, c.b + 0.25f), p.alpha * (1.0f - 0.22f * static_cast<float>(j))});
+        }
+    }
 }
 
 float ZKUITPSIngameMain::PlayAddGold(int32_t fromCell, float duration)
@@ -808,9 +1071,9 @@ float ZKUITPSIngameMain::PlayAddGold(int32_t fromCell, float duration)
 
 int32_t ZKUITPSIngameMain::GetGoldCoinCount() const
 {
-    return static_cast<int32_t>(std::count_if(m_coins.begin(), m_coins.end(), [](const CoinView& c) {
-        return c.coin.phase != GoldCoin::Phase::Done;
-    }));
+    return static_cast<int32_t>(std::count_if(m_coins.begin(), m_coins.end(),
+                                              [](const CoinView& c)
+                                              { return c.coin.phase != GoldCoin::Phase::Done; }));
 }
 
 ZKUITPSIngameMain::GoldCoin ZKUITPSIngameMain::GetGoldCoin(int32_t i) const
@@ -819,7 +1082,8 @@ ZKUITPSIngameMain::GoldCoin ZKUITPSIngameMain::GetGoldCoin(int32_t i) const
     for (const CoinView& c : m_coins)
         if (c.coin.phase != GoldCoin::Phase::Done)
             flying.push_back(&c);
-    std::sort(flying.begin(), flying.end(), [](const CoinView* a, const CoinView* b) { return a->order < b->order; });
+    std::sort(flying.begin(), flying.end(),
+              [](const CoinView* a, const CoinView* b) { return a->order < b->order; });
     if (i < 0 || i >= static_cast<int32_t>(flying.size()))
         return {};
     return flying[static_cast<size_t>(i)]->coin;
@@ -868,7 +1132,8 @@ void ZKUITPSIngameMain::StepCoins(float dt)
             g = {Phase::End, to, 1.0f - k, 1.0f + 0.6f * k};
             break;
         }
-        case Phase::Done: break;
+        case Phase::Done:
+            break;
         }
         engine::ui::Sprite* s = c.sprite.Get();
         if (s == nullptr)
@@ -893,6 +1158,9 @@ void ZKUITPSIngameMain::PlaySound(Sound sound)
 
 void ZKUITPSIngameMain::SetTutorialFocusGroup(uint32_t tutorialUID, int32_t step, bool on)
 {
+    // Only the card game's own tutorial numbers its steps this way.
+    if (tutorialUID != TutorialUID)
+        return;
     m_state.SetTutorialFocusGroup(tutorialUID, step, on);
     SetShown(m_focusDim.Get(), on);
     // The slot's steps point at the pile; the first at the main card and the
@@ -911,13 +1179,23 @@ void ZKUITPSIngameMain::StopAllEffects()
     {
         f.busy = false;
         if (engine::ui::Sprite* s = f.sprite.Get())
+        {
             s->GetObject().SetActive(false);
+            s->GetObject().GetTransform().SetLocalRotation(engine::Quaternion::Identity());
+        }
     }
     for (CellView& c : m_cells)
         c.shake = c.miss = c.flip = 0;
     m_mainShake = 0;
     m_comboPopTime = 0;
     m_lampsFlying.clear();
+    for (ParticleView& v : m_particles)
+    {
+        v.busy = false;
+        for (auto& h : v.sprites)
+            if (engine::ui::Sprite* s = h.Get())
+                s->GetObject().SetActive(false);
+    }
     for (CoinView& c : m_coins)
     {
         c.coin.phase = GoldCoin::Phase::Done;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+class ZKAlbumUIManager;
 class ZKTriPeaksBoardLayout;
 
 namespace engine
@@ -22,8 +23,9 @@ class Sprite;
 } // namespace engine
 
 // The TriPeaks main screen: the board's cards, the slot pile, the main card,
-// the combo gauge, the gold counter, the consume-item buttons and the pause
-// and exit buttons, built under the UI root's in-game parent. What each view
+// the combo gauge, the gold counter, the consume-item buttons, the pause,
+// tutorial and exit buttons and the player's character beside the pile,
+// built under the UI root's in-game parent. What each view
 // shows is kept as plain state (the headless views' own), and the sprites
 // follow it every frame; flights and card clips run on the frame's time.
 class ZKUITPSIngameMain final : public ZKITriPeaksViews
@@ -55,6 +57,10 @@ public:
     static constexpr float BoardHeight = 560.0f;
     static constexpr float BoardY = 200.0f;
     static constexpr float SlotY = -330.0f;
+    // The album's character stands by the pile, left of the slot.
+    static constexpr engine::Vector3 AlbumParentPosition{-290, -300, 0};
+    // The album shown; none: the player's current album.
+    std::function<uint32_t()> CurrentAlbumUID;
 
     ZKUITPSIngameMain();
     ~ZKUITPSIngameMain() override;
@@ -77,6 +83,8 @@ public:
     engine::Object* GetItemObject(ZKTriPeaksConsumeKind kind) const;
     engine::Object* GetPauseObject() const;
     engine::Object* GetExitObject() const;
+    engine::Object* GetTutorialObject() const { return m_tutorialButton.Get(); }
+    ZKAlbumUIManager* GetAlbumUI() const;
     engine::Object* GetFocusDimObject() const { return m_focusDim.Get(); }
     // A card's shake or miss clip is playing.
     bool IsCardInClip(int32_t cellIndex) const;
@@ -112,18 +120,55 @@ public:
     // so far are lit, the lamps of paid rewards go dark; each reward's lamps
     // have a colour of their own (the sixth and later share one).
     static constexpr int32_t ComboLamps = 12;
+    static constexpr int32_t ComboColours = 6;
+    // A glow swells in and shrinks away unless the gauge is redrawn at once;
+    // a lamp that lights or goes dark pops for a moment.
+    static constexpr float LampGlowShowSeconds = 0.5f;
+    static constexpr float LampGlowHideSeconds = 0.25f;
+    static constexpr float LampLitSeconds = 0.15f;
     struct ComboLamp
     {
         bool lit = false;
         bool glow = false;
         int32_t group = 0;
+        // How far the glow and the light have come (0 off, 1 on).
+        float glowScale = 0.0f;
+        float litScale = 0.0f;
     };
     static ComboLamp LampOf(int32_t lamp, int32_t combo, int32_t rewardsGiven, int32_t step);
     // As last drawn: the gauge changes only when it is redrawn.
     ComboLamp GetComboLamp(int32_t lamp) const;
+    static engine::Vector2 LampPosition(int32_t lamp);
+    // The reward group whose colour a combo's particle and its lamp share.
+    static int32_t ComboGroup(int32_t shownCombo, int32_t step);
+
+    // A combo's particle flies from the played card to the lamp of its move
+    // along a curve bent to a random side, in its reward's colour, and fades
+    // there; the lamp lights when it arrives.
+    static constexpr int32_t ComboParticles = 6;
+    static constexpr int32_t ComboTrail = 4;
+    static constexpr float ComboCurveFactor = 96.0f;
+    static constexpr float ComboWaitEndSeconds = 0.15f;
+    struct ComboParticle
+    {
+        bool arrived = false; // at its lamp, fading
+        engine::Vector2 at;
+        float alpha = 0.0f;
+        int32_t group = 0;
+        int32_t lamp = 0;
+    };
+    // The particles in the air or fading, oldest first.
+    int32_t GetComboParticleCount() const;
+    ComboParticle GetComboParticle(int32_t i) const;
+    // A point at t of the bent cubic path: the inner points a third and two
+    // thirds of the way, both pushed `bend` square to the line (left > 0).
+    static engine::Vector2 CubicPoint(engine::Vector2 from, engine::Vector2 to, float bend, float t);
+    // A flying card's turn at t: the angles as plain numbers without a flip
+    // (0 to 360 is one whole spin), the shortest way with one.
+    static float FlightAngle(const Flight& flight, float t);
 
     // ZKITriPeaksViews.
-    void Settings(const ZKTriPeaksBoard& board) override;
+    void Settings(const ZKTriPeaksBoard& board, const ZKTriPeaksIngameInfoData& info) override;
     bool SetConsumeItemCount(ZKTriPeaksConsumeKind kind, int32_t total, int32_t freeCount) override;
     bool SetConsumeItemUseable(ZKTriPeaksConsumeKind kind, bool useable) override;
     bool PlayCardMissMatch(int32_t cellIndex) override;
@@ -143,7 +188,10 @@ public:
     void PlayCardFlip(int32_t cellIndex) override;
     void SetCardNumber(int32_t cellIndex, ZKTriPeaksCardNumber number) override;
     void SetCardTypeEx(int32_t cellIndex, ZKTriPeaksCardType type) override;
-    ZKTriPeaksCardInfo GetCardFace(int32_t cellIndex) const override { return m_state.GetCardFace(cellIndex); }
+    ZKTriPeaksCardInfo GetCardFace(int32_t cellIndex) const override
+    {
+        return m_state.GetCardFace(cellIndex);
+    }
     void AddCombo(int32_t n) override;
     void DelCombo(int32_t n) override;
     void AddComboReward(int32_t n) override;
@@ -201,6 +249,25 @@ private:
         float duration = 0.0f;
         uint64_t order = 0;
     };
+    struct ParticleView
+    {
+        std::array<engine::Handle<engine::ui::Sprite>, ComboTrail> sprites;
+        ComboParticle particle;
+        engine::Vector2 from;
+        engine::Vector2 to;
+        float bend = 0.0f;
+        float time = 0.0f;
+        float duration = 0.0f;
+        uint64_t order = 0;
+        bool busy = false;
+    };
+    struct LampState
+    {
+        bool glow = false;
+        bool lit = false;
+        float glowScale = 0.0f;
+        float litScale = 0.0f;
+    };
     struct ItemView
     {
         engine::Handle<engine::ui::Sprite> button;
@@ -211,6 +278,11 @@ private:
     void ClearBoard();
     void Refresh();
     void StepCoins(float dt);
+    void StepParticles(float dt);
+    void StepLamps(float dt);
+    void SetLampGlow(int32_t lamp, bool on, bool immediately);
+    void SetLampLit(int32_t lamp, bool on);
+    void RedrawLamps(bool immediately, bool snapLights);
     void DrawLamps();
     void TapCell(int32_t cellIndex);
 
@@ -236,16 +308,18 @@ private:
         engine::Handle<engine::ui::Sprite> lamp;
     };
     std::vector<LampView> m_lamps;
-    int32_t m_lampCombo = 0;
-    int32_t m_lampRewards = 0;
+    std::array<LampState, ComboLamps> m_lampStates{};
     int32_t m_lampStep = 0;
-    bool m_lampsDimmed = false;
-    // Lamps a combo's particle lit since the last redraw.
-    std::array<bool, ComboLamps> m_lampsLanded{};
+    std::vector<ParticleView> m_particles;
+    uint64_t m_particleOrder = 0;
+    uint32_t m_sideDraw = 0x2545F491u;
     // Combo particles in the air: the lamp each flies to, its time to land.
     std::vector<std::pair<int32_t, float>> m_lampsFlying;
     engine::Handle<engine::ui::Label> m_comboPop;
     engine::Handle<engine::Object> m_pause;
+    engine::Handle<engine::Object> m_tutorialButton;
+    engine::Handle<engine::Object> m_albumParent;
+    engine::Handle<ZKAlbumUIManager> m_album;
     engine::Handle<engine::Object> m_exit;
     engine::Handle<engine::Object> m_plus;
     engine::Handle<engine::ui::Label> m_win;
@@ -257,6 +331,7 @@ private:
     float m_scale = 1.0f;
     float m_mainShake = 0.0f;
     float m_comboPopTime = 0.0f;
+    engine::Vector2 m_comboPopAt;
     std::vector<CoinView> m_coins;
     uint64_t m_coinOrder = 0;
     float m_winTime = 0.0f;
