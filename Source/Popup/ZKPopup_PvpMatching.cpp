@@ -112,7 +112,9 @@ bool ZKPopup_PvpMatching::Open(std::function<void(const std::optional<ZKPvpMatch
                 go(static_cast<ZKPopupArgs_PvpMatching&>(record).Opponent);
         },
         std::move(onClose));
-    return popups->OpenPopup(args) && popups->IsPopupShown(ZKPopupType::PvpMatching);
+    // A popup whose connect fails closes itself at once; its toast says why,
+    // so that still counts as opened.
+    return popups->OpenPopup(args);
 }
 
 std::string ZKPopup_PvpMatching::CardName(const std::string& name)

@@ -146,7 +146,7 @@ TEST_F(ZKPopupPvpMatchingTest, AFailedConnectShowsTheToastAndCloses)
 {
     ZKPopupMarkedTexts texts({1189120});
     session.connects = false;
-    (void)Open();
+    EXPECT_TRUE(Open()) << "it opened; the toast says why it closed";
     Tenths(20);
     EXPECT_FALSE(Shown());
     EXPECT_EQ(session.toasts, std::vector<std::string>{ZKPopupMarkedTexts::Marked(1189120)})

@@ -197,7 +197,6 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(901216, "알림을 켰어요.", "Reminders are on.");
     texts.Fixed(901217, "알림 설정", "Reminders");
     texts.Fixed(901218, "로그인하지 못했어요.", "The sign-in did not work.");
-    texts.Fixed(901219, "로그인했어요.", "You are signed in.");
     texts.Fixed(901220, "애플 로그아웃", "Sign out of Apple");
     texts.Fixed(901221, "구글 로그아웃", "Sign out of Google");
     texts.Fixed(901222, "로그아웃할까요? 진행 정보는 이 기기에 남아요.",
@@ -438,8 +437,6 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(901705, "여름 이벤트 보상", "A summer event reward");
     texts.Fixed(901706, "프리미엄 티켓 보상", "Premium ticket reward");
     texts.Fixed(901707, "일", "d");
-    texts.Fixed(901708, "인터넷에 연결되어 있지 않아요.", "You are offline.");
-    texts.Fixed(901709, "우편을 불러오지 못했어요.", "The mail could not be read.");
     texts.Fixed(901710, "하트가 너무 많아서 받을 수 없어요.", "You have too many hearts to take these.");
     texts.Fixed(901711, "무제한 하트 사용 중에는 받을 수 없어요.", "Unlimited hearts are running: take them later.");
     texts.Fixed(901720, "미션", "Missions");
