@@ -101,7 +101,7 @@ bool ZKUserAuthServerSync::IsPushDue() const
 
 void ZKUserAuthServerSync::Sync()
 {
-    if (!m_c.Account || !IsSignedIn())
+    if (!m_c.Account || !IsSignedIn() || m_signOutWaiting)
         return;
     if (m_c.Account->OnlyClientData.NeedSyncFromServer)
         PullFromServer();
@@ -307,9 +307,16 @@ void ZKUserAuthServerSync::SignOutEverywhere(ZKUserAuthBackend::DoneCallback don
     m_c.Backend->SignOutEverywhere(std::move(done));
 }
 
+void ZKUserAuthServerSync::BeginSignOut()
+{
+    DropSyncState();
+    m_signOutWaiting = true;
+}
+
 void ZKUserAuthServerSync::SignOut()
 {
     DropSyncState();
+    m_signOutWaiting = false;
     if (m_c.Backend)
         m_c.Backend->SignOut();
 }

@@ -92,6 +92,11 @@ public:
     void Sync();
     void SignIn(ZKUserAuthBackend::TextCallback done);
     void SignOut();
+    // The settings' sign-out waits behind its input lock before SignOut: from
+    // here no answer still on its way pushes into the account being left,
+    // and no new pull or push starts.
+    void BeginSignOut();
+    bool IsSignOutWaiting() const { return m_signOutWaiting; }
     // The settings' "sign out on every device": as SignOut, and the device
     // credential is replaced so no other device (or copy of it) signs in.
     void SignOutEverywhere(ZKUserAuthBackend::DoneCallback done);
@@ -162,6 +167,7 @@ private:
     // The backend refused an upload because another device wrote since.
     bool m_staleSeen = false;
     bool m_choiceOpen = false;
+    bool m_signOutWaiting = false;
     bool m_pendingNoCopy = false;
     std::optional<ZKUserAuthServerData> m_pending;
     int64_t m_nextPullMs = 0;

@@ -25,6 +25,7 @@
 #include "engine/Handle.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/Platform.h"
 #include "engine/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -172,13 +173,21 @@ void FillServices()
         KeepPlayerSignIn(false);
         sync->SignOutEverywhere(std::move(done));
     };
-    // The desktop has no clipboard the game may reach; the id is shown in the log.
-    s.SetClipboard = [](const std::string& text) { engine::Log::Info("Settings: account id copied: " + text); };
+    s.SetClipboard = [](const std::string& text)
+    {
+        engine::Platform* platform = ZKAppContext::Get().Platform;
+        return platform && platform->SetClipboardText(text);
+    };
     // No ads-consent service asks for privacy options on the desktop.
     s.IsPrivacyOptionsRequired = [] { return false; };
     s.IsAppleStore = [] { return false; };
-    // Nothing is started from the game: the address is shown for the player's own mail program.
-    s.OpenURL = [](const std::string& url) { engine::Log::Info("Settings: support mail " + url); };
+    // The system's opener starts the player's mail program on the address.
+    s.OpenURL = [](const std::string& url)
+    {
+        engine::Platform* platform = ZKAppContext::Get().Platform;
+        if (!platform || !platform->OpenURL(url))
+            engine::Log::Warning("Settings: the support mail could not be opened");
+    };
     s.Quit = [] { ZKGameRequestBoot::RequestQuit(); };
     s.LocalDateText = &LocalDateText;
     s.StoreLanguage = [](ZKLanguage language)
@@ -202,6 +211,10 @@ void ZKGameSettings::SignOutWithDelay()
     Wiring& w = W();
     if (w.signOutAt)
         return;
+    // Nothing more goes to the account from the Yes on, though the backend
+    // hears of the sign-out only after the lock.
+    if (ZKUserAuthServerSync* sync = ZKGameRequestBoot::Sync())
+        sync->BeginSignOut();
     if (ZKInputLocker* locker = ZKInputLocker::Instance())
         locker->NetLock(SignOutLockKey);
     w.signOutAt = Now() + SignOutLockSeconds;

@@ -208,17 +208,48 @@ void FillCollections(ZKSocialServices& s)
         open(std::move(record));
     };
 }
+ZKInventoryState* Inventory()
+{
+    ZKUserDataRegistry* registry = ZKGameRequestBoot::Registry();
+    return registry ? registry->GetModuleByType<ZKInventoryState>() : nullptr;
+}
+
+std::vector<uint32_t> InventoryItemsOf(ZKItemType type)
+{
+    std::vector<uint32_t> uids;
+    if (ZKInventoryState* inventory = Inventory())
+        for (const ZKInventoryItem* item : inventory->GetItemsByKind(type))
+            uids.push_back(item->GetItemUID());
+    return uids;
+}
+
 void FillProfile(ZKSocialServices& s)
 {
     s.PortraitCount = [](uint32_t uid)
     {
-        ZKUserDataRegistry* registry = ZKGameRequestBoot::Registry();
-        ZKInventoryState* inventory = registry ? registry->GetModuleByType<ZKInventoryState>() : nullptr;
+        ZKInventoryState* inventory = Inventory();
         const ZKInventoryItem* item = inventory ? inventory->FindItemByUID(uid) : nullptr;
         return item ? item->GetCount() : 0;
     };
+    s.EmotionCount = s.PortraitCount;
     s.EquippedPortraitID = [] { return HasAccount() ? ZKContentsRules::GetEquippedPortraitID() : 0u; };
     s.BestPvpScore = [] { return HasAccount() ? ZKContentsRules::GetPvpTotalBestScore() : int64_t{0}; };
+    s.PortraitItems = [] { return InventoryItemsOf(ZKItemType::Portrait); };
+    s.EmotionItems = [] { return InventoryItemsOf(ZKItemType::Emotion); };
+    s.SetEquippedPortraitID = [](uint32_t uid)
+    {
+        if (HasAccount())
+            ZKContentsRules::SetEquippedPortraitID(uid);
+    };
+    s.EquippedEmotionID = [](int32_t slot)
+    { return HasAccount() ? ZKContentsRules::GetEquippedEmotionID(slot) : 0u; };
+    s.IsEmotionEquipped = [](uint32_t uid)
+    { return HasAccount() && ZKContentsRules::IsEmotionEquipped(uid); };
+    s.SetEquippedEmotionID = [](int32_t slot, uint32_t uid)
+    {
+        if (HasAccount())
+            ZKContentsRules::SetEquippedEmotionID(slot, uid);
+    };
 }
 } // namespace
 

@@ -38,6 +38,7 @@
 #include "ZKPopup_TicketRefill.h"
 #include "ZKPopup_MiniGameOpen.h"
 #include "ZKPopup_AdsBuyInduce.h"
+#include "ZKPopup_AuthLogin.h"
 #include "ZKPopup_GameCenterLoginAlarm.h"
 #include "ZKPopup_WatermeloneShop.h"
 #include "ZKPopup_UserProfile.h"
@@ -235,6 +236,8 @@ public:
         case ZKLobbyPopup::ReturningUserReward:
             ZKPopupOpener::OpenBeginUserReward(call.Popup == ZKLobbyPopup::ReturningUserReward, rewarded);
             return shown(ZKPopupType::BeginUserReward);
+        // The left bar's invitation to keep the save on the backend.
+        case ZKLobbyPopup::AuthLogin: return *armed = ZKPopup_AuthLogin::Open(onEnd);
         // The ranked modes need the game service; signed in, the player goes on to the mode.
         case ZKLobbyPopup::GameCenterLoginAlarm:
             return *armed = ZKPopup_GameCenterLoginAlarm::Open(

@@ -38,9 +38,11 @@ void ZKPopup_AuthLogin::RegisterLookTemplate(engine::TemplateLibrary& library, c
     library.Register(path, std::move(node), std::move(build));
 }
 
-bool ZKPopup_AuthLogin::Open()
+bool ZKPopup_AuthLogin::Open(std::function<void()> onClosed)
 {
-    return ZKPopupOpener::OpenPopup(std::make_shared<ZKPopupArgs_AuthLogin>());
+    auto args = std::make_shared<ZKPopupArgs_AuthLogin>();
+    PB::SetActions(*args, onClosed, onClosed);
+    return ZKPopupOpener::OpenPopup(args);
 }
 
 void ZKPopup_AuthLogin::ShowSignInFailure(const std::string& message)

@@ -31,7 +31,8 @@ class ZKPopup_AuthLogin final : public ZKPopupObject
 public:
     static constexpr const char* TemplatePath = "Prefab/UI/Popup/UIPopup_AuthLogin";
     static void RegisterTemplate(engine::TemplateLibrary& library);
-    static bool Open();
+    // onClosed runs once it closed, signed in or not.
+    static bool Open(std::function<void()> onClosed = nullptr);
     struct Texts
     {
         static constexpr uint32_t Title = 901240;

@@ -414,9 +414,9 @@ void ZKPopup_Setting::OnClickCopyUID()
 {
     if (!S().SignedIn())
         return;
-    if (S().SetClipboard)
-        S().SetClipboard(S().AuthID ? S().AuthID() : std::string());
-    Toast(ZKPopupText::Get(T::Copied, "Copied."));
+    // "Copied." only for what the clipboard took.
+    if (S().SetClipboard && S().SetClipboard(S().AuthID ? S().AuthID() : std::string()))
+        Toast(ZKPopupText::Get(T::Copied, "Copied."));
 }
 
 void ZKPopup_Setting::OnClickGDPR()

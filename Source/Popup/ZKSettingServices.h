@@ -29,7 +29,8 @@ struct ZKSettingServices
     // replaced); done tells whether the backend took it.
     std::function<void(std::function<void(bool ok)> done)> SignOutEverywhere;
 
-    std::function<void(const std::string&)> SetClipboard;
+    // False when the text did not reach the clipboard.
+    std::function<bool(const std::string&)> SetClipboard;
     // The ads-consent service: whether its privacy options must be offered,
     // and its form (done runs once the player dismissed it).
     std::function<bool()> IsPrivacyOptionsRequired;

@@ -98,6 +98,17 @@ struct ZKSocialServices
     std::function<int32_t(uint32_t uid)> PortraitCount;
     std::function<uint32_t()> EquippedPortraitID;
     std::function<int64_t()> BestPvpScore;
+    // Every portrait and emotion of the inventory, held or not, in its order;
+    // the portrait put in use; how many of an emotion are held; the emotion
+    // slots (0 for an empty slot or one past the saved list) and their change
+    // (a slot past the saved list keeps nothing).
+    std::function<std::vector<uint32_t>()> PortraitItems;
+    std::function<std::vector<uint32_t>()> EmotionItems;
+    std::function<void(uint32_t uid)> SetEquippedPortraitID;
+    std::function<int32_t(uint32_t uid)> EmotionCount;
+    std::function<uint32_t(int32_t slot)> EquippedEmotionID;
+    std::function<bool(uint32_t uid)> IsEmotionEquipped;
+    std::function<void(int32_t slot, uint32_t uid)> SetEquippedEmotionID;
 
     static ZKSocialServices& Get();
     static void Reset();

@@ -407,6 +407,32 @@ TEST_F(ServerSyncTest, ASignOutDuringThePullDropsItsResult)
 
 namespace
 {
+// The settings' sign-out waits out its input lock before the backend hears
+// of it: an answer arriving meanwhile, and a sync asked meanwhile, push
+// nothing into the account being left.
+TEST_F(ServerSyncTest, NothingIsPushedWhileASignOutWaits)
+{
+    SignInAndSettle();
+    const int uploads = cloud->Uploads;
+    account.UserData.BestClearStageLevel = 45; // ahead of the copy: a settled pull pushes
+    account.OnlyClientData.NeedSyncFromServer = true;
+    sync->Sync();
+    ASSERT_TRUE(sync->IsBusy()) << "the pull is on its way";
+    sync->BeginSignOut();
+    EXPECT_TRUE(sync->IsSignOutWaiting());
+    account.OnlyClientData.StageClearCount = 20; // a push is due
+    sync->Sync();
+    EXPECT_FALSE(sync->IsBusy());
+    EXPECT_FALSE(sync->IsUploading()) << "no sync starts while the sign-out waits";
+    backend->Release(); // every answer in flight has arrived or is dropped
+    queue.Drain();
+    EXPECT_FALSE(sync->IsUploading()) << "the pull's answer pushed nothing";
+    EXPECT_FALSE(owed);
+    EXPECT_EQ(cloud->Uploads, uploads);
+    sync->SignOut();
+    EXPECT_FALSE(sync->IsSignOutWaiting());
+}
+
 TEST_F(ServerSyncTest, AnAnswerAfterTheSyncIsGoneTouchesNothing)
 {
     PutCopy(41);

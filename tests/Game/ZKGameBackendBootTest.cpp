@@ -36,6 +36,7 @@
 #include "ZKUIGlobalError.h"
 #include "ZKUserAuthProxy.h"
 #include "ZKUserAuthServerRecords.h"
+#include "ZKUserAuthServerSync.h"
 
 #include "engine/World.h"
 #include "engine/ui/Label.h"
@@ -755,6 +756,45 @@ TEST_F(ZKGameBackendBootTest, TwoAccountsOnTheBackendProgramSeeEachOtherInTheMer
     Stop();
     service.Kill();
     ZKBackendProcess::RemoveDb(db);
+}
+
+// A pull still on its way when the player confirms the sign-out pushes
+// nothing into the account being left, though the backend hears of the
+// sign-out only after the 2 s input lock.
+TEST_F(ZKGameBackendBootTest, APullAnsweredWhileTheSignOutWaitsPushesNothing)
+{
+    ZKGameSettings::Register();
+    Boot();
+    LogInAndSettle();
+    const int32_t level = StoredCopy().value_or(ZKUserAuthServerData{}).Level;
+    auto& account = local.data->Account;
+    // Ahead of the copy: a pull settled now would push this save.
+    account.UserData.BestClearStageLevel = level + 1;
+    account.OnlyClientData.NeedSyncFromServer = true;
+    ZKUserAuthServerSync* sync = ZKGameRequestBoot::Sync();
+    ASSERT_NE(sync, nullptr);
+    sync->Sync();
+    ASSERT_TRUE(sync->IsBusy()) << "the pull is on its way";
+    ZKGameSettings::SignOutWithDelay();
+    // The pull's answer is waited for undrained, then handed over.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (ZKDispatchQueue::Pending() == 0 && std::chrono::steady_clock::now() < end)
+        std::this_thread::yield();
+    ASSERT_GT(ZKDispatchQueue::Pending(), 0u) << "the pull's answer came";
+    ASSERT_TRUE(Settle([&] { return !sync->IsBusy() && !sync->IsUploading(); }));
+    sync->Sync();
+    EXPECT_FALSE(sync->IsBusy() || sync->IsUploading()) << "no sync starts while the sign-out waits";
+    for (int i = 0; i < 130 && ZKGameSettings::IsSignOutWaiting(); ++i)
+    {
+        world.RunFrame(1.0 / 60);
+        ZKGameSettings::Update();
+    }
+    ASSERT_TRUE(Settle([] { return !ZKGameRequestBoot::IsSignedIn(); })) << "signed out after the lock";
+    std::optional<ZKUserAuthServerData> copy = StoredCopy();
+    ASSERT_TRUE(copy.has_value());
+    EXPECT_EQ(copy->Level, level) << "nothing went into the account being left";
+    ZKLoginScene::SetTermsStep(nullptr);
+    ZKSettingServices::Reset();
 }
 
 // The settings' "sign out all", asked first, ends this device's sign-in and

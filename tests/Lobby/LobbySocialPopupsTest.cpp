@@ -1,5 +1,5 @@
-// The lobby's buttons reach the social popups, the event shops and the
-// once-only offer through the game's opener: each kind opens its popup (the
+// The lobby's buttons reach the social popups, the event shops, the
+// sign-in prompt and the once-only offer through the game's opener: each kind opens its popup (the
 // mission button on the tab it names), and the lobby hears the close.
 #include "ZKInputHelper.h"
 #include "ZKLobbyBoot.h"
@@ -9,6 +9,7 @@
 #include "ZKPopupServices.h"
 #include "ZKPopupTemplates.h"
 #include "ZKPopup_Mission.h"
+#include "ZKPopup_UserProfile.h"
 #include "ZKSocialServices.h"
 #include "ZKUIFieldContents_Pvp.h"
 #include "ZKUIDefaultTemplates.h"
@@ -62,7 +63,9 @@ TEST_F(LobbySocialPopups, EachButtonsKindOpensItsPopupAndTheCloseReachesTheLobby
                        // The event shops and the home's once-only offer.
                        {ZKLobbyPopup::WatermeloneShop, ZKPopupType::WatermeloneShop},
                        {ZKLobbyPopup::HalloweenCandyShop, ZKPopupType::HalloweenCandyShop},
-                       {ZKLobbyPopup::AdsBuyInduce, ZKPopupType::AdsBuyInduce}};
+                       {ZKLobbyPopup::AdsBuyInduce, ZKPopupType::AdsBuyInduce},
+                       // The left bar's sign-in button.
+                       {ZKLobbyPopup::AuthLogin, ZKPopupType::AuthLogin}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(std::string(ZKLobbyPopupName(c.popup)));
@@ -96,5 +99,28 @@ TEST_F(LobbySocialPopups, ThePvpTabsWeaponButtonOpensTheDraw)
     auto* gacha = manager.GetPopup<ZKPopupObject>(ZKPopupType::WeaponGotcha);
     ASSERT_NE(gacha, nullptr);
     EXPECT_TRUE(gacha->IsShow());
+    ZKUIFieldContents_Pvp::Hooks() = {};
+}
+
+// The PvP tab's profile button opens the profile with a row for every
+// portrait the inventory holds and the emotion page beside it.
+TEST_F(LobbySocialPopups, ThePvpTabsProfileButtonOpensBothPagesFilled)
+{
+    ZKSocialServices& s = ZKSocialServices::Get();
+    s.PortraitItems = [] { return std::vector<uint32_t>{2001, 2002}; };
+    s.EmotionItems = [] { return std::vector<uint32_t>{2101, 2102, 2103}; };
+    ZKLobbyBoot::SetModeRefresh({});
+    ASSERT_TRUE(ZKUIFieldContents_Pvp::Hooks().OpenProfile);
+    int closed = 0;
+    ZKUIFieldContents_Pvp::Hooks().OpenProfile([&closed] { ++closed; });
+    Frames(30);
+    auto* popup = manager.GetPopup<ZKPopup_UserProfile>(ZKPopupType::UserProfile);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->IsShow());
+    EXPECT_EQ(popup->_uiPortrait.Get()->GetItems().size(), 2u);
+    EXPECT_EQ(popup->_uiEmotion.Get()->GetItems().size(), 3u);
+    popup->OnClickClose();
+    Frames(30);
+    EXPECT_EQ(closed, 1);
     ZKUIFieldContents_Pvp::Hooks() = {};
 }

@@ -1,16 +1,23 @@
 // The profile frame's tabs and the portrait row's looks: owned, in use,
-// locked by a level or a score, for sale once selected; and a picture.
+// locked by a level or a score, for sale once selected; the portrait page
+// (its order, selection, use and purchase), the emotion page's slots; and
+// pictures of both pages.
 #include "ZKPopupOpener.h"
 #include "ZKPopupPictureSupport.h"
 #include "ZKPopupTestItems.h"
 #include "ZKPopup_UserProfile.h"
+#include "ZKRequestTestWorld.h"
+#include "ZKShopData.h"
+#include "ZKShopRecords.h"
 #include "ZKSocialServices.h"
 
 #include "ZKUIUtilText.h"
 
+#include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -22,21 +29,74 @@ class ZKPopupProfileTest : public ZKPopupPictureTest
 protected:
     ZKPopupProfileTest()
     {
-        Portrait(2001, ZKBuyNeedLevelType::BestClearStageLevel, 0, 0);
-        Portrait(2002, ZKBuyNeedLevelType::BestClearStageLevel, 30, 1200);
-        Portrait(2003, ZKBuyNeedLevelType::BestPvpScore, 1500, 80);
+        Portrait(2001, ZKBuyNeedLevelType::BestClearStageLevel, 0, 0, 0);
+        Portrait(2002, ZKBuyNeedLevelType::BestClearStageLevel, 30, 1200, 5);
+        Portrait(2003, ZKBuyNeedLevelType::BestPvpScore, 1500, 80, 2);
+        for (uint32_t i = 1; i <= 3; ++i)
+        {
+            auto item = std::make_unique<ZKItemData_Emotion>();
+            item->UIOrderPoint = static_cast<int32_t>(i);
+            item->SetGetterItemLink(ZKGetterOwnType::Shop, 6100 + i, ZKBuyNeedLevelType::BestClearStageLevel,
+                                    0);
+            item->SetPriceInfo(ZKBuyPriceType::Chocolate, 40);
+            items.Add(std::move(item), 2100 + i, "hud_portrait_enemy");
+        }
         ZKSocialServices& s = ZKSocialServices::Get();
         s.PortraitCount = [this](uint32_t uid) { return counts[uid]; };
         s.EquippedPortraitID = [this] { return equipped; };
         s.BestPvpScore = [this] { return pvpScore; };
+        s.PortraitItems = [] { return std::vector<uint32_t>{2001, 2002, 2003}; };
+        s.SetEquippedPortraitID = [this](uint32_t uid) { equipped = uid; };
+        s.EmotionItems = [] { return std::vector<uint32_t>{2101, 2102, 2103}; };
+        s.EmotionCount = [this](uint32_t uid) { return counts[uid]; };
+        s.EquippedEmotionID = [this](int32_t slot) {
+            return slot >= 0 && static_cast<size_t>(slot) < slots.size() ? slots[static_cast<size_t>(slot)]
+                                                                         : 0u;
+        };
+        s.IsEmotionEquipped = [this](uint32_t uid)
+        { return std::find(slots.begin(), slots.end(), uid) != slots.end(); };
+        // The saved list keeps what lies within it.
+        s.SetEquippedEmotionID = [this](int32_t slot, uint32_t uid)
+        {
+            if (slot >= 0 && static_cast<size_t>(slot) < slots.size())
+                slots[static_cast<size_t>(slot)] = uid;
+        };
+        ZKPopupServices::Get().FindShopItem = [this](uint32_t link) -> const ZKShopItemData*
+        {
+            auto& row = shopRows[link];
+            row.ItemBuyPriceType = link > 6100 ? ZKBuyPriceType::Chocolate : ZKBuyPriceType::Gold;
+            row.BuyPriceAmount = link > 6100 ? 40 : 1200;
+            return &row;
+        };
+        ZKPopupServices::Get().Chocolate = [this] { return chocolate; };
+        requests.processor->Register<ZKRequestKind::BuyShopItem>(
+            [this](ZKRequestFrame<ZKRequestKind::BuyShopItem>& f)
+            {
+                bought.push_back({f.GetRequest().BuyType, f.GetRequest().ItemUID});
+                const uint32_t uid = f.GetRequest().ItemUID % 1000 + 2000;
+                counts[uid] = 1;
+                auto reward = std::make_shared<ZKRewardResult>();
+                reward->ItemList = std::vector<ZKItemGrant>{{uid, 1}};
+                f.GetResponse().Reward = reward;
+            });
     }
     ~ZKPopupProfileTest() override { ZKSocialServices::Reset(); }
-    void Portrait(uint32_t uid, ZKBuyNeedLevelType need, int32_t value, int32_t price)
+    void Portrait(uint32_t uid, ZKBuyNeedLevelType need, int32_t value, int32_t price, int32_t order)
     {
-        auto item = std::make_unique<ZKItemData>();
-        item->SetGetterItemLink(ZKGetterOwnType::Shop, 6000 + uid, need, value);
+        auto item = std::make_unique<ZKItemData_Portrait>();
+        item->UIOrderPoint = order;
+        item->SetGetterItemLink(ZKGetterOwnType::Shop, 6000 + uid % 1000, need, value);
         item->SetPriceInfo(uid == 2003 ? ZKBuyPriceType::Chocolate : ZKBuyPriceType::Gold, price);
         items.Add(std::move(item), uid, "hud_portrait");
+    }
+    // The reward of a purchase is shown; closing it ends the purchase.
+    void CloseReward()
+    {
+        Frames(30);
+        auto* reward = Shown<ZKPopupObject>(ZKPopupType::ItemGetResult);
+        ASSERT_NE(reward, nullptr) << "what was bought is shown";
+        reward->Close();
+        Frames(30);
     }
     ZKPopup_UserProfile* Open()
     {
@@ -53,9 +113,14 @@ protected:
     static bool On(const engine::Handle<engine::Object>& o) { return o.Get() && o.Get()->IsActiveSelf(); }
 
     ZKPopupTestItems items;
+    ZKRequestTestWorld requests;
+    std::map<uint32_t, ZKShopItemData> shopRows;
     std::map<uint32_t, int32_t> counts{{2001, 1}};
     uint32_t equipped = 0;
     int64_t pvpScore = 0;
+    int32_t chocolate = 0;
+    std::vector<uint32_t> slots{2101, 0, 0};
+    std::vector<std::pair<ZKShopBuyType, uint32_t>> bought;
     std::vector<std::pair<ZKUserProfileItemAction, uint32_t>> actions;
 };
 } // namespace
@@ -128,7 +193,8 @@ TEST_F(ZKPopupProfileTest, APortraitForSaleShowsItsCurrencyAndGroupedPrice)
     ZKUserProfile_PortraitItem* row = Row(2002);
     row->RefreshUI(2002);
     EXPECT_EQ(row->_buyPriceLabel.Get()->GetText(), "1,200");
-    EXPECT_EQ(row->_buyPriceSprite.Get()->GetSpriteName(), ZKUIUtilText::GetCurrencySpriteName(ZKCurrencyType::Gold));
+    EXPECT_EQ(row->_buyPriceSprite.Get()->GetSpriteName(),
+              ZKUIUtilText::GetCurrencySpriteName(ZKCurrencyType::Gold));
     row->OnClickBuy();
     row->OnClickUse();
     ASSERT_EQ(actions.size(), 2u);
@@ -136,22 +202,166 @@ TEST_F(ZKPopupProfileTest, APortraitForSaleShowsItsCurrencyAndGroupedPrice)
     EXPECT_EQ(actions[1].first, ZKUserProfileItemAction::Use);
 }
 
-TEST_F(ZKPopupProfileTest, TheProfileDrawsAPicture)
+TEST_F(ZKPopupProfileTest, ThePortraitPageListsTheInventoryHigherOrderFirstAndUseEquips)
 {
-    ASSERT_TRUE(picture.IsReady());
+    equipped = 2001;
     ZKPopup_UserProfile* popup = Open();
     ASSERT_NE(popup, nullptr);
-    // Rows as the portrait page lays them out.
+    ZKUserProfile_Portrait* page = popup->_uiPortrait.Get();
+    ASSERT_EQ(page->GetItems().size(), 3u);
+    std::vector<uint32_t> order;
+    for (engine::Object* child : page->m_list.Grid.Get()->GetChildList())
+        order.push_back(child->GetComponent<ZKUserProfile_PortraitItem>()->PortraitID());
+    EXPECT_EQ(order, (std::vector<uint32_t>{2002, 2003, 2001}));
+    EXPECT_EQ(page->FindItem(2002)->GetObject().GetName(), "099995");
+    EXPECT_EQ(page->GetSelectedID(), 2001u) << "the portrait in use is selected first";
+    ZKUserProfile_PortraitItem* inUse = page->_currEquipPortrait.Get();
+    ASSERT_NE(inUse, nullptr);
+    EXPECT_EQ(inUse->PortraitID(), 2001u);
+    EXPECT_TRUE(On(inUse->_activeGroup));
+
+    // A locked portrait is not selected; reached, it shows its price.
+    page->FindItem(2002)->OnClickEnter();
+    EXPECT_EQ(page->GetSelectedID(), 2001u);
+    bestLevel = 30;
+    page->FindItem(2002)->OnClickEnter();
+    EXPECT_EQ(page->GetSelectedID(), 2002u);
+    EXPECT_TRUE(On(page->FindItem(2002)->_buyPriceGroup));
+
+    counts[2003] = 1;
+    pvpScore = 1500;
+    page->FindItem(2003)->OnClickEnter();
+    ASSERT_TRUE(On(page->FindItem(2003)->_useBtnGroup));
+    page->FindItem(2003)->OnClickUse();
+    EXPECT_EQ(equipped, 2003u);
+    EXPECT_EQ(inUse->PortraitID(), 2003u) << "the in-use row follows";
+    EXPECT_TRUE(On(page->FindItem(2003)->_activeGroup));
+    EXPECT_FALSE(On(page->FindItem(2003)->_useBtnGroup));
+    EXPECT_FALSE(On(page->FindItem(2001)->_activeGroup));
+    EXPECT_TRUE(bought.empty()) << "using sends no request";
+}
+
+TEST_F(ZKPopupProfileTest, BuyingAPortraitSendsItsShopKindAndSelectsItWithoutUsingIt)
+{
+    equipped = 2001;
+    bestLevel = 40;
+    gold = 5000;
+    ZKPopup_UserProfile* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    ZKUserProfile_Portrait* page = popup->_uiPortrait.Get();
+    page->FindItem(2002)->OnClickEnter();
+    page->FindItem(2002)->OnClickBuy();
+    CloseReward();
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_EQ(bought[0].first, ZKShopBuyType::Portrait);
+    EXPECT_EQ(bought[0].second, 6002u) << "the portrait's shop row";
+    EXPECT_EQ(page->GetSelectedID(), 2002u);
+    EXPECT_TRUE(On(page->FindItem(2002)->_useBtnGroup)) << "bought: it can be used now";
+    EXPECT_EQ(equipped, 2001u) << "but it is not put in use";
+
+    // Too little gold: the gold shop, no request.
+    gold = 100;
+    pvpScore = 1500;
+    page->FindItem(2003)->OnClickEnter();
+    page->FindItem(2003)->OnClickBuy();
+    Frames(30);
+    EXPECT_EQ(bought.size(), 1u);
+    EXPECT_TRUE(ZKPopupOpener::IsPopupShown(ZKPopupType::GoldShop));
+}
+
+TEST_F(ZKPopupProfileTest, TheEmotionPagePutsThePickedEmotionIntoTheTappedSlot)
+{
+    counts[2101] = 1;
+    counts[2102] = 1;
+    ZKPopup_UserProfile* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    popup->OnClickEmotion();
+    ZKUserProfile_Emotion* page = popup->_uiEmotion.Get();
+    ASSERT_EQ(page->GetItems().size(), 3u);
+    ZKUserProfile_EmotionItem* slot0 = page->_currEquipEmotions[0].Get();
+    ZKUserProfile_EmotionItem* slot1 = page->_currEquipEmotions[1].Get();
+    ZKUserProfile_EmotionItem* slot4 = page->_currEquipEmotions[4].Get();
+    ASSERT_TRUE(slot0 && slot1 && slot4);
+    EXPECT_EQ(slot0->EmotionID(), 2101u);
+    EXPECT_TRUE(On(slot0->_activeGroup));
+    EXPECT_FALSE(slot4->m_Icon.Get()->GetObject().IsActiveSelf()) << "an empty slot shows no picture";
+    EXPECT_TRUE(On(page->_explainGroup));
+
+    slot1->OnClickEnter();
+    EXPECT_EQ(slots, (std::vector<uint32_t>{2101, 0, 0})) << "browsing: a slot tap does nothing";
+    page->FindItem(2101)->OnClickEnter();
+    EXPECT_FALSE(On(page->FindItem(2101)->_useBtnGroup)) << "already in a slot: no use button";
+    EXPECT_TRUE(On(page->FindItem(2101)->_activeGroup));
+
+    page->FindItem(2102)->OnClickEnter();
+    page->FindItem(2102)->OnClickUse();
+    ASSERT_TRUE(page->IsChoosingSlot());
+    EXPECT_TRUE(On(page->_equipSelectingGroup));
+    EXPECT_FALSE(On(page->_explainGroup));
+    ZKUserProfile_EmotionItem* picked = page->_reserveSelectEmotionItem.Get();
+    EXPECT_EQ(picked->EmotionID(), 2102u);
+    EXPECT_FALSE(On(picked->_useBtnGroup));
+    slot1->OnClickEnter();
+    EXPECT_EQ(slots, (std::vector<uint32_t>{2101, 2102, 0}));
+    EXPECT_FALSE(page->IsChoosingSlot());
+    EXPECT_TRUE(On(page->_explainGroup));
+    EXPECT_EQ(slot1->EmotionID(), 2102u);
+    EXPECT_TRUE(On(page->FindItem(2102)->_activeGroup));
+
+    // Past the saved list nothing is kept, but the choice ends; so do
+    // the cancel button and a tap on the picked emotion.
+    counts[2103] = 1;
+    page->FindItem(2103)->OnClickEnter();
+    page->FindItem(2103)->OnClickUse();
+    slot4->OnClickEnter();
+    EXPECT_EQ(slots, (std::vector<uint32_t>{2101, 2102, 0}));
+    EXPECT_FALSE(page->IsChoosingSlot());
+    page->FindItem(2103)->OnClickUse();
+    page->OnClickCancelSelect();
+    EXPECT_FALSE(page->IsChoosingSlot());
+    page->FindItem(2103)->OnClickUse();
+    picked->OnClickEnter();
+    EXPECT_FALSE(page->IsChoosingSlot());
+}
+
+TEST_F(ZKPopupProfileTest, BuyingAnEmotionSelectsItAndLeavesTheSlots)
+{
+    chocolate = 100;
+    ZKPopup_UserProfile* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    popup->OnClickEmotion();
+    ZKUserProfile_Emotion* page = popup->_uiEmotion.Get();
+    ZKUserProfile_EmotionItem* row = page->FindItem(2103);
+    row->OnClickEnter();
+    ASSERT_TRUE(On(row->_buyPriceGroup));
+    EXPECT_EQ(row->_buyPriceLabel.Get()->GetText(), "40");
+    EXPECT_EQ(row->_buyPriceSprite.Get()->GetSpriteName(),
+              ZKUIUtilText::GetCurrencySpriteName(ZKCurrencyType::Chocolate));
+    row->OnClickBuy();
+    CloseReward();
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_EQ(bought[0].first, ZKShopBuyType::Emotion);
+    EXPECT_EQ(bought[0].second, 6103u);
+    EXPECT_EQ(page->GetSelectedID(), 2103u);
+    EXPECT_TRUE(On(row->_useBtnGroup));
+    EXPECT_EQ(slots, (std::vector<uint32_t>{2101, 0, 0}));
+}
+
+TEST_F(ZKPopupProfileTest, TheProfileDrawsBothPages)
+{
+    ASSERT_TRUE(picture.IsReady());
     bestLevel = 10;
     equipped = 2001;
-    const uint32_t uids[] = {2001, 2002, 2003};
-    for (int i = 0; i < 3; ++i)
-    {
-        auto* row = ZKUserProfile_PortraitItem::Create(popup->_uiPortrait.Get()->GetObject());
-        row->Set(uids[i], nullptr);
-        row->GetObject().GetTransform().SetLocalPosition({-190.0f + 190.0f * static_cast<float>(i), 200, 0});
-        row->RefreshUI(2002);
-    }
+    counts[2101] = 1;
+    counts[2102] = 1;
+    ZKPopup_UserProfile* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    popup->_uiPortrait.Get()->FindItem(2002)->OnClickEnter();
     Frames(2);
     Draw("profile.png");
+    popup->OnClickEmotion();
+    popup->_uiEmotion.Get()->FindItem(2102)->OnClickEnter();
+    popup->_uiEmotion.Get()->FindItem(2102)->OnClickUse();
+    Frames(2);
+    Draw("profile-emotions.png");
 }

@@ -69,7 +69,12 @@ protected:
         s.AuthType = [this] { return authType; };
         s.SignIn = [this](std::function<void(bool, const std::string&)> done) { signIns.push_back(std::move(done)); };
         s.SignOut = [this] { ++signOuts; };
-        s.SetClipboard = [this](const std::string& text) { clipboard = text; };
+        s.SetClipboard = [this](const std::string& text)
+        {
+            if (clipboardWorks)
+                clipboard = text;
+            return clipboardWorks;
+        };
         s.IsPrivacyOptionsRequired = [this] { return privacyRequired; };
         s.ShowPrivacyOptions = [this](std::function<void()> done) { privacyDone = std::move(done); };
         s.OpenURL = [this](const std::string& url) { urls.push_back(url); };
@@ -115,6 +120,7 @@ protected:
     std::vector<std::function<void(bool, const std::string&)>> signIns;
     int signOuts = 0;
     std::string clipboard;
+    bool clipboardWorks = true;
     bool privacyRequired = false;
     std::function<void()> privacyDone;
     std::vector<std::string> urls;
@@ -204,6 +210,11 @@ TEST_F(ZKPopupSettingTest, TheAccountRowFollowsTheSignInState)
     settings->OnClickCopyUID();
     EXPECT_EQ(clipboard, "a1b2c3");
     ASSERT_EQ(toasts.size(), 1u);
+    // A clipboard that took nothing is not reported as copied.
+    clipboardWorks = false;
+    settings->OnClickCopyUID();
+    EXPECT_EQ(toasts.size(), 1u);
+    clipboardWorks = true;
 
     // Sign-out asks first: No does nothing, Yes signs out once.
     settings->OnClickAuthSignout();

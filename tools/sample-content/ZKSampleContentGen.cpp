@@ -481,6 +481,10 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(901793, "사용", "Use");
     texts.Fixed(901794, "사용 중", "In use");
     texts.Fixed(901795, "닫기", "Close");
+    texts.Fixed(902650, "감정을 고르고 사용을 누르면 슬롯에 넣을 수 있어요.",
+                "Pick an emotion and press Use to put it in a slot.");
+    texts.Fixed(902651, "넣을 슬롯을 눌러요.", "Tap the slot to put it in.");
+    texts.Fixed(902652, "취소", "Cancel");
     // The mode tabs, the Merge Match ranking and the side modes' entry popups.
     texts.Fixed(901800, "순위", "Ranking");
     texts.Fixed(901801, "상위", "Top");

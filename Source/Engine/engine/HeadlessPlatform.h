@@ -4,6 +4,8 @@
 
 #include <deque>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace engine
 {
@@ -36,6 +38,19 @@ public:
     PixelSize GetLogicalSize() const override { return m_logical; }
     PixelSize GetWindowSize() const override { return m_window; }
     Rect GetSafeArea() const override;
+    // Nothing leaves the test: the clipboard and the opened addresses are kept to read.
+    bool SetClipboardText(const std::string& text) override
+    {
+        m_clipboard = text;
+        return true;
+    }
+    bool OpenURL(const std::string& url) override
+    {
+        m_openedURLs.push_back(url);
+        return true;
+    }
+    const std::string& GetClipboardText() const { return m_clipboard; }
+    const std::vector<std::string>& GetOpenedURLs() const { return m_openedURLs; }
 
     const DrawList& GetLastFrame() const { return m_last; }
     int GetFramesRendered() const { return m_frames; }
@@ -51,6 +66,8 @@ private:
     TextureId m_nextTexture = 1;
     DrawList m_last;
     int m_frames = 0;
+    std::string m_clipboard;
+    std::vector<std::string> m_openedURLs;
 };
 
 } // namespace engine

@@ -96,6 +96,12 @@ public:
 
     virtual PixelSize GetLogicalSize() const = 0;
     virtual PixelSize GetWindowSize() const = 0;
+    // Puts text on the system clipboard; false when there is none to reach.
+    virtual bool SetClipboardText(const std::string& /*text*/) { return false; }
+    // Hands an address ("https:", "mailto:") to the system's opener, which
+    // starts the browser or the mail program; false when nothing took it.
+    virtual bool OpenURL(const std::string& /*url*/) { return false; }
+
     // The part of the window not covered by notches or bars, in pixels.
     virtual Rect GetSafeArea() const
     {

@@ -2,6 +2,8 @@
 
 #include "engine-sdl/SdlText.h"
 
+#include "engine/Log.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -1222,6 +1224,22 @@ PixelSize SdlPlatform::GetWindowSize() const
     int w = 0, h = 0;
     SDL_GetWindowSize(m_impl->window, &w, &h);
     return {w, h};
+}
+
+bool SdlPlatform::SetClipboardText(const std::string& text)
+{
+    if (SDL_SetClipboardText(text.c_str()) == 0)
+        return true;
+    Log::Warning(std::string("the clipboard was not set: ") + SDL_GetError());
+    return false;
+}
+
+bool SdlPlatform::OpenURL(const std::string& url)
+{
+    if (SDL_OpenURL(url.c_str()) == 0)
+        return true;
+    Log::Warning(std::string("the address was not opened: ") + SDL_GetError());
+    return false;
 }
 
 } // namespace engine

@@ -78,6 +78,8 @@ public:
     Result<Texture2D> Capture() override;
     PixelSize GetLogicalSize() const override;
     PixelSize GetWindowSize() const override;
+    bool SetClipboardText(const std::string& text) override;
+    bool OpenURL(const std::string& url) override;
     void ToggleFullscreen();
     // Queues an Escape key press as the keyboard would, for scripted runs;
     // false when SDL's queue refused it.
