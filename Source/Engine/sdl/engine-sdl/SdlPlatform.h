@@ -74,6 +74,10 @@ public:
     Result<Texture2D> Capture() override;
     PixelSize GetLogicalSize() const override;
     PixelSize GetWindowSize() const override;
+    bool SetVSyncCount(int count) override;
+    int GetVSyncCount() const override;
+    // Whether the renderer waits for the display when it presents.
+    bool IsPresentVSync() const;
     void ToggleFullscreen();
     // Queues an Escape key press as the keyboard would, for scripted runs;
     // false when SDL's queue refused it.
