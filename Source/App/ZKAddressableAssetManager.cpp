@@ -86,6 +86,36 @@ engine::Status ZKAddressableAssetManager::SaveStage(const std::string& key,
                                      engine::AtomicFile::MissingFolder::Create);
 }
 
+bool ZKAddressableAssetManager::SaveStageLater(const std::string& key, const std::filesystem::path& path,
+                                               Callback done)
+{
+    return static_cast<bool>(StartRoutine(SaveLaterRoutine(key, path, std::move(done))));
+}
+
+engine::Routine ZKAddressableAssetManager::SaveLaterRoutine(std::string key, std::filesystem::path path,
+                                                            Callback done)
+{
+    co_await engine::NextFrame{};
+    const engine::Status saved = SaveStage(key, path);
+    if (!saved.ok())
+        engine::Log::Warning("ZKAddressableAssetManager: stage " + key +
+                             " not saved: " + saved.error().ToString());
+    if (done)
+        done(saved.ok(), saved.ok() ? std::string() : saved.error().ToString());
+}
+
+engine::Result<int64_t> ZKAddressableAssetManager::GetDownloadSize(const std::string& key) const
+{
+    if (m_source.empty())
+        return engine::MakeError("no content folder to download from");
+    const std::filesystem::path from = m_source / (key + ".bytes");
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(from, ec);
+    if (ec)
+        return engine::MakeError("no such stage in the content folder: " + ec.message(), from.string());
+    return static_cast<int64_t>(size);
+}
+
 engine::Routine ZKAddressableAssetManager::SaveRoutine(uint32_t uid, int tries)
 {
     // A frame of its own, as a download's completion would be.

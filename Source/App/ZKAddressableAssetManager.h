@@ -34,6 +34,10 @@ public:
     void UpdateSaveStage();
     // Reads the key's stage file from the content folder, checks it and writes it to path.
     engine::Status SaveStage(const std::string& key, const std::filesystem::path& path) const;
+    // The same on a later frame, as a download completes; done gets the outcome.
+    bool SaveStageLater(const std::string& key, const std::filesystem::path& path, Callback done);
+    // What fetching the key's stage would download, in bytes.
+    engine::Result<int64_t> GetDownloadSize(const std::string& key) const;
 
     size_t QueuedCount() const { return m_queue.size(); }
     bool IsSaving() const { return m_saving; }
@@ -44,6 +48,7 @@ protected:
 
 private:
     engine::Routine SaveRoutine(uint32_t uid, int tries);
+    engine::Routine SaveLaterRoutine(std::string key, std::filesystem::path path, Callback done);
 
     std::filesystem::path m_source;
     struct Queued

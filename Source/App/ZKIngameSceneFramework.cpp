@@ -16,6 +16,7 @@
 #include "ZKIngameSceneParts.h"
 #include "ZKIngameMode_PvpNetwork.h"
 #include "ZKIngameStartInfoBuilder.h"
+#include "ZKIngameTableServices.h"
 #include "ZKLoginScene.h"
 #include "ZKRequestSender.h"
 #include "ZKStageRecords.h"
@@ -301,12 +302,7 @@ void ZKIngameSceneFramework::OnRegisterLoadFunctions(ZKSceneLoadFunctionList& li
                  services.Presentation = m_presentation.get();
                  services.Screen = m_mainUI.get();
                  services.Stages = m_stages.get();
-                 services.Properties = ZKSingleton<ZKGamePropertyData>::Instance();
-                 services.AITable = ZKTagCategoryInstance<ZKAICategory>::Get();
-                 services.Items = ZKTagCategoryInstance<ZKItemCategory>::Get();
-                 services.Skills = ZKTagCategoryInstance<ZKSkillCategory>::Get();
-                 services.ContentsCommon = ZKTagCategoryInstance<ZKContentsCommonCategory>::Get();
-                 services.Tutorials = ZKTagCategoryInstance<ZKTutorialCategory>::Get();
+                 ZKIngameTableServices::Fill(services);
                  services.CloseItemExplanation = ZKIngameSceneParts::Get().CloseItemExplanation;
                  if (const auto& local = ZKIngameSceneParts::Get().LocalData)
                      services.LocalData = local();

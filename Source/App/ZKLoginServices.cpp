@@ -11,9 +11,19 @@ class LocalConsent final : public ZKIConsentService
 public:
     void RequestUpdate(std::function<void(const std::string&, bool)> done) override
     {
+        m_kept = true;
         ZKDispatchQueue::Post([done = std::move(done)] { done({}, false); });
     }
     void ShowForm(std::function<void()> dismissed) override { ZKDispatchQueue::Post(std::move(dismissed)); }
+    bool Reset() override
+    {
+        m_kept = false;
+        return true;
+    }
+    bool IsInformationKept() const override { return m_kept; }
+
+private:
+    bool m_kept = false;
 };
 
 // Until the player data exists every start is a new player's.

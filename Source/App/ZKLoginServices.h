@@ -14,6 +14,11 @@ public:
     // done(error text; empty when fine, formRequired)
     virtual void RequestUpdate(std::function<void(const std::string& error, bool formRequired)> done) = 0;
     virtual void ShowForm(std::function<void()> dismissed) = 0;
+    // Forgets the consent given, so the next update asks again; false when
+    // the service keeps none to forget.
+    virtual bool Reset() { return false; }
+    // Whether an update has answered since the start or the last reset.
+    virtual bool IsInformationKept() const { return false; }
 };
 
 // Login and account creation; the player-data and request work implement it.

@@ -20,6 +20,18 @@ void ZKSceneFrameworkManager::RegisterSceneTypes()
     RegisterSceneType<ZKIngameSceneFramework>(ZKSceneType::InGame);
     if (s_triPeaksFactory)
         RegisterSceneType(ZKSceneType::InGameTripeaks, s_triPeaksFactory);
+    for (const auto& [type, factory] : s_toolFactories)
+        RegisterSceneType(type, factory);
+}
+
+void ZKSceneFrameworkManager::SetToolSceneFactory(ZKSceneType type, Factory factory)
+{
+    if (type < ZKSceneType::Tool)
+        return;
+    if (factory)
+        s_toolFactories[type] = std::move(factory);
+    else
+        s_toolFactories.erase(type);
 }
 
 void ZKSceneFrameworkManager::OnApplicationPause(bool paused)

@@ -88,6 +88,9 @@ public:
     bool OnInputEvent(ZKInputEventType event) override;
 
     void Draw(engine::DrawList& list) const;
+    // Puts the template's loading picture in place of the one shown (the
+    // loading editor previews them); none stays when the path makes none.
+    void ShowLoadingObject(const std::string& templatePath);
 
     // Editor fields. The pre-loading animation is its clips' lengths by name.
     std::string m_PreLoadingShowAnimationName;
@@ -106,7 +109,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void ShowLoadingObject(const std::string& templatePath);
     void DestroyLoadingObject();
     float PreLoadingClip(const std::string& name) const;
 

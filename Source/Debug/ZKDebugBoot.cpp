@@ -7,6 +7,7 @@
 #include "ZKPopup_Cheat.h"
 #include "ZKSceneFrameworkManager.h"
 #include "ZKSingleton.h"
+#include "ZKToolSceneSteps.h"
 
 #include "engine/Platform.h"
 #include "engine/World.h"
@@ -15,11 +16,14 @@ void ZKDebugBoot::Register()
 {
     if (engine::World* world = engine::World::Current())
         ZKPopup_Cheat::RegisterTemplate(world->GetTemplates());
+    // The console's scenes page enters them.
+    ZKToolScenes::Register();
     ZKAppView::SetKeyListener([](const engine::InputEvent& event) { OnKey(event); });
 }
 
 void ZKDebugBoot::Unregister()
 {
+    ZKToolScenes::Unregister();
     ZKAppView::SetKeyListener(nullptr);
 }
 

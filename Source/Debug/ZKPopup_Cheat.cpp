@@ -1,6 +1,7 @@
 #include "ZKPopup_Cheat.h"
 
 #include "ZKAccountRecords.h"
+#include "ZKAddressableAssetManager.h"
 #include "ZKAdsManager.h"
 #include "ZKAnalytics.h"
 #include "ZKAppContext.h"
@@ -19,9 +20,11 @@
 #include "ZKLobbyBoot.h"
 #include "ZKLocalDataManager.h"
 #include "ZKLocalPush.h"
+#include "ZKLoginServices.h"
 #include "ZKMessageSender.h"
 #include "ZKPopupBuild.h"
 #include "ZKPopupOpener.h"
+#include "ZKPopupPuzzleContentsEnter.h"
 #include "ZKPopupText.h"
 #include "ZKRandom.h"
 #include "ZKRequestSender.h"
@@ -41,18 +44,22 @@
 #include "ZKTestRandom.h"
 #include "ZKTextFormat.h"
 #include "ZKTimeUtil.h"
+#include "ZKToolSceneSteps.h"
+#include "ZKTriPeaksSceneBoot.h"
 #include "ZKTutorialData.h"
 #include "ZKUIGlobalError.h"
 #include "ZKUILoading.h"
 #include "ZKUIMessages.h"
 
 #include "engine/Log.h"
+#include "engine/Platform.h"
 #include "engine/TemplateLibrary.h"
 #include "engine/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -239,6 +246,10 @@ void BuildStagesPage(P* popup, engine::Object& page)
            PB::On(popup, &P::OnClickPvpTutorial));
     Button(page, "Button_MergeMatchTutorial", {160, kPageTop - 720, 0}, "머지매치 튜토리얼",
            PB::On(popup, &P::OnClickMergeMatchTutorial));
+    Button(page, "Button_AssetBundleDownStage", {-150, kPageTop - 815, 0}, "에셋번들 다운",
+           PB::On(popup, &P::OnClickAssetBundleDownStage));
+    Button(page, "Button_AssetBundleDownloadSize", {160, kPageTop - 815, 0}, "다운로드 크기",
+           PB::On(popup, &P::OnClickAssetBundleDownloadSize));
 }
 
 void BuildCheatKeysPage(P* popup, engine::Object& page)
@@ -384,6 +395,60 @@ void BuildSamplesPage(P* popup, engine::Object& page)
     Button(page, "Button_SheetNext", {200, -545, 0}, "다음", turn(1), {150, 66}, "UI_Button_Grey");
 }
 
+// The tool scenes, the display's vertical sync, the consent reset and the
+// version-control form.
+void BuildScenesPage(P* popup, engine::Object& page)
+{
+    struct SceneButton
+    {
+        const char* name;
+        const char* caption;
+        ZKSceneType type;
+    };
+    static constexpr SceneButton kScenes[] = {
+        {"TestTvq", "인게임 테스트", ZKSceneType::TestTvq},
+        {"AchievementEditor", "업적 에디터", ZKSceneType::AchievementEditor},
+        {"ShopEditor", "상점 에디터", ZKSceneType::ShopEditor},
+        {"LoadingEditor", "로딩 에디터", ZKSceneType::LoadingEditor},
+        {"Field", "로비로", ZKSceneType::InField},
+    };
+    int i = 0;
+    for (const SceneButton& scene : kScenes)
+    {
+        const float x = i % 2 == 0 ? -155.0f : 155.0f;
+        const float y = kPageTop - 40 - 92.0f * static_cast<float>(i / 2);
+        Button(page, std::string("Button_Scene") + scene.name, {x, y, 0}, scene.caption,
+               [h = engine::Handle<P>(popup), type = scene.type]
+               {
+                   if (P* p = h.Get(); p && !ZKPopupRequest::IsInputLocked())
+                       p->OnClickToolScene(type);
+               });
+        ++i;
+    }
+    const float sync = kPageTop - 40 - 92.0f * 3;
+    Button(page, "Button_VSync00", {-210, sync, 0}, "VSync 0", PB::On(popup, &P::OnClickVSync00), {190, 76});
+    Button(page, "Button_VSync01", {0, sync, 0}, "VSync 1", PB::On(popup, &P::OnClickVSync01), {190, 76});
+    Button(page, "Button_VSync02", {210, sync, 0}, "VSync 2", PB::On(popup, &P::OnClickVSync02), {190, 76});
+    Button(page, "Button_SettingGDPR", {-155, sync - 92, 0}, "GDPR 초기화",
+           PB::On(popup, &P::OnClickSettingGDPR));
+
+    const float vcs = sync - 200;
+    Text(page, "Label_Vcs", 24, {600, 40}, {0, vcs, 0}, "버전 관리 (실행 폴더 기준 경로)");
+    Text(page, "Label_VcsPath", 24, {120, 50}, {-260, vcs - 60, 0}, "파일");
+    popup->m_VcsPath =
+        engine::Handle<ZKCheatInputField>(Field(page, "Input_VcsPath", {50, vcs - 60, 0}, 480));
+    Text(page, "Label_VcsMessage", 24, {120, 50}, {-260, vcs - 140, 0}, "메시지");
+    popup->m_VcsMessage =
+        engine::Handle<ZKCheatInputField>(Field(page, "Input_VcsMessage", {50, vcs - 140, 0}, 480));
+    Button(page, "Button_VcsStatus", {-155, vcs - 230, 0}, "변경 보기", PB::On(popup, &P::OnClickVcsStatus));
+    Button(page, "Button_VcsCommit", {155, vcs - 230, 0}, "커밋", PB::On(popup, &P::OnClickVcsCommit),
+           {300, 76}, "UI_Button_Green");
+    engine::ui::Label* output =
+        Text(page, "Label_VcsOutput", 20, {620, 150}, {0, vcs - 350, 0}, "", engine::TextAlign::Left);
+    output->SetOverflow(engine::ui::Label::Overflow::ClampContent);
+    popup->m_VcsOutput = engine::Handle<engine::ui::Label>(output);
+}
+
 void Build(engine::Object& root)
 {
     auto* popup = root.AddComponent<P>();
@@ -397,24 +462,32 @@ void Build(engine::Object& root)
                 p->Close();
         },
         {80, 70}, "UI_Button_Red");
-    static constexpr const char* kPageNames[P::PageCount] = {"스테이지", "치트키", "도구", "정보", "샘플"};
+    static constexpr const char* kPageNames[P::PageCount] = {"스테이지", "치트키", "도구",
+                                                             "정보",     "샘플",   "씬"};
     for (size_t i = 0; i < P::PageCount; ++i)
         popup->m_Tabs.emplace_back(B::Child(panel, "Page" + std::to_string(i)));
     for (size_t i = 0; i < P::PageCount; ++i)
-        Button(
-            panel, "Tab" + std::to_string(i), {-264.0f + 132.0f * static_cast<float>(i), 495, 0},
+    {
+        engine::Object* tab = Button(
+            panel, "Tab" + std::to_string(i), {-275.0f + 110.0f * static_cast<float>(i), 495, 0},
             kPageNames[i],
             [h = engine::Handle<P>(popup), i]
             {
                 if (P* p = h.Get(); p && i < p->m_Tabs.size())
                     p->OnClickTabButton(p->m_Tabs[i].Get());
             },
-            {126, 66}, "UI_Button_Grey");
+            {106, 66}, "UI_Button_Grey");
+        // Six tabs side by side: their names on one line each.
+        if (engine::Object* label = tab->FindChild("Label"))
+            if (auto* text = label->GetComponent<engine::ui::Label>())
+                text->SetFontSize(22);
+    }
     BuildStagesPage(popup, *popup->m_Tabs[P::StagesPage].Get());
     BuildCheatKeysPage(popup, *popup->m_Tabs[P::CheatKeysPage].Get());
     BuildToolsPage(popup, *popup->m_Tabs[P::ToolsPage].Get());
     BuildInfoPage(popup, *popup->m_Tabs[P::InfoPage].Get());
     BuildSamplesPage(popup, *popup->m_Tabs[P::SamplesPage].Get());
+    BuildScenesPage(popup, *popup->m_Tabs[P::ScenesPage].Get());
 }
 
 } // namespace
@@ -458,6 +531,15 @@ void ZKPopup_Cheat::Update()
 {
     if (GetObject().IsActiveInHierarchy())
         RefreshInfoPanel();
+    if (m_vcs.valid() && m_vcs.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+    {
+        const ZKVersionControlUtil::Outcome outcome = m_vcs.get();
+        const std::string text =
+            outcome.started ? ZKTextFormat::Format("git : {0}\n{1}", outcome.exitCode, outcome.output)
+                            : outcome.output;
+        m_lastNotice = text;
+        PB::SetText(m_VcsOutput, text);
+    }
 }
 
 void ZKPopup_Cheat::OnClickTabButton(engine::Object* page)
@@ -642,21 +724,22 @@ void ZKPopup_Cheat::EnterLevel(Mode mode)
     }
     case Mode::Puzzle:
         ZKPopupOpener::CloseAllPopups();
-        ZKRequestSender::EnterPuzzleStageLevel(
-            level, false, true, PlayWhenEntered<ZKEnterPuzzleStageLevelResponse>(ZKIngameGameKind::Puzzle));
+        // Through the level's enter popup, as the tab enters; its play sends the free entry.
+        ZKPopupPuzzleContentsEnter::OpenPuzzleContents(
+            level, false,
+            [level]
+            {
+                ZKRequestSender::EnterPuzzleStageLevel(
+                    level, false, true,
+                    PlayWhenEntered<ZKEnterPuzzleStageLevelResponse>(ZKIngameGameKind::Puzzle));
+            },
+            nullptr);
         return;
     case Mode::TriPeaks:
-    {
         ZKPopupOpener::CloseAllPopups();
-        bool entered = false;
-        ZKRequestSender::EnterTriPeaksStageLevel(level, false, true,
-                                                 [&entered](const ZKRequestRecordPtr& answer)
-                                                 { entered = answer && answer->IsSuccess; });
-        // The card game's screen is not in the game yet: the entry is granted, and told.
-        if (entered)
-            Notice(ZKCheatStageFile::Title, ZKTextFormat::Format(NoTriPeaksScene, level));
+        ZKPopupPuzzleContentsEnter::OpenTriPeaks(
+            false, [level] { ZKTriPeaksSceneBoot::EnterLevelFree(level, nullptr); }, nullptr);
         return;
-    }
     case Mode::MergeMatch:
         ZKPopupOpener::CloseAllPopups();
         ZKRequestSender::EnterMergeMatch(
@@ -1090,4 +1173,142 @@ void ZKPopup_Cheat::OnClickLogOut()
 {
     if (const auto& restart = ZKSettingServices::Get().RestartToIntro)
         restart();
+}
+
+const ZKFieldData* ZKPopup_Cheat::DownloadableLevel()
+{
+    const ZKCheatInputField* input = m_lbSelectStage.Get();
+    const int32_t bound = ZKGameConstants::Table.MaxNormalFieldLevel;
+    const ZKCheatLevelEntry check = ZKCheatLevelEntry::Check(
+        input ? input->GetText() : std::string(), bound,
+        [](int32_t level) { return FieldOf(ZKIngameGameKind::Normal, level) != nullptr; });
+    switch (check.verdict)
+    {
+    case ZKCheatLevelEntry::Verdict::Empty:
+        return nullptr;
+    case ZKCheatLevelEntry::Verdict::NotNumber:
+        Notice(Title(kNumberTitle, "입력"), ZKCheatLevelEntry::NumberPrompt);
+        return nullptr;
+    case ZKCheatLevelEntry::Verdict::Refused:
+        Refuse(ZKCheatLevelEntry::RefusalText(ZKCheatLevelEntry::DownloadRefusal, bound));
+        return nullptr;
+    case ZKCheatLevelEntry::Verdict::Enter:
+        break;
+    }
+    return FieldOf(ZKIngameGameKind::Normal, check.level);
+}
+
+void ZKPopup_Cheat::OnClickAssetBundleDownStage()
+{
+    const ZKFieldData* field = DownloadableLevel();
+    ZKAddressableAssetManager* assets = ZKAddressableAssetManager::Instance();
+    if (!field || !assets)
+        return;
+    const uint32_t uid = field->StageMapUID;
+    const std::string key = ZKStageCategory::GetStageKeyName(uid);
+    const bool started = assets->SaveStageLater(
+        key, ZKStageCategory::GetRuntimeFileName(key),
+        [popup = engine::Handle<P>(this), uid](bool ok, const std::string& error)
+        {
+            if (P* p = popup.Get())
+                p->Notice(ZKCheatStageFile::Title,
+                          ok ? ZKTextFormat::Format("다운성공 : {0}", uid)
+                             : ZKTextFormat::Format("다운실패 : {0}, {1}", error, uid));
+        });
+    if (!started)
+        Notice(ZKCheatStageFile::Title, ZKTextFormat::Format("다운실패 : {0}, {1}", "not started", uid));
+}
+
+void ZKPopup_Cheat::OnClickAssetBundleDownloadSize()
+{
+    const ZKAddressableAssetManager* assets = ZKAddressableAssetManager::Instance();
+    const ZKFieldData* first = FieldOf(ZKIngameGameKind::Normal, 1);
+    if (!assets || !first)
+        return;
+    const auto size = assets->GetDownloadSize(ZKStageCategory::GetStageKeyName(first->StageMapUID));
+    Notice(ZKCheatStageFile::Title,
+           ZKTextFormat::Format("다운로드 크기(-1은에러) : {0}, Error : {1}", size.ok() ? *size : int64_t{-1},
+                                size.ok() ? std::string() : size.error().ToString()));
+}
+
+void ZKPopup_Cheat::SetVSync(int count)
+{
+    engine::Platform* platform = ZKAppContext::Get().Platform;
+    const bool set = platform && platform->SetVSyncCount(count);
+    Toast(ZKTextFormat::Format(set ? "VSync : {0}" : "VSync {0} 불가", count), true);
+}
+
+void ZKPopup_Cheat::OnClickVSync00()
+{
+    SetVSync(0);
+}
+void ZKPopup_Cheat::OnClickVSync01()
+{
+    SetVSync(1);
+}
+void ZKPopup_Cheat::OnClickVSync02()
+{
+    SetVSync(2);
+}
+
+void ZKPopup_Cheat::OnClickSettingGDPR()
+{
+    const bool reset = ZKLoginServices::Consent().Reset();
+    Toast(reset ? "GDPR 동의 정보 초기화" : "GDPR 동의 정보 없음", true);
+}
+
+void ZKPopup_Cheat::OnClickToolScene(ZKSceneType type)
+{
+    auto* manager = ZKSingleton<ZKSceneFrameworkManager>::Instance();
+    if (!manager || !manager->IsRegistered(type))
+        return;
+    ZKPopupOpener::CloseAllPopups();
+    if (type == ZKSceneType::InField)
+        ZKToolScenes::BackToField();
+    else
+        manager->NextScene(type);
+}
+
+namespace
+{
+// Where the developer started the game: the project's own folder as a rule.
+std::filesystem::path WorkingFolder()
+{
+    std::error_code ec;
+    const std::filesystem::path here = std::filesystem::current_path(ec);
+    return ec ? std::filesystem::path(".") : here;
+}
+} // namespace
+
+void ZKPopup_Cheat::StartVcs(std::vector<std::string> arguments)
+{
+    // One at a time: the form shows the last one's outcome.
+    if (m_vcs.valid())
+        return;
+    PB::SetText(m_VcsOutput, "...");
+    m_vcs = ZKVersionControlUtil::Start(std::move(arguments));
+}
+
+void ZKPopup_Cheat::OnClickVcsStatus()
+{
+    const ZKCheatInputField* path = m_VcsPath.Get();
+    if (!path || path->GetText().empty())
+        return;
+    StartVcs(ZKVersionControlUtil::StatusArguments(
+        ZKVersionControlUtil::Resolve(WorkingFolder(), path->GetText())));
+}
+
+void ZKPopup_Cheat::OnClickVcsCommit()
+{
+    const ZKCheatInputField* path = m_VcsPath.Get();
+    const ZKCheatInputField* message = m_VcsMessage.Get();
+    if (!path || path->GetText().empty())
+        return;
+    if (!message || message->GetText().empty())
+    {
+        m_lastNotice = "커밋 메시지를 입력해 주세요";
+        return PB::SetText(m_VcsOutput, m_lastNotice);
+    }
+    StartVcs(ZKVersionControlUtil::CommitArguments(
+        ZKVersionControlUtil::Resolve(WorkingFolder(), path->GetText()), message->GetText()));
 }

@@ -2,11 +2,14 @@
 
 #include "ZKPopupObject.h"
 #include "ZKRequestShared.h"
+#include "ZKSceneType.h"
+#include "ZKVersionControlUtil.h"
 
 #include "engine/Handle.h"
 #include "engine/Math.h"
 
 #include <cstdint>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +24,7 @@ class Label;
 } // namespace engine
 
 class ZKCheatInputField;
+class ZKFieldData;
 struct ZKIngameStartInfo;
 
 class ZKCheatPopupArgs final : public ZKPopupArgs
@@ -42,7 +46,8 @@ public:
     static void RegisterTemplate(engine::TemplateLibrary& library);
     static bool Open(bool thirdPage = false);
 
-    // Pages, in order: stages, cheat keys, tools, diagnostics, sample stages.
+    // Pages, in order: stages, cheat keys, tools, diagnostics, sample stages,
+    // the tool scenes with the display, privacy and version-control tools.
     enum Page : size_t
     {
         StagesPage,
@@ -50,6 +55,7 @@ public:
         ToolsPage,
         InfoPage,
         SamplesPage,
+        ScenesPage,
         PageCount,
     };
 
@@ -72,6 +78,9 @@ public:
     engine::Handle<engine::ui::Label> m_ScreenSizeLabel;
     engine::Handle<engine::ui::Label> m_PermissionLabel;
     engine::Handle<engine::ui::Label> m_RandomTestLabel;
+    engine::Handle<ZKCheatInputField> m_VcsPath;
+    engine::Handle<ZKCheatInputField> m_VcsMessage;
+    engine::Handle<engine::ui::Label> m_VcsOutput;
 
     void UpdateUIState();
     void OnClickTabButton(engine::Object* page);
@@ -90,6 +99,10 @@ public:
     // Stage files, read only inside the data folder.
     void OnClickLoadRuntimeStage();
     void OnClickLoadStageFile();
+    // The typed level's stage fetched from the content folder, and the size
+    // a fetch of the first level's would download.
+    void OnClickAssetBundleDownStage();
+    void OnClickAssetBundleDownloadSize();
     // A sample stage of the tables, entered as it is.
     void EnterSampleStage(uint32_t stageUid);
 
@@ -114,6 +127,18 @@ public:
     void OnClickLogOut();
     void OnClickDiskFull();
     void OnClickResetAppUpdateCheckTime();
+    // Vertical sync of the window's renderer: off, every refresh, every second one.
+    void OnClickVSync00();
+    void OnClickVSync01();
+    void OnClickVSync02();
+    // Forgets the ads consent, so it is asked for again.
+    void OnClickSettingGDPR();
+    // The tool scenes, and the lobby again.
+    void OnClickToolScene(ZKSceneType type);
+    // The version-control form: the typed file's changes, and its commit.
+    void OnClickVcsStatus();
+    void OnClickVcsCommit();
+    bool IsVcsRunning() const { return m_vcs.valid(); }
     // The random-distribution test on the game's generator, its buckets shown.
     void OnClickRandomTest();
     // The first feed post's date, by the device's pattern and by numbers.
@@ -136,7 +161,6 @@ public:
     static constexpr const char* PushText =
         "test Daily missions are left. Complete the missions and obtain rewards!";
     static constexpr const char* NoFeedPost = "피드가 비어 있습니다";
-    static constexpr const char* NoTriPeaksScene = "트라이피크 화면은 아직 없습니다. 입장 : {0}";
 
 protected:
     bool CanShow(const ZKPopupArgs& args) override;
@@ -159,6 +183,10 @@ private:
     void Refuse(const std::string& text);
     void Toast(const std::string& text, bool force);
     void RestartWithCreateVersion(int32_t versionNumber);
+    void SetVSync(int count);
+    void StartVcs(std::vector<std::string> arguments);
+    // The typed level's normal field row, or none after its refusal was shown.
+    const ZKFieldData* DownloadableLevel();
     // The first feed post's time; the failure's text when there is none.
     std::optional<int64_t> FirstPostTime();
 
@@ -167,5 +195,6 @@ private:
     int32_t m_maxMergeMatchLevel = 0;
     int32_t m_maxPvpLevel = 0;
     std::string m_lastNotice;
+    std::future<ZKVersionControlUtil::Outcome> m_vcs;
     static inline float s_adsVolume = 1.0f;
 };

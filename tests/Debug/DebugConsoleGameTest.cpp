@@ -19,18 +19,36 @@
 #include "engine/World.h"
 
 #if defined(ZK_DEBUG_TOOLS)
+#include "UIComboBox.h"
+#include "ZKAddressableAssetManager.h"
 #include "ZKCheatInputField.h"
 #include "ZKContentsCommonData.h"
+#include "ZKFieldData.h"
 #include "ZKGameConstants.h"
+#include "ZKLoadingEditorScene.h"
 #include "ZKLocalPush.h"
+#include "ZKLoginServices.h"
+#include "ZKPopupPuzzleContentsEnter.h"
 #include "ZKPopup_Cheat.h"
 #include "ZKPopup_Common.h"
 #include "ZKPopup_IngameEnterNew.h"
 #include "ZKRewardData.h"
+#include "ZKShopEditorScene.h"
+#include "ZKSoundBGMPlayer.h"
+#include "ZKStageCategory.h"
 #include "ZKTagCategoryInstance.h"
+#include "ZKTestComboBox.h"
+#include "ZKTestRandomPanel.h"
+#include "ZKTestSceneFramework.h"
+#include "ZKTestScript.h"
+#include "ZKToolSceneFramework.h"
 #include "ZKUIGlobalError.h"
+#include "ZKUILoading.h"
 
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
 #endif
 
 #include <SDL.h>
@@ -177,6 +195,62 @@ protected:
         (void)console;
     }
     void Shoot(const std::string& name) { WriteScreen(*platform, name, "debug-shots"); }
+    // The scene of that kind, once it is loaded and shown.
+    bool WaitForScene(ZKSceneType type)
+    {
+        return RunUntil(
+            [&]
+            {
+                return manager->CurrentSceneType() == type && !manager->IsLoading() &&
+                       manager->CurrentFramework() && manager->CurrentFramework()->IsLoaded();
+            },
+            1200);
+    }
+    // Typed in pieces, as the window system hands long text over.
+    void TypeLong(ZKCheatInputField* field, const std::string& text)
+    {
+        ASSERT_NE(field, nullptr);
+        ClickObject(field->GetObject());
+        ASSERT_TRUE(field->IsSelected());
+        while (!field->GetText().empty())
+            Key(SDLK_BACKSPACE);
+        for (size_t at = 0; at < text.size(); at += 20)
+            Type(text.substr(at, 20));
+        ASSERT_EQ(field->GetText(), text);
+    }
+    void CloseCommon()
+    {
+        ZKPopupOpener::ClosePopup(ZKPopupType::Common);
+        RunUntil([] { return !ZKPopupOpener::IsPopupShown(ZKPopupType::Common); }, 120);
+    }
+    // The console's scenes page, and the scene its button enters.
+    ZKSceneBase* EnterToolScene(const std::string& button, ZKSceneType type)
+    {
+        ZKPopup_Cheat* console = OpenConsole();
+        if (!console)
+            return nullptr;
+        Press(*console, "Tab" + std::to_string(ZKPopup_Cheat::ScenesPage));
+        Press(*console, "Page5/" + button);
+        return WaitForScene(type) ? manager->CurrentFramework() : nullptr;
+    }
+    // Whether the window shows the random test's picture there: red of the
+    // drawn values, nothing of green or blue.
+    bool ShowsRedPicture(int x, int y)
+    {
+        auto shot = platform->Capture();
+        if (!shot.ok())
+            return false;
+        int red = 0;
+        for (int dy = -40; dy <= 40; dy += 8)
+            for (int dx = -40; dx <= 40; dx += 8)
+            {
+                const engine::Color32 c = shot->GetPixel(x + dx, y + dy);
+                if (c.g > 12 || c.b > 12)
+                    return false;
+                red += c.r > 40 ? 1 : 0;
+            }
+        return red > 20;
+    }
 };
 
 TEST_F(DebugConsole, TheKeyOpensTheConsoleOverTheLobbyWithItsPages)
@@ -188,8 +262,8 @@ TEST_F(DebugConsole, TheKeyOpensTheConsoleOverTheLobbyWithItsPages)
     const std::string bound = std::to_string(ZKGameConstants::Table.MaxNormalFieldLevel);
     EXPECT_EQ(console->m_PossibleStartLevelLabel.Get()->GetText(), "1 ~ " + bound);
     Shoot("console-stages");
-    const char* names[] = {"console-stages", "console-cheats", "console-tools", "console-info",
-                           "console-samples"};
+    const char* names[] = {"console-stages", "console-cheats",  "console-tools",
+                           "console-info",   "console-samples", "console-scenes"};
     for (size_t page = ZKPopup_Cheat::CheatKeysPage; page < ZKPopup_Cheat::PageCount; ++page)
     {
         Press(*console, "Tab" + std::to_string(page));
@@ -502,6 +576,219 @@ TEST_F(DebugConsole, ASampleStageStartsWithoutSpendingAHeart)
     EXPECT_EQ("Button_Stage" + std::to_string(Scene()->GetStartInfo().Setting.StageUID), first->GetName());
     EXPECT_EQ(ZKContentsRules::GetHeartCount(), hearts);
 }
+TEST_F(DebugConsole, TheScenesPageReachesTheTestBedAndTheEditors)
+{
+    StartInLobby();
+    ZKPopup_Cheat* console = OpenConsole();
+    ASSERT_NE(console, nullptr);
+    Press(*console, "Tab" + std::to_string(ZKPopup_Cheat::ScenesPage));
+    EXPECT_EQ(console->GetShownPage(), ZKPopup_Cheat::ScenesPage);
+    Press(*console, "Page5/Button_SceneTestTvq");
+    ASSERT_TRUE(WaitForScene(ZKSceneType::TestTvq)) << "the test bed comes up";
+    auto* bed = dynamic_cast<ZKTestSceneFramework*>(manager->CurrentFramework());
+    ASSERT_NE(bed, nullptr);
+    EXPECT_TRUE(bed->IsContextWired());
+    const int updates = bed->GetContextUpdates();
+    Frame();
+    EXPECT_GT(bed->GetContextUpdates(), updates) << "its context is stepped every frame";
+    ASSERT_NE(bed->GetMusic(), nullptr);
+    EXPECT_EQ(bed->GetMusic()->GetSoundID(), ZKTestSceneFramework::MusicSoundID);
+    engine::Object* screen = bed->GetScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->FindChild("EditorMarker"), nullptr) << "the editor's marker went as the scene started";
+    // The clock counts from an instant long past.
+    ASSERT_NE(bed->GetClock(), nullptr);
+    EXPECT_EQ(bed->GetClock()->GetText().rfind('-', 0), 0u) << bed->GetClock()->GetText();
+    // The random test: its picture on screen, its buckets and total.
+    ZKTestRandomPanel* random = bed->GetRandomTest();
+    ASSERT_NE(random, nullptr);
+    EXPECT_FALSE(ShowsRedPicture(360, 420)) << "no picture before the test";
+    ClickObject(*screen->FindChild("RandomTest/Button_RandomTest"));
+    Frame();
+    EXPECT_NE(random->GetTexture(), engine::NoTexture);
+    EXPECT_EQ(random->m_TotalLabelList.Get()->GetText(), "65536");
+    EXPECT_EQ(random->m_LabelList[9].Get()->GetText(), "0");
+    EXPECT_NE(random->m_LabelList[0].Get()->GetText(), "0");
+    EXPECT_TRUE(ShowsRedPicture(360, 420)) << "the picture shows where the test bed put it";
+    // The combo box: filled by the setting, the first line selected by the start.
+    ClickObject(*screen->FindChild("Button_ComboSetting"));
+    ClickObject(*screen->FindChild("Button_ComboStart"));
+    ZKTestComboBox* combo = bed->GetComboTest();
+    ASSERT_NE(combo, nullptr);
+    ASSERT_NE(combo->m_ComboBox.Get(), nullptr);
+    EXPECT_EQ(combo->m_ComboBox.Get()->items.size(), 10u);
+    EXPECT_EQ(combo->m_ComboBox.Get()->GetValue(), "Test0");
+    Frame();
+    Shoot("scene-testbed");
+    UIComboBox::Close();
+    Frame();
+
+    // The loading editor shows a loading picture of the table inside the loading screen.
+    auto* loadingEditor = dynamic_cast<ZKLoadingEditorScene*>(
+        EnterToolScene("Button_SceneLoadingEditor", ZKSceneType::LoadingEditor));
+    ASSERT_NE(loadingEditor, nullptr);
+    const auto pictures = ZKLoadingEditorScene::LoadingPictures();
+    ASSERT_FALSE(pictures.empty());
+    engine::Object* editor = ZKUIRoot::Instance()->UIParent()->FindChild("LoadingEditor");
+    ASSERT_NE(editor, nullptr);
+    Shoot("scene-loading-editor");
+    ZKUILoading* loading = ZKUILoading::Get();
+    ASSERT_NE(loading, nullptr);
+    ASSERT_FALSE(loading->IsActive());
+    ClickObject(*editor->FindChild("Button_Loading0"));
+    ASSERT_TRUE(RunUntil([&] { return loading->IsActive() && loading->GetLoadingObject(); }, 60));
+    EXPECT_TRUE(loadingEditor->IsPreviewing());
+    Shoot("scene-loading-preview");
+    EXPECT_TRUE(RunUntil([&] { return !loading->IsActive(); }, 600)) << "the preview goes after a while";
+
+    // The two editors, each with its screen and the way back.
+    auto* achievements = dynamic_cast<ZKToolSceneFramework*>(
+        EnterToolScene("Button_SceneAchievementEditor", ZKSceneType::AchievementEditor));
+    ASSERT_NE(achievements, nullptr);
+    EXPECT_FALSE(achievements->GetUI().MadeRoot()) << "the game's UI root serves it";
+    ASSERT_NE(achievements->GetUI().Screen(), nullptr);
+    Shoot("scene-achievement-editor");
+    auto* shop =
+        dynamic_cast<ZKShopEditorScene*>(EnterToolScene("Button_SceneShopEditor", ZKSceneType::ShopEditor));
+    ASSERT_NE(shop, nullptr);
+    ASSERT_NE(shop->GetUI().Screen(), nullptr);
+    EXPECT_EQ(ZKUIRoot::Instance()->UIParent()->FindChild("AchievementEditor"), nullptr)
+        << "the editor before it is gone";
+    Shoot("scene-shop-editor");
+    ClickObject(*shop->GetUI().Screen()->FindChild("Button_Back"));
+    EXPECT_TRUE(RunUntil([&] { return InField() && AppGameSession::HomeStartButton(); }, 1200));
+    EXPECT_NE(OpenConsole(), nullptr) << "the console still opens over the lobby";
+}
+
+TEST_F(DebugConsole, TheDisplayPrivacyAndVersionControlToolsAct)
+{
+    StartInLobby();
+    ZKPopup_Cheat* console = OpenConsole();
+    ASSERT_NE(console, nullptr);
+    Press(*console, "Tab" + std::to_string(ZKPopup_Cheat::ScenesPage));
+    // Vertical sync on the window's renderer.
+    struct Case
+    {
+        const char* button;
+        int count;
+    };
+    for (const Case c : {Case{"Button_VSync01", 1}, Case{"Button_VSync02", 2}, Case{"Button_VSync00", 0}})
+    {
+        Press(*console, std::string("Page5/") + c.button);
+        EXPECT_EQ(platform->GetVSyncCount(), c.count) << c.button;
+        EXPECT_EQ(platform->IsPresentVSync(), c.count > 0) << c.button;
+        EXPECT_EQ(console->GetLastNotice(), "VSync : " + std::to_string(c.count));
+    }
+    // The consent asked for at the intro is forgotten, to be asked again.
+    EXPECT_TRUE(ZKLoginServices::Consent().IsInformationKept());
+    Press(*console, "Page5/Button_SettingGDPR");
+    EXPECT_FALSE(ZKLoginServices::Consent().IsInformationKept());
+    EXPECT_EQ(console->GetLastNotice(), "GDPR 동의 정보 초기화");
+    // The version-control form over a repository of the test's own.
+    const std::filesystem::path repo = data / "repo";
+    std::filesystem::create_directories(repo);
+    ASSERT_EQ(ZKVersionControlUtil::Run({"git", "-C", repo.string(), "init", "-q"}).exitCode, 0);
+    std::ofstream(repo / "x.txt") << "x\n";
+    TypeLong(console->m_VcsPath.Get(), (repo / "x.txt").string());
+    Press(*console, "Page5/Button_VcsCommit");
+    EXPECT_EQ(console->GetLastNotice(), "커밋 메시지를 입력해 주세요") << "no commit without a message";
+    Press(*console, "Page5/Button_VcsStatus");
+    ASSERT_TRUE(RunUntil([&] { return !console->IsVcsRunning(); }, 600));
+    Frame();
+    EXPECT_EQ(console->GetLastNotice(), "git : 0\n?? x.txt\n");
+    Shoot("console-scenes-vcs");
+}
+
+TEST_F(DebugConsole, TheAssetBundleButtonsFetchFromTheContentFolder)
+{
+    const std::filesystem::path content = data / "content-source";
+    ZKAppContext::Get().ContentFolder = content;
+    StartInLobby();
+    const ZKFieldData* first = ZKContentsRules::GetNormalFieldByLevel(1);
+    const ZKFieldData* second = ZKContentsRules::GetNormalFieldByLevel(2);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    const std::string key = ZKStageCategory::GetStageKeyName(first->StageMapUID);
+    std::filesystem::create_directories(content);
+    std::filesystem::copy_file(std::filesystem::path(ZK_FIXTURE_DIR) / "content" / "Stage_1601.bytes",
+                               content / (key + ".bytes"));
+    const auto size = std::filesystem::file_size(content / (key + ".bytes"));
+    const std::filesystem::path runtime = ZKStageCategory::GetRuntimeFileName(key);
+    std::filesystem::remove(runtime);
+    ZKPopup_Cheat* console = OpenConsole();
+    ASSERT_NE(console, nullptr);
+    Press(*console, "Page0/Button_AssetBundleDownloadSize");
+    EXPECT_EQ(console->GetLastNotice(), "다운로드 크기(-1은에러) : " + std::to_string(size) + ", Error : ");
+    CloseCommon();
+    TypeInto(*console, console->m_lbSelectStage.Get(), "1");
+    Press(*console, "Page0/Button_AssetBundleDownStage");
+    ASSERT_TRUE(RunUntil([&] { return ZKPopupOpener::IsPopupShown(ZKPopupType::Common); }, 120));
+    EXPECT_EQ(console->GetLastNotice(), "다운성공 : " + std::to_string(first->StageMapUID));
+    EXPECT_EQ(std::filesystem::file_size(runtime), size);
+    CloseCommon();
+    // A level whose stage the content folder lacks fails, and is told.
+    TypeInto(*console, console->m_lbSelectStage.Get(), "2");
+    Press(*console, "Page0/Button_AssetBundleDownStage");
+    ASSERT_TRUE(RunUntil([&] { return ZKPopupOpener::IsPopupShown(ZKPopupType::Common); }, 120));
+    EXPECT_EQ(console->GetLastNotice().rfind("다운실패 : ", 0), 0u) << console->GetLastNotice();
+    EXPECT_TRUE(console->GetLastNotice().ends_with(", " + std::to_string(second->StageMapUID)))
+        << console->GetLastNotice();
+    CloseCommon();
+    // One past the bound is refused before anything is fetched.
+    TypeInto(*console, console->m_lbSelectStage.Get(),
+             std::to_string(ZKGameConstants::Table.MaxNormalFieldLevel + 1));
+    Press(*console, "Page0/Button_AssetBundleDownStage");
+    EXPECT_EQ(console->GetLastNotice(), "다운 불가능한 Level입니다. " +
+                                            std::to_string(ZKGameConstants::Table.MaxNormalFieldLevel) +
+                                            "까지 가능합니다.");
+}
+
+TEST_F(DebugConsole, TriPeaksAndPuzzleLevelsPlayThroughTheirEnterPopups)
+{
+    StartInLobby();
+    // The enter popup itself asks for a ticket in hand.
+    Account().TriPeaksData.Ticket = 2;
+    Account().PuzzleContentsData.PuzzleTicket = 2;
+    const int32_t tickets = ZKContentsRules::GetTriPeaksTicketCount();
+    const auto playThroughEnterPopup = [&]
+    {
+        ZKPopupPuzzleContentsEnter* enter = nullptr;
+        ASSERT_TRUE(RunUntil(
+            [&]
+            {
+                enter = ZKPopupOpener::GetPopup<ZKPopupPuzzleContentsEnter>(ZKPopupType::PuzzleContentsEnter);
+                return enter && enter->IsShow() && enter->CanCloseNow();
+            },
+            300))
+            << "the mode's enter popup opens";
+        EXPECT_FALSE(ZKPopupOpener::IsPopupShown(ZKPopupType::Cheat)) << "the console closed before it";
+        ClickObject(*enter->GetObject().FindChild("Panel/Button_Play"));
+    };
+    ZKPopup_Cheat* console = OpenConsole();
+    ASSERT_NE(console, nullptr);
+    const int32_t bound = ZKGameConstants::Table.MaxTriPeaksFieldLevel;
+    TypeInto(*console, console->m_lbSelectStageTripeaks.Get(), std::to_string(bound));
+    Press(*console, "Page0/Button_트라이피크");
+    playThroughEnterPopup();
+    ASSERT_TRUE(WaitForScene(ZKSceneType::InGameTripeaks)) << "the card game's scene plays the level";
+    EXPECT_EQ(ZKContentsRules::GetTriPeaksTicketCount(), tickets) << "no ticket was spent";
+    for (int i = 0; i < 90; ++i)
+        Frame();
+    Shoot("console-tripeaks-level");
+
+    game.Stop();
+    manager = game.Start(world, *loop);
+    ASSERT_TRUE(RunUntil([&] { return InField() && AppGameSession::HomeStartButton(); }, 1200));
+    console = OpenConsole();
+    ASSERT_NE(console, nullptr);
+    TypeInto(*console, console->m_lbSelectStageDailyNormal.Get(), "1");
+    Press(*console, "Page0/Button_퍼즐");
+    playThroughEnterPopup();
+    ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200)) << "the puzzle level plays";
+    EXPECT_EQ(Scene()->GetStartInfo().GameKind, ZKIngameGameKind::Puzzle);
+    EXPECT_EQ(Scene()->GetStartInfo().FieldLevel, 1);
+    EXPECT_EQ(ZKContentsRules::GetPuzzleTicketCount(), 2) << "no ticket was spent";
+}
 #else
 // A player's build: F12 over the lobby opens nothing.
 TEST_F(DebugConsoleGame, TheConsoleKeyDoesNothing)
@@ -513,6 +800,13 @@ TEST_F(DebugConsoleGame, TheConsoleKeyDoesNothing)
         Frame();
     EXPECT_FALSE(ZKPopupOpener::IsPopupShown(ZKPopupType::Cheat));
     EXPECT_EQ(ZKPopupOpener::GetOpenPopupCount(), before);
+    // Nor can any scene change reach the tool scenes.
+    for (const ZKSceneType tool : {ZKSceneType::TestTvq, ZKSceneType::AchievementEditor,
+                                   ZKSceneType::ShopEditor, ZKSceneType::LoadingEditor})
+    {
+        EXPECT_FALSE(manager->IsRegistered(tool)) << ZKSceneTypeName(tool);
+        EXPECT_FALSE(manager->NextScene(tool)) << ZKSceneTypeName(tool);
+    }
 }
 #endif
 } // namespace

@@ -11,6 +11,9 @@ endif()
 # The console and its parts, and the cheat-key request's sender and handler
 # (the processor answers the request as not built).
 foreach(name ZKPopup_Cheat ZKCheatInputField ZKCheatStageFile ZKCheatLevelEntry ZKCheatDiagnostics ZKDebugBoot
+        ZKTestRandom ZKTestRandomPanel ZKTestComboBox ZKTestScript ZKUIAssignTransform ZKAutoDestroy
+        ZKVersionControlUtil ZKToolSceneUI "ZKToolScenes::" ZKTestSceneFramework ZKToolSceneFramework
+        ZKShopEditorScene ZKLoadingEditorScene ZKLoadingSimulateDataMessage
         "ZKRequestSender::CheatKey" "CheatKey\\(ZKRequestFrame")
   string(REGEX MATCH "${name}" found "${symbols}")
   if(found)

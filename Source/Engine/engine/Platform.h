@@ -102,6 +102,11 @@ public:
     // starts the browser or the mail program; false when nothing took it.
     virtual bool OpenURL(const std::string& /*url*/) { return false; }
 
+    // Vertical sync: 0 off, 1 every refresh of the display, 2 every second
+    // one (the game's loop waits out the other). False, and unchanged, when
+    // the back end cannot or the count is none of these.
+    virtual bool SetVSyncCount(int /*count*/) { return false; }
+    virtual int GetVSyncCount() const { return 0; }
     // The part of the window not covered by notches or bars, in pixels.
     virtual Rect GetSafeArea() const
     {

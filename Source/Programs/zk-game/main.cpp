@@ -215,7 +215,9 @@ int main(int argc, char** argv)
         // frame left undrawn) the loop would spin a core for frames nobody sees.
         if (!options.offscreen)
         {
-            nextFrame = std::max(nextFrame + kFramePeriod, std::chrono::steady_clock::now() - kFramePeriod);
+            // A vertical sync of every second refresh shows thirty.
+            const auto period = (*platform)->GetVSyncCount() == 2 ? 2 * kFramePeriod : kFramePeriod;
+            nextFrame = std::max(nextFrame + period, std::chrono::steady_clock::now() - period);
             std::this_thread::sleep_until(nextFrame);
         }
         // Kept as soon as the player has moved or sized the window: a game

@@ -2,8 +2,8 @@
 
 #include "ZKLobbyBoot.h"
 #include "ZKPopupOpener.h"
-#include "ZKPopup_LadderGame.h"
 #include "ZKPopupRequest.h"
+#include "ZKPopup_LadderGame.h"
 #include "ZKRequestSender.h"
 #include "ZKSceneFrameworkManager.h"
 #include "ZKSingleton.h"
@@ -42,16 +42,26 @@ void ZKTriPeaksSceneBoot::Unregister()
 
 void ZKTriPeaksSceneBoot::EnterLevel(int32_t level, std::function<void()> closed)
 {
+    Enter(level, false, std::move(closed));
+}
+
+void ZKTriPeaksSceneBoot::EnterLevelFree(int32_t level, std::function<void()> closed)
+{
+    Enter(level, true, std::move(closed));
+}
+
+void ZKTriPeaksSceneBoot::Enter(int32_t level, bool freeEntry, std::function<void()> closed)
+{
     ZKRequestSender::EnterTriPeaksStageLevel(
-        level, false, false,
+        level, false, freeEntry,
         ZKPopupRequest::Locked(
             [closed](const ZKRequestRecordPtr& answer)
             {
                 const auto* entered = dynamic_cast<const ZKEnterTriPeaksStageLevelResponse*>(answer.get());
-                auto start = entered && entered->IsSuccess
-                                 ? ZKTriPeaksStartInfoBuilder::BuildStageStartInfo(
-                                       entered->Level, entered->StageMapUID, s_inventory ? s_inventory() : nullptr)
-                                 : nullptr;
+                auto start = entered && entered->IsSuccess ? ZKTriPeaksStartInfoBuilder::BuildStageStartInfo(
+                                                                 entered->Level, entered->StageMapUID,
+                                                                 s_inventory ? s_inventory() : nullptr)
+                                                           : nullptr;
                 if (!start)
                 {
                     ZKPopupOpener::ShowConfirmError();

@@ -14,4 +14,9 @@ public:
     static void Unregister();
     // The entry of a level from the tab; `closed` runs when it was refused.
     static void EnterLevel(int32_t level, std::function<void()> closed);
+    // The same free of the level lock and the ticket (the developer console).
+    static void EnterLevelFree(int32_t level, std::function<void()> closed);
+
+private:
+    static void Enter(int32_t level, bool freeEntry, std::function<void()> closed);
 };

@@ -24,6 +24,7 @@ struct SdlPlatform::Impl
 {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
+    int vsync = 0;
     PixelSize logical;
     std::map<TextureId, SDL_Texture*> textures;
     TextureId next = 1;
@@ -312,6 +313,8 @@ Result<std::unique_ptr<SdlPlatform>> SdlPlatform::Create(const Options& options)
         return MakeError(std::string("no renderer: ") + SDL_GetError());
     SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(impl->renderer, &info) == 0)
+        impl->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 ? 1 : 0;
     if (options.keepDrawnCopies && SDL_GetRendererInfo(impl->renderer, &info) == 0)
         impl->keepCopies =
             (info.flags & SDL_RENDERER_SOFTWARE) != 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
@@ -1217,6 +1220,28 @@ Result<Texture2D> SdlPlatform::Capture()
 PixelSize SdlPlatform::GetLogicalSize() const
 {
     return m_impl->logical;
+}
+
+bool SdlPlatform::SetVSyncCount(int count)
+{
+    if (count < 0 || count > 2)
+        return false;
+    // SDL waits for one refresh at most; the loop paces the second.
+    if (SDL_RenderSetVSync(m_impl->renderer, count > 0 ? 1 : 0) != 0)
+        return false;
+    m_impl->vsync = count;
+    return true;
+}
+
+int SdlPlatform::GetVSyncCount() const
+{
+    return m_impl->vsync;
+}
+
+bool SdlPlatform::IsPresentVSync() const
+{
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(m_impl->renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
 PixelSize SdlPlatform::GetWindowSize() const

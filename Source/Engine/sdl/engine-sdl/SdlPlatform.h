@@ -80,6 +80,10 @@ public:
     PixelSize GetWindowSize() const override;
     bool SetClipboardText(const std::string& text) override;
     bool OpenURL(const std::string& url) override;
+    bool SetVSyncCount(int count) override;
+    int GetVSyncCount() const override;
+    // Whether the renderer waits for the display when it presents.
+    bool IsPresentVSync() const;
     void ToggleFullscreen();
     // Queues an Escape key press as the keyboard would, for scripted runs;
     // false when SDL's queue refused it.
