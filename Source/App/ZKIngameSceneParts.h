@@ -70,7 +70,8 @@ public:
         std::function<void(std::string_view key, bool lock)> DirectLock;
         // Shows what the saves have waiting for the player: a disk-full
         // error, a choice between this device's save and the backend's
-        // (the game sets it); the scene asks only when the play may pause.
+        // (the game sets it); the in-game and card game scenes ask only
+        // when their play may pause.
         std::function<void()> ShowSaveNotices;
         // The Merge Match level the season plays now (the game sets it);
         // none or 0: there is none to enter.

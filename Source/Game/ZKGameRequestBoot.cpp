@@ -988,8 +988,9 @@ void ResetForIntro()
 void ZKGameRequestBoot::Update()
 {
     Wiring& w = Wired();
-    // In a stage the scene shows them, when its play may pause.
-    const bool inStage = Scenes() && Scenes()->CurrentSceneType() == ZKSceneType::InGame;
+    // In a stage or a card game the scene shows them, when its play may pause.
+    const ZKSceneType scene = Scenes() ? Scenes()->CurrentSceneType() : ZKSceneType::None;
+    const bool inStage = scene == ZKSceneType::InGame || scene == ZKSceneType::InGameTripeaks;
     if (w.notices)
     {
         w.notices->CheckSaveError();

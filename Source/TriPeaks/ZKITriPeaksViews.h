@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZKTriPeaksCardInfo.h"
+#include "ZKTriPeaksRenderTuning.h"
 
 #include <cstdint>
 
@@ -39,10 +40,10 @@ public:
         Forward = 1, // starts closed and turns open
         Reverse = 2, // starts open and turns closed
     };
-    // One card flight: the curves and sizes come from the tuning set named.
+    // One card flight, with the curves of the tuning set it belongs to.
     struct Flight
     {
-        bool boardPath = true; // the board set's curves; false: the slot set's
+        bool boardPath = true; // the board cards' own bend; false: a bend of the curves' factor
         MoveSide side = MoveSide::Random;
         MoveFlip flip = MoveFlip::None;
         ZKTriPeaksCardInfo face;
@@ -51,6 +52,7 @@ public:
         float startAngle = 0.0f;
         float endAngle = 360.0f;
         float duration = 0.3f;
+        ZKTriPeaksFlightCurves curves;
     };
     enum class Sound : int32_t
     {

@@ -222,6 +222,7 @@ void ZKTriPeaksHeadlessViews::DelGold(int32_t n)
 void ZKTriPeaksHeadlessViews::PlayCardFlight(const Flight& flight)
 {
     ++m_flights;
+    m_lastFlight = flight;
     Log("fly " + Face(flight.face) + " " + std::to_string(static_cast<int32_t>(flight.from.kind)) + ":" +
         std::to_string(flight.from.index) + " -> " + std::to_string(static_cast<int32_t>(flight.to.kind)) + ":" +
         std::to_string(flight.to.index));

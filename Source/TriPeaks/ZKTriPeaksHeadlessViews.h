@@ -56,6 +56,8 @@ public:
     bool IsTutorialButtonShown() const { return m_tutorialButtonShown; }
     int32_t GetMainCardShakes() const { return m_mainShakes; }
     int32_t GetFlightCount() const { return m_flights; }
+    // The flight started last (a default one before any).
+    const Flight& GetLastFlight() const { return m_lastFlight; }
     int32_t GetWinAnimCount() const { return m_winAnims; }
     const std::vector<Sound>& GetSounds() const { return m_sounds; }
     const Focus& GetFocus() const { return m_focus; }
@@ -120,6 +122,7 @@ private:
     bool m_tutorialButtonShown = true;
     int32_t m_mainShakes = 0;
     int32_t m_flights = 0;
+    Flight m_lastFlight;
     int32_t m_winAnims = 0;
     std::vector<Sound> m_sounds;
     Focus m_focus;

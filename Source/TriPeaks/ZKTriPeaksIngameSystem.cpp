@@ -3,6 +3,7 @@
 #include "ZKGamePropertyData.h"
 #include "ZKItemData.h"
 #include "ZKRequestSender.h"
+#include "ZKSingleton.h"
 #include "ZKTagCategoryInstance.h"
 #include "ZKTriPeaksData.h"
 #include "engine/Log.h"
@@ -18,6 +19,8 @@ ZKTriPeaksTables ZKTriPeaksTables::Resolved() const
         t.fields = ZKTagCategoryInstance<ZKTriPeaksFieldCategory>::Get();
     if (t.items == nullptr)
         t.items = ZKTagCategoryInstance<ZKItemCategory>::Get();
+    if (t.properties == nullptr)
+        t.properties = ZKSingleton<ZKGamePropertyData>::Instance();
     return t;
 }
 

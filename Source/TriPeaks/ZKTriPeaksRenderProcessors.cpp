@@ -40,6 +40,7 @@ protected:
         f.startAngle = a0;
         f.endAngle = a1;
         f.duration = boardPath ? Tuning().moveBoardCardDuration : Tuning().moveSlotCardDuration;
+        f.curves = boardPath ? Tuning().boardCardFlight : Tuning().slotCardFlight;
         return f;
     }
     static V::Anchor Cell(int32_t i) { return {V::Anchor::Kind::Cell, i}; }

@@ -13,5 +13,9 @@ ZKTriPeaksRenderTuning ZKTriPeaksRenderTuning::From(const ZKGamePropertyData* p)
     t.moveAddGoldDuration = p->m_TPSMoveAddGoldDuration;
     t.delayGameWinTime = p->m_DelayGameWinTime;
     t.delayFinishTimeDirectTime = p->m_DelayFinishTimeDirectTime;
+    t.boardCardFlight = {p->m_TPSMoveBoardCardCurveFactor, p->m_TPSMoveBoardCardMoveAnim,
+                         p->m_TPSMoveBoardCardRotAnim, p->m_TPSMoveBoardCardScaleAnim};
+    t.slotCardFlight = {p->m_TPSMoveSlotCardCurveFactor, p->m_TPSMoveSlotCardMoveAnim,
+                        p->m_TPSMoveSlotCardRotAnim, p->m_TPSMoveSlotCardScaleAnim};
     return t;
 }

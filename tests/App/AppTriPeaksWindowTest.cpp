@@ -12,6 +12,7 @@
 #include "ZKHeadlessBoot.h"
 #include "ZKIngameSceneFramework.h"
 #include "ZKIngameSceneParts.h"
+#include "ZKInputLocker.h"
 #include "ZKLocalDataManager.h"
 #include "ZKMessageSender.h"
 #include "ZKPopupOpener.h"
@@ -26,6 +27,7 @@
 #include "ZKTutorialController.h"
 #include "ZKTutorialMainUI.h"
 #include "ZKUIFieldContents_TriPeaks.h"
+#include "ZKUILoading.h"
 #include "ZKUIMessages.h"
 #include "ZKUIRoot.h"
 #include "ZKUITPSIngameMain.h"
@@ -41,6 +43,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace
 {
@@ -112,8 +115,9 @@ protected:
             ZKUIRoot::Instance()->UICamera()->GetObject().GetTransform().GetPosition();
         Click({360 + (at.x - eye.x), 640 - (at.y - eye.y)});
     }
-    // A player who has cleared the first level, with three TriPeaks tickets.
-    void StartInTheField()
+    // A player who has cleared the first level, with three TriPeaks tickets
+    // and the card game's levels up to `tripeaksCleared` cleared.
+    void StartInTheField(int32_t tripeaksCleared = 0)
     {
         manager = game.Start(world, *loop);
         ASSERT_TRUE(RunUntil(
@@ -127,6 +131,7 @@ protected:
         auto* saves = ZKSingleton<ZKLocalDataManager>::Instance();
         saves->Account.TriPeaksData.Ticket = 3;
         saves->Account.TriPeaksData.CurrEnterTheme = 1;
+        saves->Account.TriPeaksData.BestClearLevel = tripeaksCleared;
         saves->MarkAccountDirty();
         saves->WriteNow();
         game.Stop();
@@ -144,6 +149,32 @@ protected:
                 item.Root.Get()->IsActiveInHierarchy())
                 return item.Root.Get();
         return nullptr;
+    }
+    // From the field, the TriPeaks tab's current level entered through its
+    // enter popup's Play; `beforePlay` runs while the popup waits.
+    void EnterCurrentLevel(const std::function<void()>& beforePlay = nullptr)
+    {
+        auto select = std::make_shared<ZKSelectFieldContentsMessage>();
+        select->Contents = ZKFieldContentsType::TriPeaks;
+        ZKMessageSender::SendAndFlush(select);
+        ASSERT_TRUE(RunUntil([&] { return CurrentLevel() != nullptr; }, 300))
+            << "the tab offers its current level";
+        ClickObject(*CurrentLevel());
+        ZKPopupPuzzleContentsEnter* enter = nullptr;
+        ASSERT_TRUE(RunUntil(
+            [&]
+            {
+                enter = ZKPopupOpener::GetPopup<ZKPopupPuzzleContentsEnter>(ZKPopupType::PuzzleContentsEnter);
+                return enter && enter->IsShow() && enter->CanCloseNow();
+            },
+            600))
+            << "the tab's level opens the TriPeaks enter popup";
+        if (beforePlay)
+            beforePlay();
+        const engine::Object* play = enter->GetObject().FindChild("Panel/Button_Play");
+        ASSERT_NE(play, nullptr);
+        ClickObject(*play);
+        ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200)) << "the level's scene comes up";
     }
     // A tutorial that comes up over the table is skipped, as a player may,
     // with its skip button once it shows; then the play rests again.
@@ -198,29 +229,15 @@ protected:
 
 TEST_F(AppTriPeaksWindow, AStageIsEnteredFromItsTabPlayedWithTheMouseToItsClearAndLeft)
 {
-    StartInTheField();
-    auto select = std::make_shared<ZKSelectFieldContentsMessage>();
-    select->Contents = ZKFieldContentsType::TriPeaks;
-    ZKMessageSender::SendAndFlush(select);
-    ASSERT_TRUE(RunUntil([&] { return CurrentLevel() != nullptr; }, 300))
-        << "the tab offers its current level";
-    ClickObject(*CurrentLevel());
+    // Past the first level, whose tutorial stage keeps the undo out of reach.
+    StartInTheField(1);
     // The level asks first: its enter popup, whose Play enters it.
-    ZKPopupPuzzleContentsEnter* enter = nullptr;
-    ASSERT_TRUE(RunUntil(
+    ASSERT_NO_FATAL_FAILURE(EnterCurrentLevel(
         [&]
         {
-            enter = ZKPopupOpener::GetPopup<ZKPopupPuzzleContentsEnter>(ZKPopupType::PuzzleContentsEnter);
-            return enter && enter->IsShow() && enter->CanCloseNow();
-        },
-        600))
-        << "the tab's level opens the TriPeaks enter popup";
-    EXPECT_EQ(Scene(), nullptr) << "nothing is entered before Play";
-    Shoot("0-enter");
-    const engine::Object* play = enter->GetObject().FindChild("Panel/Button_Play");
-    ASSERT_NE(play, nullptr);
-    ClickObject(*play);
-    ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200)) << "the level's scene comes up";
+            EXPECT_EQ(Scene(), nullptr) << "nothing is entered before Play";
+            Shoot("0-enter");
+        }));
     ASSERT_TRUE(SkipTutorialsAndRest()) << "the level's deal comes up";
     auto* saves = ZKSingleton<ZKLocalDataManager>::Instance();
     EXPECT_EQ(saves->Account.TriPeaksData.Ticket, 2) << "the entry spent a ticket";
@@ -415,5 +432,94 @@ TEST_F(AppTriPeaksWindow, TheLadderIsPlayedFromTheTabsButtonToItsRewardAndTheNex
     EXPECT_FALSE(ZKContentsRules::IsLadderAdsPlayFull()) << "the free play is spent";
     RunUntil([] { return false; }, 30);
     Shoot("ladder-4-next");
+}
+} // namespace
+
+namespace
+{
+// The first level plays the stage the card game's tutorial is played on: its
+// lesson comes up over the deal, and the undo, the wild card and the tutorial
+// button stay out of the way.
+TEST_F(AppTriPeaksWindow, TheFirstLevelPlaysTheTutorialStageWithItsLessonAndWithoutItsHiddenButtons)
+{
+    StartInTheField();
+    ASSERT_NO_FATAL_FAILURE(EnterCurrentLevel());
+    EXPECT_EQ(Scene()->GetSystem()->GetStartInfo().stageUID, ZKITriPeaksViews::TutorialStageUID);
+    ASSERT_TRUE(RunUntil([&] { return Scene()->GetTutorial()->IsStepRunning(); }, 600))
+        << "the card game's lesson starts with the deal";
+    RunUntil([] { return false; }, 40);
+    Shoot("6-tutorial-stage");
+    ZKUITPSIngameMain* table = Scene()->GetMainUI();
+    for (const ZKTriPeaksConsumeKind kind : {ZKTriPeaksConsumeKind::A, ZKTriPeaksConsumeKind::C})
+    {
+        ASSERT_NE(table->GetItemObject(kind), nullptr);
+        EXPECT_FALSE(table->GetItemObject(kind)->IsActiveInHierarchy()) << static_cast<int>(kind);
+    }
+    EXPECT_FALSE(table->GetTutorialObject()->IsActiveInHierarchy());
+    EXPECT_TRUE(table->GetItemObject(ZKTriPeaksConsumeKind::B)->IsActiveInHierarchy()) << "five more stays";
+}
+
+// The saves' notices come up only between moves: not while a tutorial step
+// runs. An end that waits for the loading screen holds the input locked until
+// it leaves, two frames after the screen has gone.
+TEST_F(AppTriPeaksWindow, TheSavesNoticesWaitForARestingPlayAndTheWayBackLocksTheInputUntilItLeaves)
+{
+    StartInTheField();
+    ZKIngameSceneParts::Factories& parts = ZKIngameSceneParts::Get();
+    // The game's own hooks come back however the test ends.
+    struct Restore
+    {
+        ZKIngameSceneParts::Factories& parts;
+        ZKIngameSceneParts::Factories saved = parts;
+        ~Restore()
+        {
+            parts.ShowSaveNotices = saved.ShowSaveNotices;
+            parts.DirectLock = saved.DirectLock;
+        }
+    } restore{parts};
+    int asked = 0;
+    const auto notices = parts.ShowSaveNotices;
+    parts.ShowSaveNotices = [&, notices]
+    {
+        ++asked;
+        if (notices)
+            notices();
+    };
+    std::vector<std::pair<std::string, bool>> locks;
+    const auto locker = parts.DirectLock;
+    parts.DirectLock = [&, locker](std::string_view key, bool lock)
+    {
+        locks.emplace_back(key, lock);
+        if (locker)
+            locker(key, lock);
+    };
+    ASSERT_NO_FATAL_FAILURE(EnterCurrentLevel());
+    ASSERT_TRUE(RunUntil([&] { return Scene()->GetTutorial()->IsStepRunning(); }, 600));
+    asked = 0;
+    RunUntil([] { return false; }, 30);
+    EXPECT_EQ(asked, 0) << "not while the lesson's step runs";
+    ASSERT_TRUE(SkipTutorialsAndRest());
+    asked = 0;
+    RunUntil([] { return false; }, 3);
+    EXPECT_EQ(asked, 3) << "every frame of a resting play";
+
+    ZKUILoading* loading = ZKUILoading::Get();
+    ASSERT_NE(loading, nullptr);
+    loading->SetActive(true);
+    locks.clear();
+    auto end = std::make_shared<ZKEndStageUIMessage>();
+    end->WaitForLoading = true;
+    ZKMessageSender::SendAndFlush(end);
+    RunUntil([] { return false; }, 30);
+    ASSERT_NE(Scene(), nullptr) << "still waiting for the loading screen";
+    const std::pair<std::string, bool> locked{"WaitinLoadingEndGoToField", true};
+    EXPECT_EQ(locks, (std::vector<std::pair<std::string, bool>>{locked})) << "no input while it waits";
+    ASSERT_NE(ZKInputLocker::Instance(), nullptr);
+    EXPECT_TRUE(ZKInputLocker::Instance()->IsDirectLocking());
+    loading->SetActive(false);
+    ASSERT_TRUE(RunUntil([&] { return InField() && CurrentLevel() != nullptr; }, 1200)) << "back on the tab";
+    EXPECT_EQ(locks,
+              (std::vector<std::pair<std::string, bool>>{locked, {"WaitinLoadingEndGoToField", false}}))
+        << "freed as it leaves";
 }
 } // namespace

@@ -1,9 +1,12 @@
 // The render system: which records each command queues, when they start,
 // the busy flag, the pools, the reset, and the main card's order.
 
+#include "ZKGamePropertyData.h"
+#include "ZKSingleton.h"
 #include "ZKTriPeaksBoardFixture.h"
 #include "ZKTriPeaksHeadlessViews.h"
 #include "ZKTriPeaksIngameInfoData.h"
+#include "ZKTriPeaksIngameSystem.h"
 #include "ZKTriPeaksRenderFactory.h"
 #include "ZKTriPeaksRenderSystem.h"
 
@@ -26,14 +29,15 @@ struct RenderFixture
     ZKTriPeaksIngameInfoData info;
     ZKTriPeaksRenderSystem render;
 
-    RenderFixture(const std::vector<std::string>& rows, const std::vector<std::string>& slots, int32_t step = 3)
+    RenderFixture(const std::vector<std::string>& rows, const std::vector<std::string>& slots,
+                  int32_t step = 3, const ZKTriPeaksRenderTuning& tuning = {})
         : stage(ZKTestStage(rows, slots))
     {
         ZKTimeUtil::SetEngineClock(&clock);
         ZKTriPeaksBoardValues v;
         v.MaxComboCount = step;
         EXPECT_TRUE(board.SetUp(1.0f, *stage, v, false));
-        render.Init(&board, &views, &info, {});
+        render.Init(&board, &views, &info, tuning);
         board.SetListener(&render, step);
         views.Settings(board, info);
         views.SetLogging(true);
@@ -82,6 +86,51 @@ TEST(TriPeaksRender, AMergeQueuesItsFlightAndItsComboPointWhichStartTogetherAtTh
     EXPECT_FALSE(f.info.IsBusy());
     EXPECT_EQ(f.views.GetMainCardFace().Number, ZKTriPeaksCardNumber::_2);
     EXPECT_FALSE(f.views.GetCell(0).active);
+}
+
+// A flying card takes the curves of its tuning set from the game's tuning
+// record: a slot card the slot cards', a board card the board cards'.
+TEST(TriPeaksRender, EachFlightTakesTheCurvesOfItsTuningSet)
+{
+    ZKGamePropertyData properties;
+    properties.m_TPSMoveBoardCardCurveFactor = 0.2f;
+    properties.m_TPSMoveBoardCardMoveAnim = ZKCurve::Arc();
+    properties.m_TPSMoveBoardCardRotAnim = ZKCurve::Constant(0.5f);
+    properties.m_TPSMoveBoardCardScaleAnim = ZKCurve::Constant(1.0f);
+    properties.m_TPSMoveSlotCardCurveFactor = 0.01f;
+    properties.m_TPSMoveSlotCardMoveAnim = ZKCurve::Constant(0.25f);
+    properties.m_TPSMoveSlotCardRotAnim = ZKCurve::Arc();
+    properties.m_TPSMoveSlotCardScaleAnim = ZKCurve::Constant(0.0f);
+    const ZKTriPeaksFlightCurves board{0.2f, ZKCurve::Arc(), ZKCurve::Constant(0.5f),
+                                       ZKCurve::Constant(1.0f)};
+    const ZKTriPeaksFlightCurves slot{0.01f, ZKCurve::Constant(0.25f), ZKCurve::Arc(),
+                                      ZKCurve::Constant(0.0f)};
+
+    RenderFixture f({"2 3 4"}, {"A"}, 3, ZKTriPeaksRenderTuning::From(&properties));
+    ASSERT_TRUE(f.board.PopSlotCard());
+    f.Frame();
+    ASSERT_EQ(f.views.GetFlightCount(), 1);
+    EXPECT_FALSE(f.views.GetLastFlight().boardPath);
+    EXPECT_TRUE(f.views.GetLastFlight().curves == slot) << "the slot card's flight";
+    f.Settle();
+    ASSERT_TRUE(f.Play(0));
+    f.Frame();
+    ASSERT_EQ(f.views.GetFlightCount(), 2);
+    EXPECT_TRUE(f.views.GetLastFlight().boardPath);
+    EXPECT_TRUE(f.views.GetLastFlight().curves == board) << "the board card's flight";
+}
+
+// The scene hands its play no tuning of its own: the play reads the one the
+// game loaded, so the shipped curves reach the flights.
+TEST(TriPeaksRender, APlayWithoutATuningOfItsOwnReadsTheLoadedOne)
+{
+    ZKGamePropertyData loaded, own;
+    ZKSingleton<ZKGamePropertyData>::SetInstance(&loaded);
+    EXPECT_EQ(ZKTriPeaksTables{}.Resolved().properties, &loaded);
+    ZKTriPeaksTables given;
+    given.properties = &own;
+    EXPECT_EQ(given.Resolved().properties, &own);
+    ZKSingleton<ZKGamePropertyData>::ClearInstance();
 }
 
 TEST(TriPeaksRender, ANumberChangeNextToThePlayedCardWaitsItsDelay)

@@ -176,6 +176,48 @@ TEST_F(TriPeaksTableView, AFlightBowsToItsSideAndLandsAfterItsTime)
     EXPECT_EQ(main.GetFlyingCount(), 0) << "landed";
 }
 
+// A flying card follows its tuning's curves over its time: its way along the
+// path, its turn and its size from the fitted deal's card to the pile's.
+TEST_F(TriPeaksTableView, AFlyingCardFollowsItsCurvesAlongItsWayTurnAndSize)
+{
+    const ZKCurve there({{0.0f, 0.0f, 0.0f, 0.0f}, {0.5f, 1.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
+    const int32_t cell = Row(3)[0];
+    const float dealScale = main.GetCellObject(cell)->GetTransform().GetLocalScale().x;
+    ASSERT_LT(dealScale, 0.95f) << "the deal is drawn smaller than the pile";
+    const engine::Vector3 pile = main.GetMainCardObject()->GetTransform().GetLocalPosition();
+    const struct
+    {
+        const char* name;
+        ZKTriPeaksFlightCurves curves;
+        bool landedPlace;
+        float angle, scale;
+    } cases[] = {
+        {"ramps", {}, false, 180, (dealScale + 1) / 2},
+        {"tuned", {0.07f, there, ZKCurve::Constant(0.25f), ZKCurve::Constant(0.0f)}, true, 90, dealScale},
+    };
+    for (const auto& c : cases)
+    {
+        Views::Flight flight;
+        flight.from = {Views::Anchor::Kind::Cell, cell};
+        flight.to = {Views::Anchor::Kind::MainCard, -1};
+        flight.duration = 0.4f;
+        flight.curves = c.curves;
+        main.PlayCardFlight(flight);
+        main.Update(0.2f);
+        const engine::Object* card = main.GetFlyingCard(0);
+        ASSERT_NE(card, nullptr) << c.name;
+        const engine::Vector3 at = card->GetTransform().GetLocalPosition();
+        const bool atPile = std::abs(at.x - pile.x) < 0.5f && std::abs(at.y - pile.y) < 0.5f;
+        EXPECT_EQ(atPile, c.landedPlace) << c.name << ": half way in time at " << at.x << "," << at.y;
+        const engine::Quaternion turn = engine::Quaternion::Euler(0, 0, c.angle);
+        EXPECT_NEAR(card->GetTransform().GetLocalRotation().z, turn.z, 1e-3f) << c.name;
+        EXPECT_NEAR(card->GetTransform().GetLocalRotation().w, turn.w, 1e-3f) << c.name;
+        EXPECT_NEAR(card->GetTransform().GetLocalScale().y, c.scale, 1e-3f) << c.name;
+        main.Update(0.3f);
+        EXPECT_EQ(main.GetFlyingCount(), 0) << c.name;
+    }
+}
+
 // Gold from a card swells in over the card, flies to the counter and pops
 // there; the counter is told after the swell and the flight.
 TEST_F(TriPeaksTableView, AGoldCoinSwellsInFliesToTheCounterAndPopsThere)

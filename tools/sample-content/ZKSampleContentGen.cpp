@@ -1696,6 +1696,10 @@ struct Builder
         return t;
     }
 
+    // The first TriPeaks level always plays it, and the card game's tutorial
+    // runs on it (its screen hides the undo, wild card and tutorial buttons there).
+    static constexpr uint32_t TriPeaksTutorialStage = 1371395;
+
     // A three-peak layout of 28 cards over four rows and a slot pile. Odd
     // rows sit half a cell right of even rows, so a card lies under the two
     // cards of the next row that touch it; a row is half a card high.
@@ -1749,6 +1753,9 @@ struct Builder
         const int32_t seeds[] = {1025, 1004, 1013, 1036};
         for (uint32_t i = 0; i < 4; ++i)
             t->AddStage(201 + i, TriPeaksStage(201 + i, seeds[i], specials[i]));
+        // The stage the card game's tutorial is played on: plain cards, dealt
+        // as stage 201 is, so the lesson always meets a deal it can clear.
+        t->AddStage(TriPeaksTutorialStage, TriPeaksStage(TriPeaksTutorialStage, seeds[0], specials[0]));
         t->MaxComboCount = 8;
         t->InitComboGold = 5;
         t->AddComboGold = 5;
@@ -1764,7 +1771,7 @@ struct Builder
             auto& f = Add(t->TriPeaksFieldList);
             f.UID = 8500 + static_cast<uint32_t>(level);
             f.Level = level;
-            f.TutorialStageMapUID = level == 1 ? 201 : 0;
+            f.TutorialStageMapUID = level == 1 ? TriPeaksTutorialStage : 0;
             f.FirstStageMapUID = 200 + static_cast<uint32_t>(level);
             f.WinRateMin = 0.4f;
             f.WinRateMax = 0.8f;
@@ -1838,15 +1845,15 @@ struct Builder
             "무기를 한 번 무료로 써 보세요.", "Try your weapon once for free.");
         add(C::IngameStageClear, "first clear", firstLevel, K::ClickOperator, "첫 스테이지를 깼어요!",
             "You cleared your first stage!");
-        add(C::IngameTriPeaksStart, "peaks start", 201, K::UseTripeaksBoardCard,
+        add(C::IngameTriPeaksStart, "peaks start", TriPeaksTutorialStage, K::UseTripeaksBoardCard,
             "하나 높거나 낮은 카드를 고르세요.", "Pick a card one higher or lower.");
         // The card game's own tutorial: its screen lifts the table for this id's
         // steps alone (the later rows keep their ids).
         t->Datas.back()->UID = 1372675;
-        add(C::IngameTriPeaksFocusSlotCard, "peaks slot", 201, K::UseTripeaksSlotCard,
+        add(C::IngameTriPeaksFocusSlotCard, "peaks slot", TriPeaksTutorialStage, K::UseTripeaksSlotCard,
             "맞는 카드가 없으면 더미를 넘기세요.", "No match? Turn the pile.");
-        add(C::IngameTriPeaksCannotBehaviour, "peaks stuck", 201, K::ClickOperator, "더 낼 카드가 없어요.",
-            "No more cards to play.");
+        add(C::IngameTriPeaksCannotBehaviour, "peaks stuck", TriPeaksTutorialStage, K::ClickOperator,
+            "더 낼 카드가 없어요.", "No more cards to play.");
         add(C::IngameTriPeaksRepeatTutorial, "peaks again", 202, K::ClickOperator, "다시 해 볼까요?",
             "Shall we try again?");
         add(C::EnterField, "field", 0, K::ClickButton, "다음 레벨을 눌러 시작하세요.",

@@ -1,6 +1,7 @@
 #include "ZKTriPeaksSceneFramework.h"
 
 #include "ZKAppEnvironment.h"
+#include "ZKIngameSceneParts.h"
 #include "ZKInputHelper.h"
 #include "ZKInventoryState.h"
 #include "ZKItemData.h"
@@ -26,7 +27,7 @@ using K = ZKMessageKind;
 // The order the scene registers its receivers in.
 constexpr K kMessages[] = {K::EndStage, K::StartStageImmediateTripeaks, K::GoldShopBuySuccess, K::SkipTutorial,
                            K::TutorialSequence};
-constexpr const char* kWaitLockKey = "WaitinLoadingEndGoToField";
+constexpr std::string_view kWaitLockKey = "WaitinLoadingEndGoToField";
 
 void SetTimeScale(float scale)
 {
@@ -40,6 +41,15 @@ float FrameSeconds()
     return world ? static_cast<float>(world->GetClock().GetDeltaTime()) : 0.0f;
 }
 } // namespace
+
+void ZKTriPeaksSceneFramework::LockWhileWaiting(bool lock)
+{
+    if (lock == m_waitLocked)
+        return;
+    m_waitLocked = lock;
+    if (const auto& locker = ZKIngameSceneParts::Get().DirectLock)
+        locker(kWaitLockKey, lock);
+}
 
 ZKTriPeaksSceneFramework::ZKTriPeaksSceneFramework() = default;
 
@@ -194,7 +204,12 @@ void ZKTriPeaksSceneFramework::OnStartedUpdate()
     if (!IsLoaded() || m_leaving)
         return;
     if (m_system && !ZKPopupOpener::IsPopupShown(ZKPopupType::IngamePause))
+    {
         m_system->Update();
+        // A save's notice never lands in the middle of a move or a tutorial step.
+        if (const auto& notices = ZKIngameSceneParts::Get().ShowSaveNotices; notices && IsFree())
+            notices();
+    }
     if (m_mainUI)
         m_mainUI->Update(FrameSeconds());
     if (auto after = std::exchange(m_afterTick, nullptr))
@@ -315,16 +330,19 @@ void ZKTriPeaksSceneFramework::ReturnToField(bool cleared)
 
 engine::Routine ZKTriPeaksSceneFramework::ReturnAfterLoading(bool cleared)
 {
-    (void)kWaitLockKey;
+    LockWhileWaiting(true);
     while (ZKUILoading::Get() && ZKUILoading::Get()->IsActive())
         co_await engine::NextFrame{};
     co_await engine::NextFrame{};
     co_await engine::NextFrame{};
+    LockWhileWaiting(false);
     ReturnToField(cleared);
 }
 
 void ZKTriPeaksSceneFramework::OnRelease()
 {
+    // A wait cut short by the release leaves no lock behind.
+    LockWhileWaiting(false);
     if (ZKInputHelper* input = ZKInputHelper::Instance())
         input->Remove(this);
     SetTimeScale(1.0f);

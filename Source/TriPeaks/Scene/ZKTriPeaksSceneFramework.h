@@ -61,6 +61,8 @@ private:
     bool IsFree() const;
     void SetupStage(const ZKTriPeaksStageStartInfo& startInfo);
     engine::Routine ReturnAfterLoading(bool cleared);
+    // The input stays locked while the way back waits for the loading screen.
+    void LockWhileWaiting(bool lock);
     void RegisterMessages(bool on);
 
     std::unique_ptr<ZKUITPSIngameMain> m_mainUI;
@@ -72,6 +74,7 @@ private:
     bool m_backgroundFade = false;
     bool m_registered = false;
     bool m_leaving = false;
+    bool m_waitLocked = false;
     // An end or restart asked for inside the play's tick runs after it.
     std::function<void()> m_afterTick;
     static inline std::function<ZKInventoryState*()> s_inventory;

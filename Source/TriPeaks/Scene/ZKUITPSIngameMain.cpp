@@ -386,6 +386,19 @@ int32_t ZKUITPSIngameMain::GetFlyingCount() const
         std::count_if(m_flights.begin(), m_flights.end(), [](const FlightView& f) { return f.busy; }));
 }
 
+const engine::Object* ZKUITPSIngameMain::GetFlyingCard(int32_t i) const
+{
+    std::vector<const FlightView*> flying;
+    for (const FlightView& f : m_flights)
+        if (f.busy && f.sprite.Get())
+            flying.push_back(&f);
+    std::sort(flying.begin(), flying.end(),
+              [](const FlightView* a, const FlightView* b) { return a->order < b->order; });
+    return i >= 0 && static_cast<size_t>(i) < flying.size()
+               ? &flying[static_cast<size_t>(i)]->sprite.Get()->GetObject()
+               : nullptr;
+}
+
 engine::Vector2 ZKUITPSIngameMain::CellPosition(int32_t i) const
 {
     if (i < 0 || i >= static_cast<int32_t>(m_cells.size()))
@@ -444,11 +457,11 @@ engine::Vector2 ZKUITPSIngameMain::CubicPoint(engine::Vector2 from, engine::Vect
 
 float ZKUITPSIngameMain::FlightAngle(const Flight& flight, float t)
 {
-    t = std::clamp(t, 0.0f, 1.0f);
+    const float turned = flight.curves.rotation.Evaluate(std::clamp(t, 0.0f, 1.0f));
     float turn = flight.endAngle - flight.startAngle;
     if (flight.flip != MoveFlip::None)
         turn = std::remainder(turn, 360.0f);
-    return flight.startAngle + turn * t;
+    return flight.startAngle + turn * turned;
 }
 
 engine::Vector2 ZKUITPSIngameMain::LampPosition(int32_t lamp)
@@ -549,6 +562,13 @@ engine::Vector2 ZKUITPSIngameMain::AnchorPosition(const Anchor& anchor) const
     return {};
 }
 
+float ZKUITPSIngameMain::AnchorScale(const Anchor& anchor) const
+{
+    // The pile's cards and the wild card's flight are drawn at a card's own
+    // size (the item's button is wider than a card); the deal is fitted.
+    return anchor.kind == Anchor::Kind::Cell ? m_scale : 1.0f;
+}
+
 void ZKUITPSIngameMain::Update(float dt)
 {
     for (CellView& c : m_cells)
@@ -588,16 +608,19 @@ void ZKUITPSIngameMain::Update(float dt)
             }
             continue;
         }
-        const engine::Vector2 p = BentPoint(f.from, f.to, f.bend, t);
+        const float along = f.flight.curves.move.Evaluate(t);
+        const engine::Vector2 p = f.flight.boardPath ? BentPoint(f.from, f.to, f.bend, along)
+                                                     : CubicPoint(f.from, f.to, f.bend, along);
         s->GetObject().GetTransform().SetLocalPosition({p.x, p.y, 0});
         s->GetObject().GetTransform().SetLocalRotation(
             engine::Quaternion::Euler(0, 0, FlightAngle(f.flight, t)));
+        const float size = f.fromScale + (f.toScale - f.fromScale) * f.flight.curves.scale.Evaluate(t);
         // The flip turns halfway; a reversed one ends on its back.
         bool open = f.flight.flip != MoveFlip::Forward;
         if (f.flight.flip != MoveFlip::None && t >= 0.5f)
             open = !open;
         const float narrow = f.flight.flip != MoveFlip::None ? std::max(0.05f, std::abs(t * 2 - 1)) : 1.0f;
-        s->GetObject().GetTransform().SetLocalScale({narrow, 1, 1});
+        s->GetObject().GetTransform().SetLocalScale({narrow * size, size, 1});
         SetSprite(f.sprite, FaceSprite(f.flight.face, open));
     }
     m_comboPopTime = std::max(0.0f, m_comboPopTime - dt);
@@ -946,15 +969,21 @@ void ZKUITPSIngameMain::PlayCardFlight(const Flight& flight)
     free->flight = flight;
     free->from = AnchorPosition(flight.from);
     free->to = AnchorPosition(flight.to);
-    // Board cards bow out to their side on the way down; slot cards fly flat.
+    // Board cards bow out to their side on the way down.
     const float side = flight.side == MoveSide::Left    ? -1.0f
                        : flight.side == MoveSide::Right ? 1.0f
                                                         : (free->from.x < free->to.x ? 1.0f : -1.0f);
-    free->bend = flight.boardPath ? 0.35f * side : 0.1f * side;
+    // Slot cards: the inner points a third and two thirds of the way, both
+    // pushed the tuning's factor to the side.
+    free->bend = flight.boardPath ? 0.35f * side : flight.curves.curveFactor * PixelsPerUnit * side;
+    free->fromScale = AnchorScale(flight.from);
+    free->toScale = AnchorScale(flight.to);
     free->time = 0;
+    free->order = ++m_flightOrder;
     free->busy = true;
     engine::Object& o = free->sprite.Get()->GetObject();
     o.GetTransform().SetLocalPosition({free->from.x, free->from.y, 0});
+    o.GetTransform().SetLocalScale({free->fromScale, free->fromScale, 1});
     o.SetActive(true);
     SetSprite(free->sprite, FaceSprite(flight.face, flight.flip != MoveFlip::Forward));
 }

@@ -89,6 +89,8 @@ public:
     // A card's shake or miss clip is playing.
     bool IsCardInClip(int32_t cellIndex) const;
     int32_t GetFlyingCount() const;
+    // The i-th card in the air, in the order they took off; null past the last.
+    const engine::Object* GetFlyingCard(int32_t i) const;
     // Where a cell's card lies on the screen (the parent's space).
     engine::Vector2 CellPosition(int32_t cellIndex) const;
 
@@ -163,9 +165,13 @@ public:
     // A point at t of the bent cubic path: the inner points a third and two
     // thirds of the way, both pushed `bend` square to the line (left > 0).
     static engine::Vector2 CubicPoint(engine::Vector2 from, engine::Vector2 to, float bend, float t);
-    // A flying card's turn at t: the angles as plain numbers without a flip
-    // (0 to 360 is one whole spin), the shortest way with one.
+    // A flying card's turn at t (of its time, before its rotation curve): the
+    // angles as plain numbers without a flip (0 to 360 is one whole spin),
+    // the shortest way with one.
     static float FlightAngle(const Flight& flight, float t);
+    // The tuning's distances are in the UI's world units: one is half the
+    // 1280-pixel screen height.
+    static constexpr float PixelsPerUnit = 640.0f;
 
     // ZKITriPeaksViews.
     void Settings(const ZKTriPeaksBoard& board, const ZKTriPeaksIngameInfoData& info) override;
@@ -235,8 +241,11 @@ private:
         Flight flight;
         engine::Vector2 from;
         engine::Vector2 to;
+        float fromScale = 1.0f; // the card's size where it leaves, in card sizes
+        float toScale = 1.0f;
         float bend = 0.0f;
         float time = 0.0f;
+        int32_t order = 0;
         bool busy = false;
     };
     struct CoinView
@@ -274,6 +283,8 @@ private:
         engine::Handle<engine::ui::Label> count;
     };
     engine::Vector2 AnchorPosition(const Anchor& anchor) const;
+    // How large a card is drawn there, in card sizes.
+    float AnchorScale(const Anchor& anchor) const;
     void BuildBoard();
     void ClearBoard();
     void Refresh();
@@ -312,6 +323,7 @@ private:
     int32_t m_lampStep = 0;
     std::vector<ParticleView> m_particles;
     uint64_t m_particleOrder = 0;
+    int32_t m_flightOrder = 0;
     uint32_t m_sideDraw = 0x2545F491u;
     // Combo particles in the air: the lamp each flies to, its time to land.
     std::vector<std::pair<int32_t, float>> m_lampsFlying;
