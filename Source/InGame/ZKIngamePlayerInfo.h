@@ -35,6 +35,7 @@ struct ZKIngamePlayerInfo
     int32_t Win = 0;
     int32_t Lose = 0;
     int64_t Score = 0;
+    int32_t Rank = 0; // in the current season's list; 0 without a line
     std::vector<uint32_t> EmotionList;
     uint32_t AIRefID = 20482; // the bot's AI record
     std::vector<ZKPlayerWeaponEntry> Weapons;

@@ -174,6 +174,7 @@ ZKIngamePlayerInfo PublicProfile(const ZKIngamePlayerInfo& from, int32_t actorId
     p.Win = from.Win;
     p.Lose = from.Lose;
     p.Score = from.Score;
+    p.Rank = from.Rank;
     p.EmotionList = from.EmotionList;
     if (!from.Weapons.empty())
         p.Weapons.push_back(from.Weapons.front());

@@ -506,11 +506,13 @@ template <class Response> void PlayEntered(const ZKRequestRecordPtr& answer, ZKI
     ChangeToPlay(std::move(*start));
 }
 
+// A scripted bot stands in the season's list at this rank.
+constexpr int32_t BattleBotRank = 500;
+
 // The PvP matching popup in the window: the table's scripted bot of the
-// player's play count for the first games; later the search for a person,
-// which in the window nobody answers (a person through the room service plays
-// only in the headless driver so far, zk-game --pvp-driver), so the wait
-// limit brings an AI player dressed as a row of the season's rank list.
+// player's play count for the first games; later the search for a person on
+// the room service, and without one by the wait limit an AI player dressed as
+// a row of the season's rank list.
 std::optional<ZKPvpMatchPlayer> BattleBotOfPlays()
 {
     const auto* common = ZKTagCategoryInstance<ZKContentsCommonCategory>::Get();
@@ -518,7 +520,7 @@ std::optional<ZKPvpMatchPlayer> BattleBotOfPlays()
     if (common == nullptr || plays < 0 || static_cast<size_t>(plays) >= common->PvpBattleBotDataList.size())
         return std::nullopt;
     const ZKPvpBattleBotData& bot = *common->PvpBattleBotDataList[static_cast<size_t>(plays)];
-    return ZKPvpMatchPlayer{bot.Name, 0, bot.Score, bot.PortraitID, bot.Country, bot.AIRefUID};
+    return ZKPvpMatchPlayer{bot.Name, BattleBotRank, bot.Score, bot.PortraitID, bot.Country, bot.AIRefUID};
 }
 
 std::optional<ZKPvpMatchPlayer> FindAIOpponent()
@@ -586,7 +588,7 @@ ZKPvpMatchPlayer RoomOpponentOf(const ZKRoomClient& client)
 {
     for (const ZKIngamePlayerInfo& p : client.GetPlayerList())
         if (p.ActorId != client.GetLocalActorNumber())
-            return ZKPvpMatchPlayer{p.NickName, 0, p.Score, p.PortraitID, p.Country, 0};
+            return ZKPvpMatchPlayer{p.NickName, p.Rank, p.Score, p.PortraitID, p.Country, 0};
     return {};
 }
 
@@ -594,7 +596,7 @@ void InstallPvpMatching()
 {
     ZKPopup_PvpMatching::Services& s = ZKPopup_PvpMatching::Hooks();
     s = {};
-    s.Me = [] { return ZKPvpMatchPlayer{ZKPopupText::Get(901905, "Me"), 0, 0, 0, "kr", 0}; };
+    s.Me = [] { return ZKLobbyPvpPlayerInfo::Card(ZKLobbyPvpPlayerInfo::Current()); };
     s.BattleBot = &BattleBotOfPlays;
     s.Connect = [] { return true; };
     s.IsReadyForPlay = [] { return false; };
@@ -705,8 +707,8 @@ void StartPvpAgainst(const std::optional<ZKPvpMatchPlayer>& opponent)
     const auto field = ZKUIFieldContents_ModeRules::BotMatchFieldOf(
         pvp.TotalPlayCount, fields ? fields->PvpTutorialStageMapUID : 0, rule.PvpFieldList, seed,
         [&source](uint32_t uid) { return source.FindPvpField(uid); });
-    ZKIngamePlayerInfo me;
-    me.NickName = ZKPopupText::Get(901905, "Me");
+    // The player as a room match shows it to the other device.
+    ZKIngamePlayerInfo me = ZKLobbyPvpPlayerInfo::Player(ZKLobbyPvpPlayerInfo::Current());
     // The weapon chosen on the cards; the bracket's first for an account
     // without a chosen weapon of its own.
     const uint32_t chosen = ZKContentsRules::GetSelectedWeaponID();
@@ -719,6 +721,7 @@ void StartPvpAgainst(const std::optional<ZKPvpMatchPlayer>& opponent)
     ZKIngamePlayerInfo bot;
     bot.NickName = opponent->NickName;
     bot.Score = opponent->Score;
+    bot.Rank = opponent->Rank;
     bot.Country = opponent->Country;
     if (opponent->PortraitID != 0)
         bot.PortraitID = opponent->PortraitID;

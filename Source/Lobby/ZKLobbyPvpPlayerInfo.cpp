@@ -2,7 +2,9 @@
 
 #include "ZKContentsRules.h"
 #include "ZKGameConstants.h"
+#include "ZKIngamePlayerInfo.h"
 #include "ZKLocalData_Account.h"
+#include "ZKPopup_PvpMatching.h"
 #include "ZKRankLines.h"
 #include "ZKStringUtil.h"
 
@@ -44,4 +46,24 @@ nlohmann::ordered_json ZKLobbyPvpPlayerInfo::Current()
 std::string ZKLobbyPvpPlayerInfo::Text(const nlohmann::ordered_json& record)
 {
     return record.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+ZKIngamePlayerInfo ZKLobbyPvpPlayerInfo::Player(const nlohmann::ordered_json& record)
+{
+    ZKIngamePlayerInfo p;
+    p.NickName = record.value("NickName", std::string());
+    p.PortraitID = record.value("PortraitID", uint32_t{0});
+    p.Country = record.value("Country", std::string());
+    p.Win = record.value("Win", int32_t{0});
+    p.Lose = record.value("Lose", int32_t{0});
+    p.Score = record.value("Score", int64_t{0});
+    p.Rank = record.value("Rank", int32_t{0});
+    p.EmotionList = record.value("EmotionList", std::vector<uint32_t>{});
+    return p;
+}
+
+ZKPvpMatchPlayer ZKLobbyPvpPlayerInfo::Card(const nlohmann::ordered_json& record)
+{
+    const ZKIngamePlayerInfo p = Player(record);
+    return ZKPvpMatchPlayer{p.NickName, p.Rank, p.Score, p.PortraitID, p.Country, 0};
 }

@@ -7,7 +7,9 @@
 #include <string>
 #include <string_view>
 
+struct ZKIngamePlayerInfo;
 struct ZKLocalData_Account;
+struct ZKPvpMatchPlayer;
 
 // The player as the other device of a PvP match sees it: the record put in
 // the room as the player's "playerinfo", read there for the opponent's HUD,
@@ -27,4 +29,11 @@ public:
     static nlohmann::ordered_json Current();
     // The record as the room carries it; bytes that are not UTF-8 become U+FFFD.
     static std::string Text(const nlohmann::ordered_json& record);
+
+    // The player's own side in a match against a bot or an AI player, shown
+    // as the other device of a room match shows it; the weapon and the bot
+    // profile are the match's to give.
+    static ZKIngamePlayerInfo Player(const nlohmann::ordered_json& record);
+    // The player's own card in the matching popup.
+    static ZKPvpMatchPlayer Card(const nlohmann::ordered_json& record);
 };

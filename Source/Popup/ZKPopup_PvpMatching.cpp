@@ -1,9 +1,12 @@
 #include "ZKPopup_PvpMatching.h"
 
+#include "ZKItemData.h"
 #include "ZKPopupBuild.h"
 #include "ZKPopupManager.h"
 #include "ZKPopupOpener.h"
+#include "ZKPopupServices.h"
 #include "ZKPopupText.h"
+#include "ZKUIUtilText.h"
 
 #include "engine/Object.h"
 #include "engine/TemplateLibrary.h"
@@ -12,6 +15,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace
@@ -26,17 +31,24 @@ constexpr float StripSpacing = 120.0f;
 constexpr float StripReach = 125.0f;
 constexpr float StripSpeed = 160.0f; // units a second, downwards
 
-// A player's card: portrait, name and score.
-void Card(engine::Object& panel, const char* name, engine::Vector3 at, engine::Color tint,
-          engine::Handle<engine::ui::Label>& nameLabel, engine::Handle<engine::ui::Label>& scoreLabel,
-          engine::Object** group)
+// A player's card: portrait, rank grade and flag, name and score.
+engine::Object* Card(engine::Object& panel, P& popup, bool mine, engine::Vector3 at, engine::Color tint)
 {
-    engine::Object* card = B::Child(panel, name, at, true);
-    B::AddSprite(*card, "Portrait", B::CommonAtlas, "UI_Panel", {180, 180}, {0, 70, 0}, 14)->SetColor(tint);
-    nameLabel = ZKPopupBuild::Caption(*card, "Label_Name", 36, {260, 50}, {0, -50, 0});
-    scoreLabel = ZKPopupBuild::Caption(*card, "Label_Score", 30, {260, 44}, {0, -100, 0});
-    if (group != nullptr)
-        *group = card;
+    engine::Object* card = B::Child(panel, mine ? "MatchingUserMy" : "MatchingUserOther", at, true);
+    B::AddSprite(*card, "PortraitBG", B::CommonAtlas, "UI_Panel", {180, 180}, {0, 70, 0}, 14)->SetColor(tint);
+    (mine ? popup.m_MyPortrait : popup.m_OtherPortrait) =
+        B::AddSprite(*card, "Portrait", B::CommonAtlas, "", {150, 150}, {0, 70, 0}, 15);
+    (mine ? popup.m_MyRankIcon : popup.m_OtherRankIcon) =
+        B::AddSprite(*card, "RankIcon", B::CommonAtlas, "", {56, 56}, {-72, 142, 0}, 16);
+    (mine ? popup.m_MyFlag : popup.m_OtherFlag) =
+        B::AddSprite(*card, "Flag", B::CommonAtlas, "", {54, 36}, {66, 2, 0}, 16);
+    engine::ui::Label* name = ZKPopupBuild::Caption(*card, "Label_Name", 36, {260, 50}, {0, -50, 0});
+    // Names come from other devices: plain text, never colours.
+    name->SetMarkup(false);
+    (mine ? popup.m_MyName : popup.m_OtherName) = name;
+    (mine ? popup.m_MyScore : popup.m_OtherScore) =
+        ZKPopupBuild::Caption(*card, "Label_Score", 30, {260, 44}, {0, -100, 0});
+    return card;
 }
 
 void BuildMatching(engine::Object& root)
@@ -51,11 +63,8 @@ void BuildMatching(engine::Object& root)
     ZKPopupBuild::Caption(*matched, "Label_Matched", 40, {560, 56}, {0, 310, 0},
                           ZKPopupText::Get(P::MatchedTextId, "Opponent found!"));
     popup->m_MatchingLabelGroup = matched;
-    Card(panel, "MatchingUserMy", {-150, 60, 0}, {0.75f, 0.85f, 0.98f, 1}, popup->m_MyName, popup->m_MyScore,
-         nullptr);
-    engine::Object* other = nullptr;
-    Card(panel, "MatchingUserOther", {150, 60, 0}, {0.99f, 0.80f, 0.80f, 1}, popup->m_OtherName,
-         popup->m_OtherScore, &other);
+    Card(panel, *popup, true, {-150, 60, 0}, {0.75f, 0.85f, 0.98f, 1});
+    engine::Object* other = Card(panel, *popup, false, {150, 60, 0}, {0.99f, 0.80f, 0.80f, 1});
     other->SetActive(false);
     popup->m_OtherUser = other;
     ZKPopupBuild::Caption(panel, "Label_Versus", 48, {120, 60}, {0, 120, 0}, ZKPopupText::Get(P::VersusTextId, "VS"));
@@ -161,10 +170,37 @@ void ZKPopup_PvpMatching::ShowFindingState()
     ZKPopupBuild::SetShown(m_FindingLabelGroup, true);
     ZKPopupBuild::SetShown(m_MatchingLabelGroup, false);
     ZKPopupBuild::SetShown(m_OtherUser, false);
-    const ZKPvpMatchPlayer me = Hooks().Me ? Hooks().Me() : ZKPvpMatchPlayer{};
-    ZKPopupBuild::SetText(m_MyName, me.NickName.empty() ? "unknown" : CardName(me.NickName));
-    ZKPopupBuild::SetText(m_MyScore, ZKPopupText::Get(ScoreTextId, "Score") + " " +
-                                         std::to_string(me.Score < 1 ? StartScore : me.Score));
+    ShowCard(true, Hooks().Me ? Hooks().Me() : ZKPvpMatchPlayer{});
+}
+
+void ZKPopup_PvpMatching::ShowCard(bool mine, const ZKPvpMatchPlayer& player)
+{
+    ZKPopupBuild::SetText(mine ? m_MyName : m_OtherName,
+                          player.NickName.empty() ? "unknown" : CardName(player.NickName));
+    ZKPopupBuild::SetText(mine ? m_MyScore : m_OtherScore,
+                          ZKPopupText::Get(ScoreTextId, "Score") + " " +
+                              std::to_string(player.Score < 1 ? StartScore : player.Score));
+    if (engine::ui::Sprite* grade = (mine ? m_MyRankIcon : m_OtherRankIcon).Get())
+        grade->SetSpriteName(ZKUIUtilText::GetRankGradeSpriteName(player.Rank));
+    if (engine::ui::Sprite* flag = (mine ? m_MyFlag : m_OtherFlag).Get())
+    {
+        std::string code = player.Country;
+        std::transform(code.begin(), code.end(), code.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        const std::string sprite = ZKUIUtilText::GetCountryName(code);
+        flag->SetSpriteName(sprite);
+        flag->GetObject().SetActive(!sprite.empty());
+    }
+    if (engine::ui::Sprite* portrait = (mine ? m_MyPortrait : m_OtherPortrait).Get())
+    {
+        const ZKPopupServices& services = ZKPopupServices::Get();
+        const ZKItemData* item =
+            player.PortraitID != 0 && services.FindItem ? services.FindItem(player.PortraitID) : nullptr;
+        const bool shown = item && !item->IconSprite.empty();
+        if (shown)
+            B::ShowItemPicture(*portrait, item, "");
+        portrait->GetObject().SetActive(shown);
+    }
 }
 
 void ZKPopup_PvpMatching::Update()
@@ -204,9 +240,7 @@ void ZKPopup_PvpMatching::Update()
         if (m_time < CentreSeconds)
             return;
         ZKPopupBuild::SetShown(m_DirectingGroup, false);
-        ZKPopupBuild::SetText(m_OtherName, m_matched.NickName.empty() ? "unknown" : CardName(m_matched.NickName));
-        ZKPopupBuild::SetText(m_OtherScore, ZKPopupText::Get(ScoreTextId, "Score") + " " +
-                                                std::to_string(m_matched.Score < 1 ? StartScore : m_matched.Score));
+        ShowCard(false, m_matched);
         ZKPopupBuild::SetShown(m_OtherUser, true);
         m_phase = Phase::ShowingOpponent;
         m_time = 0.0f;

@@ -17,6 +17,7 @@ class TemplateLibrary;
 namespace ui
 {
 class Label;
+class Sprite;
 } // namespace ui
 } // namespace engine
 
@@ -97,6 +98,13 @@ public:
     engine::Handle<engine::ui::Label> m_MyScore;
     engine::Handle<engine::ui::Label> m_OtherName;
     engine::Handle<engine::ui::Label> m_OtherScore;
+    // The portrait (hidden without its item), the season's rank grade and the flag.
+    engine::Handle<engine::ui::Sprite> m_MyPortrait;
+    engine::Handle<engine::ui::Sprite> m_MyRankIcon;
+    engine::Handle<engine::ui::Sprite> m_MyFlag;
+    engine::Handle<engine::ui::Sprite> m_OtherPortrait;
+    engine::Handle<engine::ui::Sprite> m_OtherRankIcon;
+    engine::Handle<engine::ui::Sprite> m_OtherFlag;
     std::vector<engine::Handle<engine::Object>> m_Strip;
 
     void OnClickDisconnect();
@@ -121,6 +129,7 @@ protected:
 
 private:
     void ShowFindingState();
+    void ShowCard(bool mine, const ZKPvpMatchPlayer& player);
     void StartMatched(const ZKPvpMatchPlayer& opponent);
     void MatchWithAIUser();
     void StopMatching();

@@ -183,11 +183,11 @@ void ZKRoomClient::DropConnectionFor(float seconds)
     m_link.Drop();
 }
 
-void ZKRoomClient::UpdateNetworkState(float unscaledDelta)
+void ZKRoomClient::UpdateNetworkState(float scaledDelta)
 {
     if (m_reconnectIn >= 0.0f)
     {
-        m_reconnectIn -= unscaledDelta;
+        m_reconnectIn -= scaledDelta;
         if (m_reconnectIn < 0.0f)
         {
             m_reconnectIn = -1.0f;
@@ -212,9 +212,9 @@ void ZKRoomClient::UpdateNetworkState(float unscaledDelta)
         return;
     // The allowance is for the whole game: nothing lowers these.
     if (!m_inRoom)
-        m_myInactiveSec += unscaledDelta;
+        m_myInactiveSec += scaledDelta;
     else if (IsOtherInactive())
-        m_otherInactiveSec += unscaledDelta;
+        m_otherInactiveSec += scaledDelta;
 }
 
 void ZKRoomClient::Handle(const json& m)
@@ -450,6 +450,7 @@ std::vector<ZKIngamePlayerInfo> ZKRoomClient::GetPlayerList() const
         if (record.is_object())
         {
             info.Score = IntField(record, "Score", 0, INT64_MAX).value_or(0);
+            info.Rank = static_cast<int32_t>(IntField(record, "Rank", 0, INT32_MAX).value_or(0));
             info.Win = static_cast<int32_t>(IntField(record, "Win", 0, INT32_MAX).value_or(0));
             info.Lose = static_cast<int32_t>(IntField(record, "Lose", 0, INT32_MAX).value_or(0));
             info.PortraitID =

@@ -92,7 +92,7 @@ public:
     const std::string& LastRefusal() const { return m_lastRefusal; }
 
     // ZKIRoomClient
-    void UpdateNetworkState(float unscaledDelta) override;
+    void UpdateNetworkState(float scaledDelta) override;
     int32_t GetLocalActorNumber() const override { return m_actor; }
     std::vector<ZKIngamePlayerInfo> GetPlayerList() const override;
     int32_t GetCommandTurn() const override { return m_turn; }

@@ -81,8 +81,13 @@
 
 #include "SdlTestSupport.h"
 #include "SdlWindowDriver.h"
+#include "ZKItemData.h"
+#include "ZKLobbyPvpPlayerInfo.h"
+#include "ZKPopupServices.h"
 #include "ZKTutorialFocusObject.h"
+#include "ZKUIActorObject.h"
 #include "ZKUIFieldContents_TriPeaks.h"
+#include "ZKUIUtilText.h"
 #include "engine-sdl/SdlPlatform.h"
 #include "engine/AtomicFile.h"
 #include "engine/PlatformLoop.h"
@@ -183,6 +188,47 @@ protected:
         ASSERT_NE(Account().PvpData.SeasonStartTimeSec, 0);
     }
     static ZKLocalData_Account& Account() { return ZKSingleton<ZKLocalDataManager>::Instance()->Account; }
+    // The player's own side, the same in every kind of PvP match: the
+    // account's name, portrait, flag and emotions on the matching card, in
+    // the play's start and on the HUD's panel, not a stand-in.
+    static constexpr const char* OwnName = "Road Runner";
+    static std::string OwnPortraitSprite()
+    {
+        const auto& find = ZKPopupServices::Get().FindItem;
+        const ZKItemData* portrait = find ? find(Account().PortraitData.EquipID) : nullptr;
+        EXPECT_NE(portrait, nullptr) << "a new account wears its first portrait";
+        return portrait ? portrait->IconSprite : "";
+    }
+    static void ExpectOwnCard(const ZKPopup_PvpMatching& matching)
+    {
+        EXPECT_EQ(ZKPopupBuild::LabelText(matching.m_MyName), OwnName);
+        ASSERT_NE(matching.m_MyPortrait.Get(), nullptr);
+        EXPECT_TRUE(matching.m_MyPortrait.Get()->GetObject().IsActiveSelf());
+        EXPECT_EQ(matching.m_MyPortrait.Get()->GetSpriteName(), OwnPortraitSprite());
+        ASSERT_NE(matching.m_MyFlag.Get(), nullptr);
+        EXPECT_EQ(
+            matching.m_MyFlag.Get()->GetSpriteName(),
+            ZKUIUtilText::GetCountryName(ZKLobbyPvpPlayerInfo::Current().at("Country").get<std::string>()));
+    }
+    void ExpectOwnSideInPlay()
+    {
+        const ZKIngameStartInfo& start = Scene()->GetStartInfo();
+        const ZKIngamePlayerInfo* me = start.FindPlayer(start.MyActorId);
+        ASSERT_NE(me, nullptr);
+        EXPECT_EQ(me->NickName, OwnName);
+        EXPECT_EQ(me->PortraitID, Account().PortraitData.EquipID);
+        EXPECT_EQ(me->EmotionList, Account().EmotionData.EquipIDList);
+        EXPECT_FALSE(me->EmotionList.empty()) << "a new account wears its first emotions";
+        EXPECT_EQ(me->Country, ZKLobbyPvpPlayerInfo::Current().at("Country").get<std::string>());
+        auto* hud = dynamic_cast<ZKHudMainScreen*>(Scene()->GetMainScreen());
+        ZKUIActorObject* panel = hud && hud->GetScreen()
+                                     ? hud->GetScreen()->GetUIActorObjectByPlayerType(ZKActorSide::Me)
+                                     : nullptr;
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->_userNameLabel.Get()->GetText(), OwnName);
+        EXPECT_EQ(panel->_userIcon.Get()->GetSpriteName(), OwnPortraitSprite());
+        EXPECT_EQ(panel->GetUserProfile().Name, OwnName) << "the user info the panel opens";
+    }
     // A tab's screen object; none without the screen.
     template <class View> static engine::Object* Shown(View* view)
     {
@@ -645,6 +691,7 @@ TEST_F(AppPopupRoadWindow, ThePvpTabsMatchOpensTheMatchingPopupAndPlaysTheIntrod
     // makes them. A result booked before the first season is that season's
     // to clear.
     EnterPvpSeason();
+    Account().UserData.PlayGameUserName = OwnName;
     ASSERT_TRUE(ZKUIFieldContents_Pvp::Hooks().OpenMatching);
     ZKUIFieldContents_Pvp::Hooks().OpenMatching();
     auto* matching = Await<ZKPopup_PvpMatching>(ZKPopupType::PvpMatching);
@@ -652,7 +699,11 @@ TEST_F(AppPopupRoadWindow, ThePvpTabsMatchOpensTheMatchingPopupAndPlaysTheIntrod
     for (int i = 0; i < 20; ++i)
         Frame();
     EXPECT_EQ(matching->GetPhase(), ZKPopup_PvpMatching::Phase::BotIntro) << "the first games' bot";
+    ExpectOwnCard(*matching);
     Shoot("pvp-matching");
+    ASSERT_TRUE(
+        RunUntil([&] { return matching->GetPhase() == ZKPopup_PvpMatching::Phase::ShowingOpponent; }, 600));
+    Shoot("pvp-matching-bot");
     ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200)) << "the bot's match starts";
     EXPECT_EQ(Scene()->GetStartInfo().GameKind, ZKIngameGameKind::PVP);
     EXPECT_NE(Account().PvpData.PlayerEnemyScore, 0) << "the match is entered before it starts";
@@ -668,6 +719,7 @@ TEST_F(AppPopupRoadWindow, ThePvpTabsMatchOpensTheMatchingPopupAndPlaysTheIntrod
     }
     for (int i = 0; i < 60; ++i)
         Frame();
+    ExpectOwnSideInPlay();
     Shoot("pvp-play");
     {
         // The panel a network play shows while a side is away, with the seconds
@@ -701,6 +753,9 @@ TEST_F(AppPopupRoadWindow, ThePvpTabsMatchOpensTheMatchingPopupAndPlaysTheIntrod
     Shoot("pvp-result");
     auto* result = Await<ZKPopupPvpResult>(ZKPopupType::IngamePvpResult);
     ASSERT_NE(result, nullptr);
+    EXPECT_EQ(ZKPopupBuild::LabelText(result->m_MyNameLabel), OwnName);
+    ASSERT_NE(result->m_MyPortrait.Picture.Get(), nullptr);
+    EXPECT_EQ(result->m_MyPortrait.Picture.Get()->GetSpriteName(), OwnPortraitSprite());
     const ZKTutorialController* lesson = ZKTutorialController::Instance();
     EXPECT_FALSE(lesson && lesson->GetMainUI() && lesson->GetMainUI()->GetActive()) << "no lesson over the result";
     // Before, the popup always counted 0: the answer's change never reached it.
@@ -729,6 +784,7 @@ TEST_F(AppPopupRoadWindow, PastThePvpBotGamesTheWaitLimitBringsAnAIPlayerOfTheRa
     ZKLocalData_PvpRank* rank = ZKContentsRules::Context().PvpRank;
     ASSERT_NE(rank, nullptr);
     ASSERT_GT(rank->CurrRankInfo.TotalList.size(), 1u) << "the season's list holds rows besides the own";
+    Account().UserData.PlayGameUserName = OwnName;
     ZKUIFieldContents_Pvp::Hooks().OpenMatching();
     auto* matching = Await<ZKPopup_PvpMatching>(ZKPopupType::PvpMatching);
     ASSERT_NE(matching, nullptr);
@@ -747,9 +803,17 @@ TEST_F(AppPopupRoadWindow, PastThePvpBotGamesTheWaitLimitBringsAnAIPlayerOfTheRa
                                     [&](const ZKLocalPvpRankUserData& row)
                                     { return row.Name == name && row.ID != Account().UserData.PlayGameID; }))
         << name << " is the drawn row's new name in the list";
+    ExpectOwnCard(*matching);
+    EXPECT_EQ(ZKPopupBuild::LabelText(matching->m_OtherName), ZKPopup_PvpMatching::CardName(name));
+    ASSERT_NE(matching->m_OtherRankIcon.Get(), nullptr);
+    EXPECT_EQ(matching->m_OtherRankIcon.Get()->GetSpriteName(),
+              ZKUIUtilText::GetRankGradeSpriteName(shown->Opponent->Rank));
     ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200)) << "the match starts against the AI player";
     const auto& players = Scene()->GetStartInfo().Players;
     EXPECT_TRUE(std::ranges::any_of(players, [&](const ZKIngamePlayerInfo& p) { return p.NickName == name; }));
+    for (int i = 0; i < 60; ++i)
+        Frame();
+    ExpectOwnSideInPlay();
 }
 
 // The weapon chosen on the cards is the one the match is played with, not

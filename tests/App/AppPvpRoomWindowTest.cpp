@@ -45,6 +45,7 @@
 #include "ZKUIActorObject.h"
 #include "ZKUIFieldContents_Pvp.h"
 #include "ZKUIIngameMain.h"
+#include "ZKUIUtilText.h"
 #include "ZKUserAuthProxy.h"
 
 #include "SdlTestSupport.h"
@@ -154,7 +155,7 @@ protected:
         bravo.PortraitData.EquipID = OtherPortrait();
         bravo.EmotionData.EquipIDList = Account().EmotionData.EquipIDList;
         ZKRoomIdentity identity{token, std::to_string(build), "Bravo",
-                                ZKLobbyPvpPlayerInfo::Text(ZKLobbyPvpPlayerInfo::Of(bravo, 12, "DE"))};
+                                ZKLobbyPvpPlayerInfo::Text(ZKLobbyPvpPlayerInfo::Of(bravo, OtherRank, "DE"))};
         other = std::make_unique<ZKRoomMatchDriver>(
             ZKRoomMatchDriver::Tables{&*tables, ZKTagCategoryInstance<ZKAICategory>::Get(),
                                       ZKTagCategoryInstance<ZKContentsCommonCategory>::Get()},
@@ -162,6 +163,8 @@ protected:
         otherOn = true;
     }
 
+    // A rank the shipped brackets grade.
+    static constexpr int32_t OtherRank = 3;
     static uint32_t OtherPortrait()
     {
         const auto* common = ZKTagCategoryInstance<ZKContentsCommonCategory>::Get();
@@ -229,6 +232,14 @@ TEST_F(AppPvpRoomWindow, ThePvpTabFindsAPersonOnTheRoomServerAndPlaysTheMatchToI
     ASSERT_TRUE(RunUntil([&] { return matching->GetPhase() == ZKPopup_PvpMatching::Phase::ShowingOpponent; }, 1200))
         << "the other device is matched before the wait limit";
     Shoot("matched");
+    // Both cards as the records in the room have them.
+    EXPECT_EQ(ZKPopupBuild::LabelText(matching->m_MyName), "Alpha Window");
+    EXPECT_EQ(ZKPopupBuild::LabelText(matching->m_OtherName), "Bravo");
+    ASSERT_NE(ZKUIUtilText::GetRankGradeSpriteName(OtherRank), ZKUIUtilText::GetRankGradeSpriteName(0));
+    EXPECT_EQ(matching->m_OtherRankIcon.Get()->GetSpriteName(),
+              ZKUIUtilText::GetRankGradeSpriteName(OtherRank))
+        << "the rank the other device sent";
+    EXPECT_EQ(matching->m_OtherFlag.Get()->GetSpriteName(), ZKUIUtilText::GetCountryName("de"));
     // The other device reads this player from the room as the lobby shows it.
     const auto seen = [&]() -> std::optional<ZKIngamePlayerInfo>
     {

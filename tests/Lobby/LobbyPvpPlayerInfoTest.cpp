@@ -4,7 +4,9 @@
 
 #include "ZKLobbyPvpPlayerInfo.h"
 
+#include "ZKIngamePlayerInfo.h"
 #include "ZKLocalData_Account.h"
+#include "ZKPopup_PvpMatching.h"
 #include "ZKStringUtil.h"
 
 #include <gtest/gtest.h>
@@ -84,4 +86,25 @@ TEST(LobbyPvpPlayerInfo, ALongOrBrokenNameStillMakesARecordTheRoomTakes)
     EXPECT_EQ(read["NickName"].get<std::string>().substr(0, 2), "Ab");
     EXPECT_NE(read["NickName"].get<std::string>().find("\xEF\xBF\xBD"), std::string::npos) << "U+FFFD";
     EXPECT_EQ(read["Score"], 1200);
+}
+
+// A match against a bot shows the player as a room match shows it to the
+// other device: the record's name, portrait, flag, record and emotions on the
+// HUD, the user info and the result, the rank and score on the matching card.
+TEST(LobbyPvpPlayerInfo, TheOwnSideOfABotMatchAndTheMatchingCardAreTheRecordsValues)
+{
+    const nlohmann::ordered_json record = ZKLobbyPvpPlayerInfo::Of(Account("Dana", 0), 7, "DE");
+    const ZKIngamePlayerInfo me = ZKLobbyPvpPlayerInfo::Player(record);
+    EXPECT_EQ(me.NickName, "Dana");
+    EXPECT_EQ(me.PortraitID, 2003u);
+    EXPECT_EQ(me.Country, "de");
+    EXPECT_EQ(me.Win, 4);
+    EXPECT_EQ(me.Lose, 3);
+    EXPECT_EQ(me.Score, 1000);
+    EXPECT_EQ(me.Rank, 7);
+    EXPECT_EQ(me.EmotionList, (std::vector<uint32_t>{3004, 3001, 3002}));
+    EXPECT_EQ(me.AIRefID, ZKIngamePlayerInfo{}.AIRefID)
+        << "the player's own bot profile until the rule gives one";
+    EXPECT_TRUE(me.Weapons.empty()) << "the match gives the weapon";
+    EXPECT_EQ(ZKLobbyPvpPlayerInfo::Card(record), (ZKPvpMatchPlayer{"Dana", 7, 1000, 2003, "de", 0}));
 }

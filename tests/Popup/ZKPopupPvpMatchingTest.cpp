@@ -4,7 +4,13 @@
 #include "ZKPopupBuild.h"
 #include "ZKPopupOpener.h"
 #include "ZKPopupPictureSupport.h"
+#include "ZKPopupSampleTables.h"
+#include "ZKPopupTestItems.h"
 #include "ZKPopup_PvpMatching.h"
+#include "ZKUIUtilText.h"
+
+#include "engine/Object.h"
+#include "engine/ui/Sprite.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +29,8 @@ struct FakeSession
     bool ready = false;
     std::optional<ZKPvpMatchPlayer> bot;
     std::optional<ZKPvpMatchPlayer> ai;
+    ZKPvpMatchPlayer me{"Myself", 3, 0, 0, "kr", 0};
+    ZKPvpMatchPlayer person{"Rival", 1, 1420, 0, "jp", 0};
     float waitLimit = 15.0f;
     int connected = 0, settings = 0, left = 0;
     std::vector<std::string> toasts;
@@ -31,12 +39,12 @@ struct FakeSession
     {
         ZKPopup_PvpMatching::Services& s = ZKPopup_PvpMatching::Hooks();
         s = {};
-        s.Me = [] { return ZKPvpMatchPlayer{"Myself", 3, 0, 0, "kr", 0}; };
+        s.Me = [this] { return me; };
         s.BattleBot = [this] { return bot; };
         s.Connect = [this] { return ++connected, connects; };
         s.IsReadyForPlay = [this] { return ready; };
         s.SettingPvp = [this] { ++settings; };
-        s.RoomOpponent = [] { return ZKPvpMatchPlayer{"Rival", 1, 1420, 0, "jp", 0}; };
+        s.RoomOpponent = [this] { return person; };
         s.LeaveRoomAndDisconnect = [this] { ++left; };
         s.FindAIUser = [this] { return ai; };
         s.WaitLimitSec = [this] { return waitLimit; };
@@ -80,6 +88,25 @@ class ZKPopupPvpMatchingTest : public MatchingFixture<ZKPopupTest>
 };
 class ZKPopupPvpMatchingPictureTest : public MatchingFixture<ZKPopupPictureTest>
 {
+};
+// The shipped tables' rank brackets (ranks 1, 3, 10) and portraits the test's
+// items picture.
+class ZKPopupPvpMatchingCardTest : public MatchingFixture<ZKPopupTest>
+{
+protected:
+    ZKPopupPvpMatchingCardTest()
+    {
+        items.Add(std::make_unique<ZKItemData>(), 2101, "UI_Button_Green");
+        items.Add(std::make_unique<ZKItemData>(), 2102, "UI_Button_Red");
+    }
+    static std::string SpriteOf(const engine::Handle<engine::ui::Sprite>& sprite)
+    {
+        const engine::ui::Sprite* s = sprite.Get();
+        return s && s->GetObject().IsActiveSelf() ? s->GetSpriteName() : "(hidden)";
+    }
+
+    ZKPopupSampleTables tables;
+    ZKPopupTestItems items;
 };
 } // namespace
 
@@ -185,6 +212,70 @@ TEST_F(ZKPopupPvpMatchingTest, TheCloseButtonLeavesTheRoomAndCloses)
     EXPECT_FALSE(Shown());
     EXPECT_EQ(session.left, 1);
     EXPECT_EQ(closed, 1);
+}
+
+// Both cards show their player whichever way the opponent came: the name,
+// the season's rank grade, the flag and the portrait, which is hidden for a
+// portrait the tables do not picture.
+TEST_F(ZKPopupPvpMatchingCardTest, EachCardShowsItsPlayersRankFlagAndPortraitForEveryKindOfOpponent)
+{
+    session.me = {"Dana", 3, 1320, 2101, "kr", 0};
+    session.waitLimit = 1.0f;
+    enum class Kind
+    {
+        BattleBot,
+        Person,
+        AIPlayer
+    };
+    const struct
+    {
+        Kind kind;
+        ZKPvpMatchPlayer opponent;
+        const char* grade;
+        const char* flag;
+        const char* portrait;
+    } cases[] = {
+        {Kind::BattleBot,
+         {"Trainer", 500, 900, 2102, "us", 20482},
+         "rankgrade_08",
+         "United States of America",
+         "UI_Button_Red"},
+        {Kind::Person, {"Rival", 1, 1420, 2102, "JP", 0}, "rankgrade_01", "Japan", "UI_Button_Red"},
+        {Kind::AIPlayer, {"Ranked Bot", 7, 1650, 999, "fr", 20483}, "rankgrade_03", "France", "(hidden)"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.opponent.NickName);
+        session.bot.reset();
+        session.ai.reset();
+        session.ready = false;
+        if (c.kind == Kind::BattleBot)
+            session.bot = c.opponent;
+        else if (c.kind == Kind::AIPlayer)
+            session.ai = c.opponent;
+        else
+            session.person = c.opponent;
+        ASSERT_TRUE(Open());
+        ZKPopup_PvpMatching* popup = Popup();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(ZKPopupBuild::LabelText(popup->m_MyName), "Dana");
+        EXPECT_EQ(ZKPopupBuild::LabelText(popup->m_MyScore), "Score 1320");
+        EXPECT_EQ(SpriteOf(popup->m_MyRankIcon), "rankgrade_02");
+        EXPECT_EQ(SpriteOf(popup->m_MyFlag), "South Korea");
+        EXPECT_EQ(SpriteOf(popup->m_MyPortrait), "UI_Button_Green");
+        Tenths(5);
+        session.ready = c.kind == Kind::Person;
+        for (int i = 0; i < 60 && popup->GetPhase() != Phase::ShowingOpponent; ++i)
+            Tenths(1);
+        ASSERT_EQ(popup->GetPhase(), Phase::ShowingOpponent);
+        EXPECT_EQ(ZKPopupBuild::LabelText(popup->m_OtherName), c.opponent.NickName);
+        EXPECT_EQ(SpriteOf(popup->m_OtherRankIcon), c.grade);
+        EXPECT_EQ(SpriteOf(popup->m_OtherFlag), c.flag);
+        EXPECT_EQ(SpriteOf(popup->m_OtherPortrait), c.portrait);
+        Tenths(30);
+        EXPECT_FALSE(Shown());
+    }
+    EXPECT_EQ(went.size(), 3u);
 }
 
 TEST(ZKPopupPvpMatchingCardName, LongNamesAreCutAtTwelveCharacters)

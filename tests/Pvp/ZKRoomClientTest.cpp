@@ -70,7 +70,7 @@ struct Service
     ZKRoomIdentity Identity(const std::string& device, const std::string& version = "1107")
     {
         return {store->SignIn(device + "-device-credential").value().Token, version, device,
-                R"({"NickName":")" + device + R"(","Score":1200,"Country":"de","WeaponID":1501})"};
+                R"({"NickName":")" + device + R"(","Rank":37,"Score":1200,"Country":"de","WeaponID":1501})"};
     }
 };
 
@@ -363,6 +363,7 @@ TEST(RoomClient, TwoClientsMeetInTheRoomOfTheirRuleAndSeeEachOther)
     EXPECT_EQ(players[0].ActorId, 1);
     EXPECT_EQ(players[0].NickName, "alpha");
     EXPECT_EQ(players[0].Score, 1200);
+    EXPECT_EQ(players[0].Rank, 37) << "the matching card shows the season's rank";
     EXPECT_EQ(players[0].Country, "de");
     EXPECT_EQ(b.GetLocalActorNumber(), 2);
 }
