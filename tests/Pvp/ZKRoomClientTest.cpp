@@ -4,11 +4,11 @@
 // the refusals that end a match as a draw on both devices, and a move made
 // as the network goes quiet.
 
+#include "ZKRoomClient.h"
 #include "ZKBackendStore.h"
 #include "ZKContentsCommonData.h"
-#include "ZKRoomClient.h"
-#include "ZKRoomConnection.h"
 #include "ZKPvpNetworkManager.h"
+#include "ZKRoomConnection.h"
 #include "ZKRoomMatchDriver.h"
 #include "ZKRoomProtocol.h"
 #include "ZKRoomServer.h"
@@ -28,12 +28,15 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <future>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -102,15 +105,16 @@ bool RunUntil(const std::vector<ZKRoomClient*>& clients, const std::function<boo
 
 const ZKSimContent& Content()
 {
-    static std::unique_ptr<ZKSimContent> content =
-        std::move(ZKSimContent::LoadText(std::filesystem::path(ZK_ASSETS_DIR) / "Exteral Resources" / "Tag").value());
+    static std::unique_ptr<ZKSimContent> content = std::move(
+        ZKSimContent::LoadText(std::filesystem::path(ZK_ASSETS_DIR) / "Exteral Resources" / "Tag").value());
     return *content;
 }
 
 ZKRoomMatchDriver::Tables MatchTables()
 {
     (void)Content();
-    return {&Content().GetSource(), Content().GetAITable(), ZKTagCategoryInstance<ZKContentsCommonCategory>::Get()};
+    return {&Content().GetSource(), Content().GetAITable(),
+            ZKTagCategoryInstance<ZKContentsCommonCategory>::Get()};
 }
 
 // Two devices, each a client and a driver, stepped in turn in one thread.
@@ -123,8 +127,8 @@ struct Match
     bool bKilled = false; // b's process is gone: it takes no more frames
 
     explicit Match(Service& s, ZKRoomClientOptions options)
-        : service(s), a(network, options), b(network, options), da(MatchTables(), a, s.Identity("alpha"), 1200),
-          db(MatchTables(), b, s.Identity("bravo"), 1200)
+        : service(s), a(network, options), b(network, options),
+          da(MatchTables(), a, s.Identity("alpha"), 1200), db(MatchTables(), b, s.Identity("bravo"), 1200)
     {
     }
 
@@ -176,7 +180,9 @@ private:
 // every byte one way or both, on its links and on those made meanwhile, as a
 // network that goes quiet does; a swallowed link stays dead. It reads what it
 // hands the service frame by frame, so a test can tell what reached the room
-// and from whom (the nick of the link's hello).
+// and from whom (the nick of the link's hello). It also reads what it
+// swallows, so that a test on its own clock can wait for both ends of every
+// link to be awake at the clock's present time (Settle).
 class QuietRelay
 {
 public:
@@ -200,21 +206,24 @@ public:
     }
     int Port() const { return m_acceptor.local_endpoint().port(); }
 
+    // In force once this returns: nothing read after it is handed on.
     void Swallow(bool toService, bool toDevice)
     {
-        m_swallow[Up] = toService;
-        m_swallow[Down] = toDevice;
-        asio::post(m_io,
-                   [this, toService, toDevice]
-                   {
-                       for (const auto& pipe : m_pipes)
-                       {
-                           pipe->Dead[Up] = pipe->Dead[Up] || toService;
-                           pipe->Dead[Down] = pipe->Dead[Down] || toDevice;
-                       }
-                   });
+        OnRelay(
+            [&]
+            {
+                m_swallow = {toService, toDevice};
+                for (const auto& pipe : m_pipes)
+                {
+                    pipe->Dead[Up] = pipe->Dead[Up] || toService;
+                    pipe->Dead[Down] = pipe->Dead[Down] || toDevice;
+                }
+            });
     }
-    void Restore() { m_swallow[Up] = m_swallow[Down] = false; }
+    void Restore()
+    {
+        OnRelay([&] { m_swallow = {false, false}; });
+    }
 
     // How many of the messages that reached the service from `nick` match.
     int Delivered(const std::string& nick, const std::function<bool(const nlohmann::json&)>& match)
@@ -223,6 +232,51 @@ public:
         return static_cast<int>(std::count_if(m_delivered.begin(), m_delivered.end(),
                                               [&](const auto& d)
                                               { return d.first == nick && match(d.second); }));
+    }
+
+    // Waits until every open link has been heard from since the call: a ping
+    // from the device and, where the way up is open, the service's pong to a
+    // ping handed on since. The heartbeats run on real time while silences
+    // are measured on the test's clock, so a clock moved on without this
+    // leaves a live link unheard for longer than the clock says, and bytes
+    // still on their way are read as heard at a later time. `meanwhile` runs
+    // while it waits (the devices' frames). False when real time runs out.
+    bool Settle(const std::function<void()>& meanwhile)
+    {
+        using Mark = std::map<const Pipe*, std::pair<int, int>>; // pings read, pings handed on
+        const Mark mark = OnRelay(
+            [&]
+            {
+                Mark m;
+                for (const auto& pipe : m_pipes)
+                    m[pipe.get()] = {pipe->PingsRead, pipe->PingsForwarded};
+                return m;
+            });
+        const auto heard = [&]
+        {
+            for (const auto& pipe : m_pipes)
+            {
+                if (pipe->Closed)
+                    continue;
+                if (!pipe->Pumping)
+                    return false;
+                const auto it = mark.find(pipe.get());
+                const auto [pings, forwarded] = it == mark.end() ? std::pair{0, 0} : it->second;
+                // The service answers every ping in order: pong n is ping n's.
+                if (pipe->PingsRead <= pings || (!pipe->Dead[Up] && pipe->PongsRead <= forwarded))
+                    return false;
+            }
+            return true;
+        };
+        const auto until = std::chrono::steady_clock::now() + 10s;
+        while (!OnRelay(heard))
+        {
+            if (std::chrono::steady_clock::now() > until)
+                return false;
+            meanwhile();
+            std::this_thread::sleep_for(1ms);
+        }
+        return true;
     }
 
 private:
@@ -234,6 +288,7 @@ private:
         explicit Pipe(asio::io_context& io) : Ends{asio::ip::tcp::socket(io), asio::ip::tcp::socket(io)} {}
         void Close()
         {
+            Closed = true;
             asio::error_code ignored;
             for (auto& end : Ends)
                 end.close(ignored);
@@ -241,9 +296,23 @@ private:
         std::array<asio::ip::tcp::socket, 2> Ends; // the device's, the service's
         std::array<bool, 2> Dead{};
         std::array<std::array<char, 4096>, 2> Buffers{};
-        ZKRoomProtocol::FrameReader Reader; // what goes up
+        std::array<ZKRoomProtocol::FrameReader, 2> Readers;
         std::string Nick;
+        bool Pumping = false; // both ends connected
+        bool Closed = false;
+        int PingsRead = 0;
+        int PingsForwarded = 0;
+        int PongsRead = 0;
     };
+
+    // Runs `f` on the relay's thread, which owns the links, and answers its result.
+    template <typename F> std::invoke_result_t<F> OnRelay(F f)
+    {
+        std::packaged_task<std::invoke_result_t<F>()> task(std::move(f));
+        auto result = task.get_future();
+        asio::post(m_io, [&task] { task(); });
+        return result.get();
+    }
 
     void Accept()
     {
@@ -253,7 +322,7 @@ private:
                                 {
                                     if (ec)
                                         return;
-                                    pipe->Dead = {m_swallow[Up].load(), m_swallow[Down].load()};
+                                    pipe->Dead = m_swallow;
                                     m_pipes.push_back(pipe);
                                     pipe->Ends[1].async_connect({asio::ip::make_address("127.0.0.1"),
                                                                  static_cast<unsigned short>(m_servicePort)},
@@ -261,6 +330,7 @@ private:
                                                                 {
                                                                     if (e)
                                                                         return pipe->Close();
+                                                                    pipe->Pumping = true;
                                                                     Pump(pipe, Up);
                                                                     Pump(pipe, Down);
                                                                 });
@@ -277,13 +347,11 @@ private:
                              {
                                  if (ec)
                                      return pipe->Close();
-                                 if (m_swallow[way] || pipe->Dead[way])
-                                 {
-                                     pipe->Dead[way] = true;
+                                 const bool swallowed = m_swallow[way] || pipe->Dead[way];
+                                 pipe->Dead[way] = swallowed;
+                                 Record(*pipe, way, n, !swallowed);
+                                 if (swallowed)
                                      return Pump(pipe, way);
-                                 }
-                                 if (way == Up)
-                                     Record(*pipe, n);
                                  asio::async_write(to, asio::buffer(pipe->Buffers[way].data(), n),
                                                    [this, pipe, way](const asio::error_code& e, size_t)
                                                    {
@@ -294,14 +362,25 @@ private:
                              });
     }
 
-    void Record(Pipe& pipe, size_t n)
+    void Record(Pipe& pipe, int way, size_t n, bool handedOn)
     {
-        pipe.Reader.Append(pipe.Buffers[Up].data(), n);
+        ZKRoomProtocol::FrameReader& reader = pipe.Readers[way];
+        reader.Append(pipe.Buffers[way].data(), n);
         std::lock_guard lock(m_mutex);
-        for (auto next = pipe.Reader.Next(); next.ok() && *next; next = pipe.Reader.Next())
+        for (auto next = reader.Next(); next.ok() && *next; next = reader.Next())
         {
-            if ((**next)["op"] == "hello")
+            const std::string op = (**next).value("op", "");
+            if (way == Down)
+            {
+                pipe.PongsRead += op == "pong";
+                continue;
+            }
+            if (op == "hello")
                 pipe.Nick = (**next).value("nick", "");
+            pipe.PingsRead += op == "ping";
+            if (!handedOn)
+                continue;
+            pipe.PingsForwarded += op == "ping";
             m_delivered.emplace_back(pipe.Nick, std::move(**next));
         }
     }
@@ -309,7 +388,7 @@ private:
     int m_servicePort;
     asio::io_context m_io;
     asio::ip::tcp::acceptor m_acceptor;
-    std::array<std::atomic<bool>, 2> m_swallow{};
+    std::array<bool, 2> m_swallow{}; // the relay's thread's
     std::vector<std::shared_ptr<Pipe>> m_pipes;
     std::mutex m_mutex;
     std::vector<std::pair<std::string, nlohmann::json>> m_delivered;
@@ -351,7 +430,8 @@ TEST(RoomClient, TwoClientsMeetInTheRoomOfTheirRuleAndSeeEachOther)
     ASSERT_TRUE(far.Connect(s.Identity("far"), {2, 1}, 5));
     ASSERT_TRUE(RunUntil({&far}, [&] { return !far.GetPlayerList().empty(); }));
     EXPECT_NE(far.RoomName(), a.RoomName());
-    EXPECT_EQ(far.RoomMatchingRuleIndex(), 2) << "a room made on a neighbour's try is filed under the own rule";
+    EXPECT_EQ(far.RoomMatchingRuleIndex(), 2)
+        << "a room made on a neighbour's try is filed under the own rule";
 
     ASSERT_TRUE(b.Connect(s.Identity("bravo"), {1, 0}, 5));
     ASSERT_TRUE(RunUntil({&a, &b}, [&] { return a.IsReadyForPlay() && b.IsReadyForPlay(); }));
@@ -589,18 +669,33 @@ TEST(RoomClient, AMoveMadeAsTheNetworkGoesQuietReachesTheOtherDeviceOnce)
         move.X2 = 3;
         move.Y2 = 3;
         ASSERT_TRUE(a.SendInputCommand(move).ok());
-        for (int frame = 0; frame < 9 * 60; ++frame)
+        // Frames of both devices on the test's clock; every quarter second
+        // (far below the 5 s of silence that lose a link) the links catch up.
+        const auto pass = [&](int seconds)
         {
-            clock.Advance(
-                std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<float>(Frame)));
-            a.UpdateNetworkState(Frame);
-            b.UpdateNetworkState(Frame);
-        }
+            const auto frame =
+                std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<float>(Frame));
+            for (int n = 1; n <= seconds * 60; ++n)
+            {
+                clock.Advance(frame);
+                a.UpdateNetworkState(Frame);
+                b.UpdateNetworkState(Frame);
+                if (n % 15 == 0 && !relay.Settle(
+                                       [&]
+                                       {
+                                           a.UpdateNetworkState(0.0f);
+                                           b.UpdateNetworkState(0.0f);
+                                       }))
+                    return false;
+            }
+            return true;
+        };
+        ASSERT_TRUE(pass(9)) << "the links kept up with the clock";
         ASSERT_TRUE(RunUntil({&a, &b}, [&] { return a.IsMeNotInRoom() && b.IsMeNotInRoom(); }))
             << "both ends called the links lost";
         // Back; the links made while it was quiet are found silent too.
         relay.Restore();
-        clock.Advance(6s);
+        ASSERT_TRUE(pass(6)) << "the links kept up with the clock";
         ASSERT_TRUE(RunUntil({&a, &b}, [&] { return b.CommandOf(0).has_value(); })) << "the move reached b";
         const ZKPvpPacket_Command got = *b.CommandOf(0);
         EXPECT_EQ(got.ActorID, 1);
@@ -634,10 +729,16 @@ TEST(PvpNetworkManager, TheRoomServerAddressIsTheFlagsElseTheSettingsAndNeedsAPo
         std::optional<Address> address;
     };
     const Case cases[] = {
-        {"127.0.0.1:8735", Address{"127.0.0.1", 8735}}, {"rooms.local:1", Address{"rooms.local", 1}},
-        {"127.0.0.1:65535", Address{"127.0.0.1", 65535}}, {"127.0.0.1:0", std::nullopt},
-        {"127.0.0.1:65536", std::nullopt}, {"127.0.0.1:", std::nullopt}, {"127.0.0.1", std::nullopt},
-        {":8735", std::nullopt}, {"127.0.0.1:87x", std::nullopt}, {"127.0.0.1:-5", std::nullopt},
+        {"127.0.0.1:8735", Address{"127.0.0.1", 8735}},
+        {"rooms.local:1", Address{"rooms.local", 1}},
+        {"127.0.0.1:65535", Address{"127.0.0.1", 65535}},
+        {"127.0.0.1:0", std::nullopt},
+        {"127.0.0.1:65536", std::nullopt},
+        {"127.0.0.1:", std::nullopt},
+        {"127.0.0.1", std::nullopt},
+        {":8735", std::nullopt},
+        {"127.0.0.1:87x", std::nullopt},
+        {"127.0.0.1:-5", std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ZKPvpNetworkManager::ParseAddress(c.text), c.address) << c.text;
@@ -667,7 +768,10 @@ struct GameWorld
         manager = ZKPvpNetworkManager::Get();
     }
     ~GameWorld() { ZKPvpNetworkManager::SetRoomServer(""); }
-    ZKRoomClient& Client() { return manager->Client(*ZKPvpNetworkManager::RoomServer(&world.GetPreferences())); }
+    ZKRoomClient& Client()
+    {
+        return manager->Client(*ZKPvpNetworkManager::RoomServer(&world.GetPreferences()));
+    }
 };
 
 TEST(PvpNetworkManager, TheGamesClientIsServicedEveryFrameAndMeetsAnother)
