@@ -3,6 +3,7 @@
 #include "ZKAppEnvironment.h"
 #include "ZKPopupBuild.h"
 #include "ZKPopupOpener.h"
+#include "ZKPopupScrollList.h"
 #include "ZKResourceCache.h"
 #include "ZKStoredPrefs.h"
 #include "ZKUITextTranslation.h"
@@ -33,18 +34,8 @@ void AddDocument(Object& panel, const char* name, float y, uint32_t headingId, c
     Object* group = B::Child(panel, name, {0, y, 0});
     B::AddSprite(*group, "BG", B::CommonAtlas, "UI_Panel", {600, 330}, {0, -20, 0}, 12)
         ->SetColor({0.97f, 0.94f, 0.88f, 1});
-    Object* window = B::Child(*group, "ScrollView", {0, -10, 0});
-    auto* clip = window->AddComponent<engine::ui::Panel>();
-    clip->SetClipping(engine::ui::Clipping::SoftClip);
-    clip->SetClipSize(TextWindow);
-    clip->SetClipSoftness({0, 4});
-    clip->SetDepth(41);
-    auto* view = window->AddComponent<engine::ui::ScrollView>();
-    view->SetMovement(engine::ui::ScrollView::Movement::Vertical);
-    view->SetDragEffect(engine::ui::ScrollView::DragEffect::MomentumAndSpring);
-    view->SetScrollWheelFactor(0.5f);
-    view->SetDisableDragIfFits(true);
-    view->SetContentPivot(engine::ui::Pivot::Top);
+    engine::ui::ScrollView* view = ZKPopupScrollList::MakeWindow(*group, TextWindow, {0, -10, 0});
+    Object* window = &view->GetObject();
     popup->m_PanelList.emplace_back(view);
     // The whole document at its own size, from the window's top down.
     engine::ui::Label* body = PB::Caption(*window, "Label_Text", 22, TextWindow, {0, TextWindow.y / 2, 0});

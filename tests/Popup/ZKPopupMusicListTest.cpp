@@ -87,6 +87,18 @@ protected:
         ADD_FAILURE() << uid;
         return *popup.GetRows().front().Get();
     }
+    // Nine owned songs with the first in the playlist; the ninth goes in
+    // and starts its move from the bottom to the second place.
+    ZKPopup_MusicList* PutTheLastOfNineInThePlaylist()
+    {
+        for (uint32_t uid = 1; uid <= 9; ++uid)
+            Song(uid, ("Song " + std::to_string(uid)).c_str(), true);
+        playlist = {1};
+        ZKPopup_MusicList* popup = Open();
+        if (popup)
+            popup->OnUseMusic(Row(*popup, 9));
+        return popup;
+    }
     static bool Locked()
     {
         const ZKInputLocker* l = ZKInputLocker::Instance();
@@ -152,12 +164,8 @@ TEST_F(ZKPopupMusicListTest, TakingASongOutWalksItIntoTheOwnedGroup)
 
 TEST_F(ZKPopupMusicListTest, AMoveOverSevenPlacesAnimatesFourStepsAndJumpsThree)
 {
-    for (uint32_t uid = 1; uid <= 9; ++uid)
-        Song(uid, ("Song " + std::to_string(uid)).c_str(), true);
-    playlist = {1};
-    ZKPopup_MusicList* popup = Open();
+    ZKPopup_MusicList* popup = PutTheLastOfNineInThePlaylist();
     ASSERT_NE(popup, nullptr);
-    popup->OnUseMusic(Row(*popup, 9));
     EXPECT_EQ(Row(*popup, 9).PrevIndex, 8);
     EXPECT_EQ(Row(*popup, 9).CurrIndex, 1);
     Frames(5);
@@ -174,12 +182,8 @@ TEST_F(ZKPopupMusicListTest, AMoveOverSevenPlacesAnimatesFourStepsAndJumpsThree)
 // are done in well under 1.2 s.
 TEST_F(ZKPopupMusicListTest, AMovingRowRisesOverTheOthersAndSlidesByTheClock)
 {
-    for (uint32_t uid = 1; uid <= 9; ++uid)
-        Song(uid, ("Song " + std::to_string(uid)).c_str(), true);
-    playlist = {1};
-    ZKPopup_MusicList* popup = Open();
+    ZKPopup_MusicList* popup = PutTheLastOfNineInThePlaylist();
     ASSERT_NE(popup, nullptr);
-    popup->OnUseMusic(Row(*popup, 9));
     Frames(3, 1.0 / 30);
     ASSERT_TRUE(Locked());
     EXPECT_EQ(Row(*popup, 9).GetDepthOffset(), ZKPopup_MusicList::MovingDepth);
