@@ -21,7 +21,8 @@ using B = ZKHudBuild;
 using engine::Object;
 using P = ZKPopup_Terms;
 
-constexpr engine::Vector2 TextWindow{560, 250};
+// Clear of the tick box below it.
+constexpr engine::Vector2 TextWindow{560, 230};
 // Room between wrapped lines, so a line's low strokes keep off the next one's.
 constexpr float LineSpacing = 8;
 
@@ -34,7 +35,7 @@ void AddDocument(Object& panel, const char* name, float y, uint32_t headingId, c
     Object* group = B::Child(panel, name, {0, y, 0});
     B::AddSprite(*group, "BG", B::CommonAtlas, "UI_Panel", {600, 330}, {0, -20, 0}, 12)
         ->SetColor({0.97f, 0.94f, 0.88f, 1});
-    engine::ui::ScrollView* view = ZKPopupScrollList::MakeWindow(*group, TextWindow, {0, -10, 0});
+    engine::ui::ScrollView* view = ZKPopupScrollList::MakeWindow(*group, TextWindow, {0, 0, 0});
     Object* window = &view->GetObject();
     popup->m_PanelList.emplace_back(view);
     // The whole document at its own size, from the window's top down.
