@@ -187,7 +187,9 @@ public:
         case ZKLobbyPopup::Mail: return *armed = ZKPopup_Mail::Open(onEnd);
         case ZKLobbyPopup::Mission:
             return *armed = ZKPopup_Mission::Open(static_cast<ZKMissionGroupType>(call.Value), onEnd);
-        case ZKLobbyPopup::SNS: return *armed = ZKPopup_SNS::Open(0, onEnd);
+        // Flagged: on the current album's own post.
+        case ZKLobbyPopup::SNS:
+            return *armed = call.Flag ? ZKPopup_SNS::OpenForCurrentAlbum(onEnd) : ZKPopup_SNS::Open(0, onEnd);
         case ZKLobbyPopup::MusicList: return *armed = ZKPopup_MusicList::Open(onEnd);
         case ZKLobbyPopup::Collection: return *armed = ZKPopup_Collection::Open(onEnd);
         case ZKLobbyPopup::ItemGetResult:

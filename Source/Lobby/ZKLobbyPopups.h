@@ -68,6 +68,8 @@ struct ZKLobbyPopupCall
     int32_t Value = 0;
     int32_t Count = 0;
     ZKStageType StageType = ZKStageType::Normal;
+    // A popup's switch: the stage enter popup's endless stage, an item sent
+    // to the mail, the feed on the current album's post.
     bool Flag = false;
     std::function<void()> OnClosed;
     // The stage enter popup's Play (boosters chosen, the free booster).

@@ -6,6 +6,8 @@
 #include "ZKFieldMainLogic.h"
 #include "ZKUIFieldMain.h"
 #include "ZKFieldSceneFramework.h"
+#include "ZKInputLocker.h"
+#include "ZKLobbyPopups.h"
 #include "ZKLobbyServices.h"
 #include "ZKPopupOpener.h"
 #include "ZKSceneFrameworkBaseManager.h"
@@ -14,6 +16,7 @@
 #include "ZKUIMessages.h"
 #include "ZKUIRoot.h"
 
+#include "engine/Log.h"
 #include "engine/World.h"
 
 namespace
@@ -101,11 +104,11 @@ void ZKLobbySceneFramework::OnStartedUpdate()
     const auto* manager = GetManager();
     if (manager && manager->IsLoading())
         return;
+    const engine::World* world = engine::World::Current();
+    const float delta = world ? static_cast<float>(world->GetClock().GetDeltaTime()) : 0.0f;
     if (m_main)
-    {
-        const engine::World* world = engine::World::Current();
-        m_main->OnUpdate(world ? static_cast<float>(world->GetClock().GetDeltaTime()) : 0.0f);
-    }
+        m_main->OnUpdate(delta);
+    UpdateAlbumFeed(delta);
     if (m_tutorial)
     {
         const ZKLobbyState* state = ZKLobbyServices::Get().State;
@@ -115,8 +118,43 @@ void ZKLobbySceneFramework::OnStartedUpdate()
         downloads->UpdateSaveStage();
 }
 
+void ZKLobbySceneFramework::ShowAlbumFeed()
+{
+    if (!IsAlbumFeedWaiting())
+        if (ZKInputLocker* locker = ZKInputLocker::Instance())
+            locker->DirectLock(AlbumFeedLockKey);
+    m_albumFeedWaiting = true;
+    m_albumFeedLeft = AlbumFeedDelaySeconds;
+}
+
+void ZKLobbySceneFramework::UpdateAlbumFeed(float deltaSeconds)
+{
+    if (!IsAlbumFeedWaiting())
+        return;
+    m_albumFeedLeft -= deltaSeconds;
+    if (m_albumFeedLeft > 0)
+        return;
+    EndAlbumFeedWait();
+    ZKLobbyPopupCall call;
+    call.Popup = ZKLobbyPopup::SNS;
+    call.Flag = true;
+    if (ZKILobbyPopups* popups = ZKLobbyServices::Get().Popups; !popups || !popups->Open(call))
+        engine::Log::Info("Lobby: the album's feed could not open");
+}
+
+void ZKLobbySceneFramework::EndAlbumFeedWait()
+{
+    if (!IsAlbumFeedWaiting())
+        return;
+    m_albumFeedWaiting = false;
+    if (ZKInputLocker* locker = ZKInputLocker::Instance())
+        locker->DirectUnLock(AlbumFeedLockKey);
+}
+
 void ZKLobbySceneFramework::OnRelease()
 {
+    // A visit that ends while the feed waits leaves no input locked.
+    EndAlbumFeedWait();
     for (K kind : kMessages)
         UnregistReceiver(static_cast<int32_t>(kind));
     if (m_main)
@@ -137,7 +175,10 @@ void ZKLobbySceneFramework::OnMessageProc(const ZKUIMessage& message)
         if (const auto* select = dynamic_cast<const ZKSelectFieldContentsMessage*>(&message))
             m_main->SelectContents(select->Contents);
         break;
-    case K::ForceShowSNSUI: m_main->SelectContents(ZKFieldContentsType::Home); break;
+    case K::ForceShowSNSUI:
+        m_main->SelectContents(ZKFieldContentsType::Home);
+        ShowAlbumFeed();
+        break;
     case K::StartUITutorial:
         if (const auto* start = dynamic_cast<const ZKStartUITutorialMessage*>(&message); start && m_tutorial)
             m_tutorial->NotifyTrigger(start->Trigger, start->Values[0], start->Values[1], start->Values[2],

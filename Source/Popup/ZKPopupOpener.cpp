@@ -19,6 +19,7 @@
 #include "ZKAccountRecords.h"
 #include "ZKPopup_AppEvaluateRequest.h"
 #include "ZKPopup_BugFixReward.h"
+#include "ZKPopup_Collection.h"
 #include "ZKPopup_Common.h"
 #include "ZKPopup_DecorateNoStar.h"
 #include "ZKPopup_BoostShop.h"
@@ -429,10 +430,12 @@ void ZKPopupOpener::OpenCollectionComplete(uint32_t itemUID, Action onCallback)
     const uint32_t collection = ZKContentsRules::GetCompletedCollectionOfItem(itemUID);
     if (collection == 0)
         return Run(onCallback);
-    // The collection's own popup comes with the album; a common popup tells
-    // the player meanwhile.
-    OpenCommonPopup(ZKPopupText::Get(Texts::CollectionComplete, "Collection complete!"), {},
-                    ZKCommonPopupButtonType::Confirm, Then(onCallback), Then(onCallback));
+    auto args = std::make_shared<ZKPopupArgs_CollectionComplete>();
+    args->CollectionUID = collection;
+    args->SetCallbacks(Then(onCallback), Then(onCallback));
+    // A reward chain goes on even when the popup cannot show.
+    if (!OpenPopup(args))
+        Run(onCallback);
 }
 
 void ZKPopupOpener::OpenItemGetResult(bool isMail, uint32_t itemUID, int32_t count, engine::Vector3 position,

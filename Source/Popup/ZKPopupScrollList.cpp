@@ -13,6 +13,26 @@ ZKPopupScrollList ZKPopupScrollList::Make(engine::Object& parent, engine::Vector
                                           engine::Vector2 cell)
 {
     ZKPopupScrollList list;
+    engine::ui::ScrollView* view = MakeWindow(parent, size, position);
+    engine::Object* window = &view->GetObject();
+    engine::ui::Panel* clip = window->GetComponent<engine::ui::Panel>();
+    engine::Object* gridObject = ZKHudBuild::Child(*window, "Grid", {0, size.y / 2 - cell.y / 2, 0});
+    auto* grid = gridObject->AddComponent<engine::ui::Grid>();
+    grid->SetArrangement(engine::ui::Grid::Arrangement::Horizontal);
+    grid->SetMaxPerLine(1);
+    grid->SetCellSize(cell.x, cell.y);
+    grid->SetPivot(engine::ui::Pivot::Top);
+    grid->SetSorting(engine::ui::ChildSorting::Alphabetic);
+    grid->SetHideInactive(true);
+    list.Clip = clip;
+    list.View = view;
+    list.Grid = grid;
+    return list;
+}
+
+engine::ui::ScrollView* ZKPopupScrollList::MakeWindow(engine::Object& parent, engine::Vector2 size,
+                                                      engine::Vector3 position)
+{
     engine::Object* window = ZKHudBuild::Child(parent, "ScrollView", position);
     auto* clip = window->AddComponent<engine::ui::Panel>();
     clip->SetClipping(engine::ui::Clipping::SoftClip);
@@ -26,18 +46,7 @@ ZKPopupScrollList ZKPopupScrollList::Make(engine::Object& parent, engine::Vector
     view->SetScrollWheelFactor(0.5f);
     view->SetDisableDragIfFits(true);
     view->SetContentPivot(engine::ui::Pivot::Top);
-    engine::Object* gridObject = ZKHudBuild::Child(*window, "Grid", {0, size.y / 2 - cell.y / 2, 0});
-    auto* grid = gridObject->AddComponent<engine::ui::Grid>();
-    grid->SetArrangement(engine::ui::Grid::Arrangement::Horizontal);
-    grid->SetMaxPerLine(1);
-    grid->SetCellSize(cell.x, cell.y);
-    grid->SetPivot(engine::ui::Pivot::Top);
-    grid->SetSorting(engine::ui::ChildSorting::Alphabetic);
-    grid->SetHideInactive(true);
-    list.Clip = clip;
-    list.View = view;
-    list.Grid = grid;
-    return list;
+    return view;
 }
 
 void ZKPopupScrollList::Reposition(bool reset) const

@@ -32,6 +32,10 @@ struct ZKPopupScrollList
     // cell at the window's top.
     static ZKPopupScrollList Make(engine::Object& parent, engine::Vector2 size, engine::Vector3 position,
                                   engine::Vector2 cell);
+    // The bare window: a clip of `size` centred at `position` whose content
+    // scrolls up and down, its top at the clip's top while it fits.
+    static engine::ui::ScrollView* MakeWindow(engine::Object& parent, engine::Vector2 size,
+                                              engine::Vector3 position);
     // Lays the rows out again and, with reset, scrolls back to the first.
     void Reposition(bool reset) const;
     // Scrolls the row to the window's middle at once, kept within the list.

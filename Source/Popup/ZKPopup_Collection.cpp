@@ -12,6 +12,7 @@
 #include "ZKRewardLogic.h"
 #include "ZKSocialServices.h"
 #include "ZKUINumberText.h"
+#include "ZKUISound.h"
 #include "ZKUITextTranslation.h"
 
 #include "engine/TemplateLibrary.h"
@@ -80,12 +81,14 @@ void BuildRow(Object& root)
         row->m_CompleteGroupCheckImg[i] = check;
         row->m_AvatarIcon[i] = slot;
     }
+    // The reward, its count and its Get button stay inside the row's frame.
     Object* reward = B::Child(root, "Group_Reward", {215, -30, 0}, false);
-    B::AddSprite(*reward, "Frame", B::CommonAtlas, "UI_Panel", {100, 100}, {0, 10, 0}, 22);
-    row->m_RewardIcon = B::AddSprite(*reward, "Sprite_Reward", B::CommonAtlas, "UI_Panel", {64, 64}, {0, 18, 0}, 23);
-    row->m_RewardCount = PB::Caption(*reward, "Label_Count", 22, {100, 28}, {0, -22, 0}, {}, 24);
-    Object* get = PB::TextButton(*reward, "Button_Get", "UI_Button_Green", {0, -70, 0}, "",
-                                 on([](R& r) { r.OnClickReward(); }), {110, 50});
+    B::AddSprite(*reward, "Frame", B::CommonAtlas, "UI_Panel", {100, 96}, {0, 22, 0}, 22);
+    row->m_RewardIcon =
+        B::AddSprite(*reward, "Sprite_Reward", B::CommonAtlas, "UI_Panel", {60, 60}, {0, 30, 0}, 23);
+    row->m_RewardCount = PB::Caption(*reward, "Label_Count", 22, {100, 26}, {0, -12, 0}, {}, 24);
+    Object* get = PB::TextButton(*reward, "Button_Get", "UI_Button_Green", {0, -56, 0}, "",
+                                 on([](R& r) { r.OnClickReward(); }), {110, 44});
     ZKUITextTranslation::Attach(get->FindChild("Label")->GetComponent<engine::ui::Label>(), T::Get, "Get");
     row->m_RewardGroup = reward;
     Object* guide = B::Child(root, "Group_Guide", {270, 105, 0}, false);
@@ -110,6 +113,7 @@ void BuildRow(Object& root)
 void Build(Object& root)
 {
     auto* popup = root.AddComponent<P>();
+    popup->m_RewardSound = PB::CustomSound(root, ZKSocialRewardSoundID);
     Object& panel = PB::Panel(root, {660, 1140});
     ZKUITextTranslation::Attach(PB::Caption(panel, "Label_Title", 44, {560, 60}, {0, 515, 0}), T::Title,
                                 "Collections");
@@ -117,6 +121,23 @@ void Build(Object& root)
     Object* close = PB::TextButton(panel, "Button_Close", "UI_Button_Red", {0, -500, 0}, "Close",
                                    PB::On(popup, &P::OnClickClose));
     ZKUITextTranslation::Attach(close->FindChild("Label")->GetComponent<engine::ui::Label>(), T::Close, "Close");
+}
+
+void BuildComplete(Object& root)
+{
+    using C = ZKPopup_CollectionComplete;
+    auto* popup = root.AddComponent<C>();
+    popup->m_Sound = PB::CustomSound(root, C::SoundID);
+    Object& panel = PB::Panel(root, {660, 500});
+    ZKUITextTranslation::Attach(PB::Caption(panel, "Label_Title", 42, {560, 60}, {0, 185, 0}),
+                                C::Texts::Title, "Collection complete!");
+    Object* item = B::Child(panel, "CollectionItem", {0, 15, 0});
+    BuildRow(*item);
+    popup->m_CollectionItemObject = item->GetComponent<R>();
+    Object* ok = PB::TextButton(panel, "Button_Ok", "UI_Button_Green", {0, -180, 0}, "OK",
+                                PB::On(popup, &C::OnClickOk), {280, 90});
+    ZKUITextTranslation::Attach(ok->FindChild("Label")->GetComponent<engine::ui::Label>(), C::Texts::Ok,
+                                "OK");
 }
 } // namespace
 
@@ -241,6 +262,30 @@ void ZKPopup_Collection::RegisterTemplate(engine::TemplateLibrary& library)
 {
     R::RegisterTemplate(library);
     ZKPopupRows::Register(library, TemplatePath, "UIPopup_Collection", Build, false);
+    ZKPopup_CollectionComplete::RegisterTemplate(library);
+}
+
+void ZKPopup_CollectionComplete::RegisterTemplate(engine::TemplateLibrary& library)
+{
+    ZKPopupRows::Register(library, TemplatePath, "UIPopup_CollectionComplete", BuildComplete, false);
+}
+
+bool ZKPopup_CollectionComplete::CanShow(const ZKPopupArgs& args)
+{
+    return dynamic_cast<const ZKPopupArgs_CollectionComplete*>(&args) != nullptr;
+}
+
+bool ZKPopup_CollectionComplete::OnShow(ZKPopupArgs& args)
+{
+    m_collection = static_cast<const ZKPopupArgs_CollectionComplete&>(args).CollectionUID;
+    m_soundsPlayed += PB::PlaySound(m_Sound.Get());
+    if (R* row = m_CollectionItemObject.Get())
+    {
+        row->Set(
+            m_collection, [](uint32_t) {}, [](uint32_t, engine::Vector3) {});
+        row->UpdateUIState(false);
+    }
+    return true;
 }
 
 bool ZKPopup_Collection::Open(std::function<void()> onClosed)
@@ -347,20 +392,24 @@ void ZKPopup_Collection::OpenItemPreview(uint32_t itemUID)
 void ZKPopup_Collection::RequestReward(uint32_t collectionUID, engine::Vector3 at)
 {
     ZKRequestSender::GetAvatarCollectionReward(
-        collectionUID,
-        ZKPopupRequest::Locked(
-            [self = engine::Handle<P>(this), at](const ZKRequestRecordPtr& answer)
-            {
-                if (!answer || !answer->IsSuccess)
-                    return ZKPopupOpener::ShowConfirmError();
-                const auto* paid = ZKRecordAs<ZKGetAvatarCollectionRewardResponse>(answer);
-                const auto refresh = [self](bool)
-                {
-                    if (P* p = self.Get())
-                        p->RefreshItems();
-                };
-                std::vector<ZKRewardEntry> entries = ZKRewardLogic::GetRewardEntryList(
-                    paid ? paid->Reward.get() : nullptr, false, ZKGameConstants::Table);
-                ZKPopupOpener::OpenItemGetResultFirst(at, &entries, refresh);
-            }));
+        collectionUID, ZKPopupRequest::Locked(
+                           [self = engine::Handle<P>(this), at](const ZKRequestRecordPtr& answer)
+                           {
+                               if (!answer || !answer->IsSuccess)
+                                   return ZKPopupOpener::ShowConfirmError();
+                               const auto* paid = ZKRecordAs<ZKGetAvatarCollectionRewardResponse>(answer);
+                               const auto refresh = [self](bool playSound)
+                               {
+                                   P* p = self.Get();
+                                   if (!p)
+                                       return;
+                                   // The gold or chocolate has started to fly to the counters.
+                                   if (playSound)
+                                       p->m_rewardSounds += PB::PlaySound(p->m_RewardSound.Get());
+                                   p->RefreshItems();
+                               };
+                               std::vector<ZKRewardEntry> entries = ZKRewardLogic::GetRewardEntryList(
+                                   paid ? paid->Reward.get() : nullptr, false, ZKGameConstants::Table);
+                               ZKPopupOpener::OpenItemGetResultFirst(at, &entries, refresh);
+                           }));
 }

@@ -23,6 +23,7 @@ class Label;
 class Sprite;
 } // namespace ui
 } // namespace engine
+class ZKUISound;
 
 // What still keeps an open collection from completing, best first.
 enum class ZKCollectionItemObjectState : int32_t
@@ -38,6 +39,13 @@ class ZKPopupArgs_Collection final : public ZKPopupArgs
 {
 public:
     ZKPopupArgs_Collection() : ZKPopupArgs(ZKPopupType::Collection) {}
+};
+
+class ZKPopupArgs_CollectionComplete final : public ZKPopupArgs
+{
+public:
+    ZKPopupArgs_CollectionComplete() : ZKPopupArgs(ZKPopupType::CollectionComplete) {}
+    uint32_t CollectionUID = 0;
 };
 
 // One collection: its items (held ones ticked), its effect, and its
@@ -118,8 +126,10 @@ public:
     // The shown rows' collections from the top.
     std::vector<uint32_t> ShownOrder() const;
     const std::vector<engine::Handle<ZKUICollectionItemObject>>& GetRows() const { return m_rows; }
+    int RewardSoundsPlayed() const { return m_rewardSounds; }
 
     ZKPopupScrollList m_list;
+    engine::Handle<ZKUISound> m_RewardSound;
 
 protected:
     bool OnShow(ZKPopupArgs& args) override;
@@ -128,4 +138,37 @@ protected:
 
 private:
     std::vector<engine::Handle<ZKUICollectionItemObject>> m_rows;
+    int m_rewardSounds = 0;
+};
+
+// The collection an item-get result has just completed, in its own row
+// without the reward (taken in the collection popup), with a fanfare.
+class ZKPopup_CollectionComplete final : public ZKPopupObject
+{
+public:
+    static constexpr const char* TemplatePath = "Prefab/UI/Popup/UIPopup_CollectionComplete";
+    static void RegisterTemplate(engine::TemplateLibrary& library);
+    struct Texts
+    {
+        static constexpr uint32_t Title = 900303;
+        static constexpr uint32_t Ok = 900304;
+    };
+    static constexpr uint32_t SoundID = 196099;
+
+    void OnClickOk() { Confirm(); }
+    uint32_t ShownCollection() const { return m_collection; }
+    int SoundsPlayed() const { return m_soundsPlayed; }
+
+    engine::Handle<ZKUICollectionItemObject> m_CollectionItemObject;
+    engine::Handle<ZKUISound> m_Sound;
+
+protected:
+    bool CanShow(const ZKPopupArgs& args) override;
+    bool OnShow(ZKPopupArgs& args) override;
+    void OnHide() override { m_collection = 0; }
+    bool OnInitialize() override { return true; }
+
+private:
+    uint32_t m_collection = 0;
+    int m_soundsPlayed = 0;
 };

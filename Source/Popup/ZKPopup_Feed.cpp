@@ -10,6 +10,7 @@
 #include "ZKSNSState.h"
 #include "ZKSocialServices.h"
 #include "ZKUINumberText.h"
+#include "ZKUISound.h"
 #include "ZKUITemplate.h"
 #include "ZKUITextTranslation.h"
 
@@ -33,7 +34,7 @@ using R = ZKUISNSItem;
 using T = ZKPopup_SNS::Texts;
 
 constexpr engine::Vector2 RowSize{580, 560};
-constexpr engine::Vector2 PictureBox{300, 300};
+constexpr engine::Vector2 PictureBox{280, 280};
 
 const ZKSocialServices& S()
 {
@@ -62,40 +63,41 @@ void BuildRow(Object& root)
     row->m_StdSize = PictureBox;
     engine::ui::Sprite* bg = B::AddSprite(root, "BG", B::CommonAtlas, "UI_Frame", {RowSize.x, RowSize.y - 14}, {}, 20);
     bg->SetColor({1, 1, 1, 1});
-    engine::ui::Label* explain = PB::Caption(root, "Label_Explain", 26, {540, 40}, {0, 235, 0}, {}, 24);
+    engine::ui::Label* explain = PB::Caption(root, "Label_Explain", 26, {540, 40}, {0, 240, 0}, {}, 24);
     explain->SetMarkup(true);
     row->m_ExplainLabel = explain;
-    row->m_CreatedTimeLabel = PB::Caption(root, "Label_Created", 20, {540, 30}, {0, 200, 0}, {}, 24);
-    // The picture: a photo of the album, or another post's icon.
+    row->m_CreatedTimeLabel = PB::Caption(root, "Label_Created", 20, {540, 30}, {0, 208, 0}, {}, 24);
+    // The picture: a photo of the album, or another post's icon; its two
+    // captions above and below its frame, clear of it.
     engine::ui::Sprite* frame = B::AddSprite(root, "Frame_Picture", B::CommonAtlas, "UI_Panel",
-                                             {PictureBox.x + 20, PictureBox.y + 20}, {0, 20, 0}, 21);
+                                             {PictureBox.x + 20, PictureBox.y + 20}, {}, 21);
     frame->SetHitTarget(true);
     B::AddButton(*frame, on(&R::OnClickMainIcon));
-    Object* photo = B::Child(root, "Texture_Main", {0, 20, 0});
+    Object* photo = B::Child(root, "Texture_Main");
     auto* texture = photo->AddComponent<engine::ui::TextureWidget>();
     texture->SetDimensions(PictureBox.x, PictureBox.y);
     texture->SetDepth(22);
     row->m_MainTexture = texture;
-    row->m_MainSprite = B::AddSprite(root, "Sprite_Main", B::CommonAtlas, "UI_Panel", PictureBox, {0, 20, 0}, 22);
-    Object* none = B::Child(root, "Group_NoPhoto", {0, 20, 0}, false);
+    row->m_MainSprite = B::AddSprite(root, "Sprite_Main", B::CommonAtlas, "UI_Panel", PictureBox, {}, 22);
+    Object* none = B::Child(root, "Group_NoPhoto", {}, false);
     ZKUITextTranslation::Attach(PB::Caption(*none, "Label_NoPhoto", 26, {280, 80}, {}, {}, 23), T::NoPhoto,
                                 "No photo yet: tap to take one");
     row->m_NotExistTextureGroup = none;
-    Object* contents = B::Child(root, "Group_Contents", {0, 20, 0});
+    Object* contents = B::Child(root, "Group_Contents");
     row->m_ContentsLabelGroup = contents;
     Object* plain = B::Child(*contents, "Group_NonePvp");
     row->_nonePvpGroup = plain;
-    row->m_ContentsLabel00 = PB::Caption(*plain, "Label_Contents00", 30, {300, 44}, {0, 125, 0}, {}, 24);
-    row->m_ContentsLabel01 = PB::Caption(*plain, "Label_Contents01", 22, {300, 40}, {0, -130, 0}, {}, 24);
+    row->m_ContentsLabel00 = PB::Caption(*plain, "Label_Contents00", 30, {500, 40}, {0, 172, 0}, {}, 24);
+    row->m_ContentsLabel01 = PB::Caption(*plain, "Label_Contents01", 22, {500, 30}, {0, -170, 0}, {}, 24);
     Object* pvp = B::Child(*contents, "Group_Pvp", {}, false);
     row->_pvpGroup = pvp;
-    engine::ui::Label* value = PB::Caption(*pvp, "Label_Contents02", 40, {280, 50}, {0, -90, 0}, {}, 24);
+    engine::ui::Label* value = PB::Caption(*pvp, "Label_Contents02", 40, {280, 50}, {0, -70, 0}, {}, 24);
     value->SetColor({1, 0.85f, 0.2f, 1});
     row->m_ContentsLabel02 = value;
     // Likes, the gold reward, and the retake and share of an album's photo.
-    B::AddSprite(root, "Sprite_Heart", B::CommonAtlas, "Icon_Heart", {44, 44}, {-240, -215, 0}, 22);
-    row->m_HeartCountLabel = PB::Caption(root, "Label_HeartCount", 28, {120, 40}, {-160, -215, 0}, {}, 24);
-    Object* gold = PB::TextButton(root, "Button_Gold", "UI_Button_Green", {190, -215, 0}, "",
+    B::AddSprite(root, "Sprite_Heart", B::CommonAtlas, "Icon_Heart", {44, 44}, {-240, -225, 0}, 22);
+    row->m_HeartCountLabel = PB::Caption(root, "Label_HeartCount", 28, {120, 40}, {-160, -225, 0}, {}, 24);
+    Object* gold = PB::TextButton(root, "Button_Gold", "UI_Button_Green", {190, -225, 0}, "",
                                   on(&R::OnClickReward), {170, 70});
     B::AddSprite(*gold, "Sprite_Gold", B::CommonAtlas, "t_Coin", {44, 44}, {-45, 0, 0}, 31);
     engine::ui::Label* get = gold->FindChild("Label")->GetComponent<engine::ui::Label>();
@@ -103,12 +105,12 @@ void BuildRow(Object& root)
     get->SetDimensions(100, 54);
     ZKUITextTranslation::Attach(get, T::Get, "Get");
     row->m_GoldGetGroup = gold;
-    Object* retake = PB::TextButton(root, "Button_ChangePhoto", "UI_Button_Blue", {10, -215, 0}, "",
+    Object* retake = PB::TextButton(root, "Button_ChangePhoto", "UI_Button_Blue", {10, -225, 0}, "",
                                     on(&R::OnClickChangePhoto), {170, 70});
     ZKUITextTranslation::Attach(retake->FindChild("Label")->GetComponent<engine::ui::Label>(), T::Retake, "Retake");
     retake->SetActive(false);
     row->m_ChangePhotoGroup = retake;
-    Object* share = PB::TextButton(root, "Button_Share", "UI_Button_Blue", {190, -215, 0}, "",
+    Object* share = PB::TextButton(root, "Button_Share", "UI_Button_Blue", {190, -225, 0}, "",
                                    on(&R::OnClickShare), {170, 70});
     ZKUITextTranslation::Attach(share->FindChild("Label")->GetComponent<engine::ui::Label>(), T::Share, "Share");
     share->SetActive(false);
@@ -146,6 +148,7 @@ void BuildFocus(Object& root)
 void Build(Object& root)
 {
     auto* popup = root.AddComponent<P>();
+    popup->m_RewardSound = PB::CustomSound(root, ZKSocialRewardSoundID);
     Object& panel = PB::Panel(root, {660, 1140});
     ZKUITextTranslation::Attach(PB::Caption(panel, "Label_Title", 44, {560, 60}, {0, 515, 0}), T::Title, "Feed");
     popup->m_list = ZKPopupScrollList::Make(panel, {600, 880}, {0, 20, 0}, RowSize);
@@ -415,6 +418,22 @@ bool ZKPopup_SNS::Open(int64_t focusUID, std::function<void()> onClosed)
     return ZKOpenSocialPopup(args, std::move(onClosed));
 }
 
+int64_t ZKPopup_SNS::AlbumPostUID(int32_t albumIndex)
+{
+    const ZKSNSState* feed = S().Feed ? S().Feed() : nullptr;
+    for (int32_t i = 0; feed && i < feed->GetCount(); ++i)
+        if (const ZKSNSFeedItem* post = feed->GetItemAt(i);
+            post && post->IsAlbumDeco() && post->Subject() == albumIndex)
+            return post->UID;
+    return 0;
+}
+
+bool ZKPopup_SNS::OpenForCurrentAlbum(std::function<void()> onClosed)
+{
+    const int32_t album = S().CurrentAlbumIndex ? S().CurrentAlbumIndex() : -1;
+    return Open(album < 0 ? 0 : AlbumPostUID(album), std::move(onClosed));
+}
+
 bool ZKPopup_SNS::CanShow(const ZKPopupArgs& args)
 {
     return dynamic_cast<const ZKPopup_SNSArgs*>(&args) != nullptr;
@@ -517,21 +536,27 @@ void ZKPopup_SNS::CenterOnChild()
 void ZKPopup_SNS::OnItemReward(ZKUISNSItem& row)
 {
     ZKRequestSender::GetSNSReward(
-        row.UID(), ZKPopupRequest::Locked(
-                       [row = engine::Handle<R>(&row)](const ZKRequestRecordPtr& answer)
-                       {
-                           R* r = row.Get();
-                           if (!r)
-                               return;
-                           if (!answer || !answer->IsSuccess)
-                               return ZKPopupOpener::ShowConfirmError();
-                           r->UpdateGoldRewardGroup();
-                           r->UpdateShareBtnUI();
-                           const auto* paid = ZKRecordAs<ZKGetSNSRewardResponse>(answer);
-                           // The gold leaves from the row's reward button.
-                           const engine::Object* from = r->m_GoldGetGroup.Get();
-                           ZKPopupOpener::OpenItemGetResult(
-                               false, ZKGameConstants::Table.GoldItemUID, paid ? paid->Gold : 0,
-                               (from ? *from : r->GetObject()).GetTransform().GetPosition(), [](bool) {});
-                       }));
+        row.UID(),
+        ZKPopupRequest::Locked(
+            [popup = engine::Handle<P>(this), row = engine::Handle<R>(&row)](const ZKRequestRecordPtr& answer)
+            {
+                R* r = row.Get();
+                if (!r)
+                    return;
+                if (!answer || !answer->IsSuccess)
+                    return ZKPopupOpener::ShowConfirmError();
+                r->UpdateGoldRewardGroup();
+                r->UpdateShareBtnUI();
+                const auto* paid = ZKRecordAs<ZKGetSNSRewardResponse>(answer);
+                // The gold leaves from the row's reward button.
+                const engine::Object* from = r->m_GoldGetGroup.Get();
+                ZKPopupOpener::OpenItemGetResult(
+                    false, ZKGameConstants::Table.GoldItemUID, paid ? paid->Gold : 0,
+                    (from ? *from : r->GetObject()).GetTransform().GetPosition(),
+                    [popup](bool playSound)
+                    {
+                        if (P* p = popup.Get(); p && playSound)
+                            p->m_rewardSounds += PB::PlaySound(p->m_RewardSound.Get());
+                    });
+            }));
 }

@@ -25,6 +25,7 @@ class TextureWidget;
 } // namespace engine
 
 class ZKSNSFeedItem;
+class ZKUISound;
 
 class ZKPopup_SNSArgs final : public ZKPopupArgs
 {
@@ -158,12 +159,19 @@ public:
     // The lobby's entry (no focus) and the album's (its post); false when
     // nothing opened.
     static bool Open(int64_t focusUID, std::function<void()> onClosed = nullptr);
+    // The feed on the current album's own post (unfocused when it has none).
+    static bool OpenForCurrentAlbum(std::function<void()> onClosed = nullptr);
+    // The uid of the feed's first post of that album; 0 when none.
+    static int64_t AlbumPostUID(int32_t albumIndex);
 
     void OnClickClose() { Close(); }
     void OnItemReward(ZKUISNSItem& row);
     void RefreshFeedList();
     const std::vector<engine::Handle<ZKUISNSItem>>& GetRows() const { return m_rows; }
+    int64_t GetFocusUID() const { return m_focusUID; }
+    int RewardSoundsPlayed() const { return m_rewardSounds; }
     ZKPopupScrollList m_list;
+    engine::Handle<ZKUISound> m_RewardSound;
 
 protected:
     bool CanShow(const ZKPopupArgs& args) override;
@@ -178,4 +186,5 @@ private:
 
     std::vector<engine::Handle<ZKUISNSItem>> m_rows;
     int64_t m_focusUID = 0;
+    int m_rewardSounds = 0;
 };

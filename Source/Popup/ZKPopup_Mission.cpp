@@ -14,8 +14,10 @@
 #include "ZKRequestSender.h"
 #include "ZKRewardLogic.h"
 #include "ZKSocialServices.h"
+#include "ZKTutorialFocusObject.h"
 #include "ZKUIMessages.h"
 #include "ZKUINumberText.h"
+#include "ZKUISound.h"
 #include "ZKUITemplate.h"
 #include "ZKUITextTranslation.h"
 #include "ZKUserQuestList.h"
@@ -58,8 +60,10 @@ std::string Digits(const char* format, int value)
 }
 
 // The row's template: its frame takes a press (enter or info), the claim
-// button takes the claim.
-template <class Row> void BuildRow(Object& root, void (Row::*onEnter)(), void (Row::*onGet)())
+// button takes the claim, and the reward icon its own press where the row
+// has one.
+template <class Row>
+Row* BuildRow(Object& root, void (Row::*onEnter)(), void (Row::*onGet)(), void (Row::*onIcon)() = nullptr)
 {
     auto* row = root.AddComponent<Row>();
     const auto on = [row = engine::Handle<Row>(row)](void (Row::*handler)())
@@ -76,15 +80,23 @@ template <class Row> void BuildRow(Object& root, void (Row::*onEnter)(), void (R
     B::AddButton(*bg, on(onEnter));
     Object* reward = B::Child(root, "Group_Reward", {-220, 0, 0});
     row->m_RewardGroup = reward;
-    B::AddSprite(*reward, "Frame_Icon", B::CommonAtlas, "UI_Panel", {110, 110}, {}, 22);
-    row->m_ItemIcon = B::AddSprite(*reward, "Sprite_Icon", B::CommonAtlas, "UI_Panel", {76, 76}, {0, 10, 0}, 23);
+    engine::ui::Sprite* frame =
+        B::AddSprite(*reward, "Frame_Icon", B::CommonAtlas, "UI_Panel", {110, 110}, {}, 22);
+    if (onIcon)
+    {
+        frame->SetHitTarget(true);
+        B::AddButton(*frame, on(onIcon));
+    }
+    row->m_ItemIcon =
+        B::AddSprite(*reward, "Sprite_Icon", B::CommonAtlas, "UI_Panel", {76, 76}, {0, 10, 0}, 23);
     row->m_ItemCount = PB::Caption(*reward, "Label_Count", 24, {110, 30}, {0, -36, 0}, {}, 25);
     row->m_DescriptionLabel_NotGet = PB::Caption(root, "Label_Desc", 26, {300, 64}, {0, 30, 0}, {}, 24);
     engine::ui::Label* lit = PB::Caption(root, "Label_Desc_Get", 26, {300, 64}, {0, 30, 0}, {}, 24);
     lit->SetColor({0.2f, 0.5f, 0.15f, 1});
     row->m_DescriptionLabel_Get = lit;
-    B::AddSprite(root, "Bar_BG", B::CommonAtlas, "UI_Bar_BG", {300, 28}, {0, -32, 0}, 22);
-    row->m_Slider = B::AddFill(root, "Bar_Fill", "UI_Bar_Fill", {296, 24}, {0, -32, 0}, 23);
+    // At the art's own height: a taller bar stretches its middle into a line.
+    B::AddSprite(root, "Bar_BG", B::CommonAtlas, "UI_Bar_BG", {300, 24}, {0, -32, 0}, 22);
+    row->m_Slider = B::AddFill(root, "Bar_Fill", "UI_Bar_Fill", {296, 20}, {0, -32, 0}, 23);
     engine::ui::Label* count = B::AddLabel(root, "Label_Slider", 22, {300, 28}, {0, -32, 0}, 25);
     count->SetColor({1, 1, 1, 1});
     row->m_SliderLabel = count;
@@ -97,6 +109,7 @@ template <class Row> void BuildRow(Object& root, void (Row::*onEnter)(), void (R
     doneLabel->SetColor({1, 1, 1, 1});
     ZKUITextTranslation::Attach(doneLabel, T::Complete, "Done");
     row->m_CompleteGroup = done;
+    return row;
 }
 
 void BuildQuestRow(Object& root)
@@ -106,8 +119,9 @@ void BuildQuestRow(Object& root)
 
 void BuildAchievementRow(Object& root)
 {
-    BuildRow<ZKUIAchievementItemObject>(root, &ZKUIAchievementItemObject::OnClickInfo,
-                                        &ZKUIAchievementItemObject::OnClickEnter);
+    using A = ZKUIAchievementItemObject;
+    A* row = BuildRow<A>(root, &A::OnClickInfo, &A::OnClickEnter, &A::OnClickRewardItem);
+    row->m_TutorialFocusObjectGetRewardButton = row->m_GetGroup;
 }
 
 void Build(Object& root)
@@ -138,6 +152,7 @@ void Build(Object& root)
     auto* questTab = quests->AddComponent<ZKUIQuestInfo>();
     questTab->m_MissionGroupType = ZKMissionGroupType::Quest;
     questTab->m_RemainTimeLabel = PB::Caption(*quests, "Label_RemainTime", 28, {560, 40}, {0, 340, 0});
+    questTab->m_RewardSound = PB::CustomSound(*quests, ZKSocialRewardSoundID);
     questTab->m_list = ZKPopupScrollList::Make(*quests, ListSize, {0, -60, 0}, RowSize);
     Object* lock = B::Child(*quests, "Group_Lock", {}, false);
     engine::ui::Sprite* cover = B::AddSprite(*lock, "Cover", B::CommonAtlas, "UI_Panel", {600, 760}, {0, -60, 0}, 40);
@@ -153,6 +168,7 @@ void Build(Object& root)
     auto* achievementTab = achievements->AddComponent<ZKUIAchievementInfo>();
     achievementTab->m_MissionGroupType = ZKMissionGroupType::Achievement;
     achievementTab->m_list = ZKPopupScrollList::Make(*achievements, {600, 820}, {0, -30, 0}, RowSize);
+    achievementTab->m_RewardSound = PB::CustomSound(*achievements, ZKSocialRewardSoundID);
     popup->m_achievements = achievementTab;
 
     Object* close = PB::TextButton(panel, "Button_Close", "UI_Button_Red", {0, -490, 0}, "Close",
@@ -170,12 +186,19 @@ void Attach(Object& object, engine::ui::Grid& grid, const std::string& name)
     object.SetName(name);
 }
 
-// Gold and chocolate fly to the counters (play the sound), anything else
-// opens its popup; entries naming no item are skipped.
+// Gold and chocolate fly to the counters (the tab then plays its sound),
+// anything else opens its popup; entries naming no item are skipped.
 void ShowFirstReward(const ZKRewardResult* reward, engine::Vector3 from, std::function<void(bool)> shown)
 {
     std::vector<ZKRewardEntry> entries = ZKRewardLogic::GetRewardEntryList(reward, false, ZKGameConstants::Table);
     ZKPopupOpener::OpenItemGetResultFirst(from, &entries, std::move(shown));
+}
+
+// Where a row's reward leaves from: its item icon.
+engine::Vector3 RewardIconPosition(const ZKUIMissionRow& row)
+{
+    const engine::ui::Sprite* icon = row.m_ItemIcon.Get();
+    return (icon ? icon->GetObject() : row.GetObject()).GetTransform().GetPosition();
 }
 
 void AskToPlay(uint32_t title, const char* fallback)
@@ -336,6 +359,21 @@ void ZKUIAchievementItemObject::OnClickEnter()
         m_onClick(*this, m_uid);
 }
 
+void ZKUIAchievementItemObject::OnClickRewardItem()
+{
+    const auto& find = ZKPopupServices::Get().FindItem;
+    const ZKItemData* item = find && RewardItemUID() ? find(RewardItemUID()) : nullptr;
+    if (item && item->IsAvatar() && S().OpenAvatarPreview)
+        S().OpenAvatarPreview(item->UID, nullptr);
+}
+
+void ZKUIAchievementItemObject::AddTutorialFocusComponent(const std::string& name)
+{
+    engine::Object* button = m_TutorialFocusObjectGetRewardButton.Get();
+    if (button && !button->GetComponent<ZKTutorialFocusObject>())
+        ZKTutorialFocusObject::Mark(*button, name);
+}
+
 // ---- Tabs ----
 
 void ZKUIMissionGroupObject::SetActive(bool active)
@@ -436,22 +474,28 @@ void ZKUIQuestInfo::Update()
 
 void ZKUIQuestInfo::OnQuestReward(ZKUIQuestItem& row)
 {
-    const engine::Vector3 from = row.GetObject().GetTransform().GetPosition();
+    const engine::Vector3 from = RewardIconPosition(row);
     ZKRequestSender::ClearQuest(
-        row.GroupID(),
-        ZKPopupRequest::Locked(
-            [tab = engine::Handle<ZKUIQuestInfo>(this), from](const ZKRequestRecordPtr& answer)
-            {
-                if (!answer || !answer->IsSuccess)
-                    return ZKPopupOpener::ShowConfirmError();
-                const auto* cleared = ZKRecordAs<ZKClearQuestResponse>(answer);
-                ShowFirstReward(cleared ? cleared->GrantedReward.get() : nullptr, from,
-                                [tab](bool)
-                                {
-                                    if (ZKUIQuestInfo* t = tab.Get())
-                                        t->UpdateUIState();
-                                });
-            }));
+        row.GroupID(), ZKPopupRequest::Locked(
+                           [tab = engine::Handle<ZKUIQuestInfo>(this), from](const ZKRequestRecordPtr& answer)
+                           {
+                               if (!answer || !answer->IsSuccess)
+                                   return ZKPopupOpener::ShowConfirmError();
+                               const auto* cleared = ZKRecordAs<ZKClearQuestResponse>(answer);
+                               ShowFirstReward(cleared ? cleared->GrantedReward.get() : nullptr, from,
+                                               [tab](bool playSound)
+                                               {
+                                                   if (ZKUIQuestInfo* t = tab.Get())
+                                                       t->OnRewardShown(playSound);
+                                               });
+                           }));
+}
+
+void ZKUIQuestInfo::OnRewardShown(bool playSound)
+{
+    if (playSound)
+        m_rewardSounds += PB::PlaySound(m_RewardSound.Get());
+    UpdateUIState();
 }
 
 void ZKUIQuestInfo::OnQuestInfo(ZKQuestComplementType type)
@@ -474,6 +518,8 @@ bool ZKUIAchievementInfo::Initialize()
         if (!row)
             break;
         Attach(row->GetObject(), *grid, Digits("%03d", record->UIOrder));
+        if (record->AchievementType == ZKAchievementType::AccumGold)
+            row->AddTutorialFocusComponent(RewardFocusName);
         row->SetAchievementID(record->UID);
         row->SetEventListener(
             [tab = engine::Handle<ZKUIAchievementInfo>(this)](ZKUIAchievementItemObject& r, uint32_t id)
@@ -515,7 +561,7 @@ void ZKUIAchievementInfo::CenterOnFirstReady()
 
 void ZKUIAchievementInfo::RequestReward(ZKUIAchievementItemObject& row, uint32_t uid)
 {
-    const engine::Vector3 from = row.GetObject().GetTransform().GetPosition();
+    const engine::Vector3 from = RewardIconPosition(row);
     ZKRequestSender::GetAchievementReward(
         uid, ZKPopupRequest::Locked(
                  [tab = engine::Handle<ZKUIAchievementInfo>(this), from](const ZKRequestRecordPtr& answer)
@@ -525,12 +571,19 @@ void ZKUIAchievementInfo::RequestReward(ZKUIAchievementItemObject& row, uint32_t
                          return;
                      const auto* paid = ZKRecordAs<ZKGetAchievementRewardResponse>(answer);
                      ShowFirstReward(paid ? paid->Reward.get() : nullptr, from,
-                                     [tab](bool)
+                                     [tab](bool playSound)
                                      {
                                          if (ZKUIAchievementInfo* t = tab.Get())
-                                             t->RefreshItems();
+                                             t->OnRewardShown(playSound);
                                      });
                  }));
+}
+
+void ZKUIAchievementInfo::OnRewardShown(bool playSound)
+{
+    if (playSound)
+        m_rewardSounds += PB::PlaySound(m_RewardSound.Get());
+    RefreshItems();
 }
 
 void ZKUIAchievementInfo::AskMoveToStage(ZKAchievementType type)

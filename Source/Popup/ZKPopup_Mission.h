@@ -24,6 +24,7 @@ class Sprite;
 } // namespace engine
 
 class ZKQuestState;
+class ZKUISound;
 enum class ZKAchievementType : int32_t;
 enum class ZKQuestComplementType : int32_t;
 
@@ -107,8 +108,14 @@ public:
     void SetEventListener(std::function<void(ZKUIAchievementItemObject&, uint32_t)> onClick,
                           std::function<void(ZKAchievementType)> onInfo);
     void UpdateUI(int32_t stepIndex);
+    // Once: a tutorial step points at the claim button under this name.
+    void AddTutorialFocusComponent(const std::string& name);
     void OnClickInfo();
     void OnClickEnter();
+    // An avatar reward opens its try-on.
+    void OnClickRewardItem();
+
+    engine::Handle<engine::Object> m_TutorialFocusObjectGetRewardButton;
 
 private:
     uint32_t m_uid = 0;
@@ -144,10 +151,14 @@ public:
     void UpdateUIState();
     void UpdateRemainTime();
     void OnQuestReward(ZKUIQuestItem& row);
+    // The reward has been shown: its sound when it flew, then the rows again.
+    void OnRewardShown(bool playSound);
     static void OnQuestInfo(ZKQuestComplementType type);
     const std::vector<engine::Handle<ZKUIQuestItem>>& GetRows() const { return m_rows; }
+    int RewardSoundsPlayed() const { return m_rewardSounds; }
 
     engine::Handle<engine::ui::Label> m_RemainTimeLabel;
+    engine::Handle<ZKUISound> m_RewardSound;
     ZKPopupScrollList m_list;
 
 protected:
@@ -157,6 +168,7 @@ protected:
 private:
     std::vector<engine::Handle<ZKUIQuestItem>> m_rows;
     bool m_renewAsked = false;
+    int m_rewardSounds = 0;
 };
 
 // Every achievement of the table in its table order, centred on the first
@@ -169,15 +181,20 @@ public:
     void UpdateUIState(bool reposition);
     void RefreshItems();
     void RequestReward(ZKUIAchievementItemObject& row, uint32_t uid);
+    void OnRewardShown(bool playSound);
     static void AskMoveToStage(ZKAchievementType type);
     const std::vector<engine::Handle<ZKUIAchievementItemObject>>& GetRows() const { return m_rows; }
+    int RewardSoundsPlayed() const { return m_rewardSounds; }
+    static constexpr const char* RewardFocusName = "AchievementRewardBtn";
 
     ZKPopupScrollList m_list;
+    engine::Handle<ZKUISound> m_RewardSound;
 
 private:
     void CenterOnFirstReady();
 
     std::vector<engine::Handle<ZKUIAchievementItemObject>> m_rows;
+    int m_rewardSounds = 0;
 };
 
 // The quests and achievements; the quest tab shows its lock until quests open.

@@ -10,9 +10,11 @@
 #include "ZKSocialServices.h"
 #include "ZKUITemplate.h"
 #include "ZKUITextTranslation.h"
+#include "ZKUIWidgetDepthController.h"
 
 #include "engine/TemplateLibrary.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -104,6 +106,7 @@ void BuildRow(Object& root)
     price->SetDimensions(90, 50);
     row->m_BuyPriceLabel = price;
     row->m_BuyGroup = buy;
+    row->m_WidgetDepthController = root.AddComponent<ZKUIWidgetDepthController>();
 }
 
 void Build(Object& root)
@@ -155,6 +158,21 @@ void ZKUIMusicListItem::Initialize(uint32_t musicItemID, Callback onUse, Callbac
     m_onUse = std::move(onUse);
     m_onSelect = std::move(onSelect);
     m_onBuy = std::move(onBuy);
+    if (ZKUIWidgetDepthController* depth = m_WidgetDepthController.Get())
+        depth->CalcWidgetList();
+    ResetForDirect();
+}
+
+void ZKUIMusicListItem::ModDepth(int depth)
+{
+    if (ZKUIWidgetDepthController* controller = m_WidgetDepthController.Get())
+        controller->ModDepth(depth);
+}
+
+int ZKUIMusicListItem::GetDepthOffset() const
+{
+    const ZKUIWidgetDepthController* controller = m_WidgetDepthController.Get();
+    return controller ? controller->GetCurrModDepth() : 0;
 }
 
 bool ZKUIMusicListItem::UpdateUIState()
@@ -343,7 +361,10 @@ void ZKPopup_MusicList::RefreshRows()
     bool changed = false;
     for (const auto& handle : m_rows)
         if (R* row = handle.Get())
+        {
+            row->ResetForDirect();
             changed = row->UpdateUIState() || changed;
+        }
     m_list.Reposition(changed);
 }
 
@@ -468,6 +489,8 @@ engine::Routine ZKPopup_MusicList::MoveRowDirect(engine::Handle<ZKUIMusicListIte
     R* moving = handle.Get();
     int32_t from = moving ? moving->PrevIndex : 0;
     const int32_t to = moving ? moving->CurrIndex : 0;
+    if (moving)
+        moving->ModDepth(MovingDepth);
     int steps = 0;
     for (int loops = 0; moving && from != to && loops < 499; ++loops)
     {
@@ -485,7 +508,7 @@ engine::Routine ZKPopup_MusicList::MoveRowDirect(engine::Handle<ZKUIMusicListIte
             for (float t = 0; t < d;)
             {
                 co_await engine::NextFrame{};
-                t += 1.0f / 60;
+                t += GetWorld().GetClock().GetDeltaTime();
                 const float k = std::min(t / d, 1.0f);
                 if ((moving = handle.Get()) == nullptr)
                     break;
@@ -504,6 +527,8 @@ engine::Routine ZKPopup_MusicList::MoveRowDirect(engine::Handle<ZKUIMusicListIte
             other->SetLocalPos(a);
         from = next;
     }
+    if (R* row = handle.Get())
+        row->ModDepth(0);
     m_list.Reposition(false);
     if (ZKInputLocker* l = ZKInputLocker::Instance())
         l->DirectUnLock(LockKey);

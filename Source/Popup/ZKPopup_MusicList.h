@@ -22,6 +22,7 @@ class Label;
 class Sprite;
 } // namespace ui
 } // namespace engine
+class ZKUIWidgetDepthController;
 
 enum class ZKMusicPlayOption : int32_t
 {
@@ -52,6 +53,10 @@ public:
     void UpdateGuideIcon();
     void SetIndex(int32_t index);
     void SetLocalPos(engine::Vector3 position);
+    // A moving row is drawn over the rows it passes; put back, it sits as built.
+    void ModDepth(int depth);
+    void ResetForDirect() { ModDepth(0); }
+    int GetDepthOffset() const;
     void OnClickUseItem();
     void OnSelectItem();
     void OnClickBuyItem();
@@ -71,6 +76,7 @@ public:
     engine::Handle<engine::Object> m_NotCurrPlayingGroup;
     engine::Handle<engine::ui::Label> m_BuyPriceLabel;
     engine::Handle<engine::Object> m_GuideIcon;
+    engine::Handle<ZKUIWidgetDepthController> m_WidgetDepthController;
 
 protected:
     bool OnInit() override { return true; }
@@ -91,6 +97,7 @@ public:
     static void RegisterTemplate(engine::TemplateLibrary& library);
     static constexpr const char* LockKey = "musicdirect";
     static constexpr int AnimatedSteps = 4;
+    static constexpr int MovingDepth = 50;
     struct Texts
     {
         static constexpr uint32_t Title = 901770;

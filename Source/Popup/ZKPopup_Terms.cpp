@@ -3,6 +3,7 @@
 #include "ZKAppEnvironment.h"
 #include "ZKPopupBuild.h"
 #include "ZKPopupOpener.h"
+#include "ZKPopupScrollList.h"
 #include "ZKResourceCache.h"
 #include "ZKStoredPrefs.h"
 #include "ZKUITextTranslation.h"
@@ -10,6 +11,7 @@
 #include "engine/Preferences.h"
 #include "engine/TemplateLibrary.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 
 namespace
@@ -19,7 +21,13 @@ using B = ZKHudBuild;
 using engine::Object;
 using P = ZKPopup_Terms;
 
-// One document: its heading, its text on a light sheet, and its tick box.
+// Clear of the tick box below it.
+constexpr engine::Vector2 TextWindow{560, 230};
+// Room between wrapped lines, so a line's low strokes keep off the next one's.
+constexpr float LineSpacing = 8;
+
+// One document: its heading, its text scrolling on a light sheet, and its
+// tick box.
 void AddDocument(Object& panel, const char* name, float y, uint32_t headingId, const char* heading,
                  void (P::*onTick)(), P* popup, engine::Handle<engine::ui::Label>& text,
                  engine::Handle<engine::ui::Sprite>& tick)
@@ -27,7 +35,17 @@ void AddDocument(Object& panel, const char* name, float y, uint32_t headingId, c
     Object* group = B::Child(panel, name, {0, y, 0});
     B::AddSprite(*group, "BG", B::CommonAtlas, "UI_Panel", {600, 330}, {0, -20, 0}, 12)
         ->SetColor({0.97f, 0.94f, 0.88f, 1});
-    engine::ui::Label* body = PB::Caption(*group, "Label_Text", 22, {560, 250}, {0, -10, 0});
+    engine::ui::ScrollView* view = ZKPopupScrollList::MakeWindow(*group, TextWindow, {0, 0, 0});
+    Object* window = &view->GetObject();
+    popup->m_PanelList.emplace_back(view);
+    // The whole document at its own size, from the window's top down.
+    engine::ui::Label* body = PB::Caption(*window, "Label_Text", 22, TextWindow, {0, TextWindow.y / 2, 0});
+    body->SetPivot(engine::ui::Pivot::Top);
+    body->SetAlignment(engine::TextAlign::Left);
+    body->SetOverflow(engine::ui::Label::Overflow::ResizeHeight);
+    body->SetSpacing(0, LineSpacing);
+    body->SetHitTarget(true);
+    body->GetObject().AddComponent<engine::ui::DragScrollView>()->SetScrollView(view);
     text = body;
     engine::ui::Sprite* box = B::AddSprite(*group, "Button_Tick", B::CommonAtlas, "UI_Button_Grey", {500, 64},
                                            {0, -160, 0}, 20);
@@ -120,7 +138,7 @@ bool ZKPopup_Terms::OnShow(ZKPopupArgs&)
     PB::SetShown(m_LockerGroup, false);
     PB::SetText(m_TermsLabel, LoadText(TermsResource));
     PB::SetText(m_InfoCollectLabel, LoadText(InfoCollectResource));
-    UpdateCheckMarks();
+    UpdateUIState();
     PB::SetShown(m_TermsAutoHideGroup, false);
     return true;
 }
@@ -146,6 +164,14 @@ void ZKPopup_Terms::OnClickPersonalInfoCollect()
     m_infoCollectAgreed = !m_infoCollectAgreed;
     UpdateCheckMarks();
     TryAgree();
+}
+
+void ZKPopup_Terms::UpdateUIState()
+{
+    UpdateCheckMarks();
+    for (const auto& handle : m_PanelList)
+        if (engine::ui::ScrollView* view = handle.Get())
+            view->ResetPosition();
 }
 
 void ZKPopup_Terms::UpdateCheckMarks()

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine
 {
@@ -17,6 +18,7 @@ class TemplateLibrary;
 namespace ui
 {
 class Label;
+class ScrollView;
 class Sprite;
 } // namespace ui
 } // namespace engine
@@ -64,6 +66,8 @@ public:
     engine::Handle<engine::ui::Sprite> m_InfoCollectCheckSprite;
     engine::Handle<engine::Object> m_LockerGroup;
     engine::Handle<engine::Object> m_TermsAutoHideGroup;
+    // The documents' scrolling panels, back at their start on every show.
+    std::vector<engine::Handle<engine::ui::ScrollView>> m_PanelList;
 
 protected:
     bool CanShow(const ZKPopupArgs& args) override;
@@ -72,6 +76,7 @@ protected:
     bool TryClose() override { return true; }
 
 private:
+    void UpdateUIState();
     void UpdateCheckMarks();
     void TryAgree();
     engine::Routine CloseAfterDelay(float seconds);

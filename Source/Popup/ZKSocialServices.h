@@ -17,6 +17,10 @@ class ZKUserMailBox;
 class ZKUserQuestList;
 enum class ZKAchievementState : int32_t;
 
+// What the mission, collection and feed popups play as a reward they granted
+// starts to fly to the goods bar.
+inline constexpr uint32_t ZKSocialRewardSoundID = 195587;
+
 // What the mail, feed and list popups read of the player beyond the shared
 // popup services. The game fills it from its modules at boot; tests fill it
 // by hand. A missing answer reads as nothing stored, nothing running.

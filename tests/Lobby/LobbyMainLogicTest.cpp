@@ -5,6 +5,7 @@
 #include "ZKFieldHomeLogic.h"
 #include "ZKFieldContentsLogicFactory.h"
 #include "ZKFieldMainLogic.h"
+#include "ZKInputLocker.h"
 #include "ZKLobbySceneFramework.h"
 #include "ZKSceneChangeArgs.h"
 #include "ZKUIFieldContents_Pvp.h"
@@ -226,6 +227,66 @@ TEST_F(LobbyScene, WithoutArgumentsTheHomeShowsAndMessagesSwitchTabs)
     EXPECT_EQ(popups.Names(), (std::vector<std::string>{"IngameEnter"})) << "the guide starts the next stage";
     scene.Release();
     ZKMessageSender::SendAndFlush(select);
+}
+
+// After an album's photo (the message from the album, or the lobby's own
+// call) the home comes back, input is held for half a second, then the feed
+// opens on the current album's post; a visit that ends first frees the input.
+TEST_F(LobbyScene, TheAlbumFeedStepWaitsUnderALockThenOpensTheFeedOnTheAlbumsPost)
+{
+    world.CreateObject("InputLocker")->AddComponent<ZKInputLocker>();
+    ZKInputLocker* locker = ZKInputLocker::Instance();
+    ASSERT_NE(locker, nullptr);
+    // Whether the step holds its own key (the tabs take keys of their own).
+    const auto held = [locker]
+    {
+        const char* key = ZKLobbySceneFramework::AlbumFeedLockKey;
+        const bool free = locker->DirectLock(key);
+        if (free)
+            locker->DirectUnLock(key);
+        return !free;
+    };
+    for (bool released : {false, true})
+    {
+        SCOPED_TRACE(released ? "the visit ends first" : "the feed opens");
+        popups.opened.clear();
+        ZKLobbySceneFramework scene;
+        scene.Setup(nullptr);
+        scene.RunFirstContents();
+        auto select = std::make_shared<ZKSelectFieldContentsMessage>();
+        select->Contents = T::Costume;
+        ZKMessageSender::SendAndFlush(select);
+        ZKMessageSender::SendAndFlush(std::make_shared<ZKForceShowSNSUIMessage>());
+        EXPECT_EQ(scene.GetMainLogic()->GetSwitcher()->GetCurrentType(), T::Home);
+        EXPECT_TRUE(held());
+        const auto step = [&](int frames)
+        {
+            for (int i = 0; i < frames; ++i)
+            {
+                world.RunFrame(0.1);
+                scene.OnStartedUpdate();
+            }
+        };
+        if (released)
+        {
+            step(2);
+            scene.Release();
+            EXPECT_FALSE(held()) << "no lock outlives the visit";
+            EXPECT_TRUE(popups.opened.empty());
+            continue;
+        }
+        step(4);
+        EXPECT_TRUE(popups.opened.empty()) << "not before half a second";
+        EXPECT_TRUE(held());
+        step(2);
+        ASSERT_EQ(popups.Names(), (std::vector<std::string>{"SNS"}));
+        EXPECT_TRUE(popups.opened[0].Flag) << "on the current album's post";
+        EXPECT_FALSE(scene.IsAlbumFeedWaiting());
+        EXPECT_FALSE(held());
+        step(10);
+        EXPECT_EQ(popups.opened.size(), 1u) << "once";
+        scene.Release();
+    }
 }
 } // namespace
 

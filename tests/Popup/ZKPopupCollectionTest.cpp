@@ -3,6 +3,7 @@
 // previews, the completion reward, and a picture.
 #include "ZKAccountRecords.h"
 #include "ZKCollectionData.h"
+#include "ZKGameConstants.h"
 #include "ZKPopupOpener.h"
 #include "ZKPopupPictureSupport.h"
 #include "ZKPopupTestItems.h"
@@ -23,6 +24,7 @@ namespace
 using Kind = ZKRequestKind;
 using CS = ZKCollectionState;
 constexpr uint32_t TicketUID = 1004;
+constexpr uint32_t GoldUID = 1001;
 
 class ZKPopupCollectionTest : public ZKPopupPictureTest
 {
@@ -30,6 +32,8 @@ protected:
     ZKPopupCollectionTest()
     {
         items.Add(std::make_unique<ZKItemData>(), TicketUID, "Icon_Ticket");
+        items.Add(std::make_unique<ZKItemData>(), GoldUID, "t_Coin");
+        ZKGameConstants::Table.GoldItemUID = GoldUID;
         for (uint32_t uid = 1101; uid <= 1112; ++uid)
             items.Add(std::make_unique<ZKItemData>(), uid, uid % 2 ? "hud_character" : "hud_character_smile");
         ZKSocialServices& s = ZKSocialServices::Get();
@@ -50,11 +54,15 @@ protected:
                 if (!pending.erase(f.GetRequest().CollectionID))
                     return f.Refuse();
                 auto reward = std::make_shared<ZKRewardResult>();
-                reward->ItemList = std::vector<ZKItemGrant>{{TicketUID, 3}};
+                reward->ItemList = std::vector<ZKItemGrant>{{rewardItem, 3}};
                 f.GetResponse().Reward = reward;
             });
     }
-    ~ZKPopupCollectionTest() override { ZKSocialServices::Reset(); }
+    ~ZKPopupCollectionTest() override
+    {
+        ZKSocialServices::Reset();
+        ZKGameConstants::Table = {};
+    }
     void Collection(uint32_t uid, CS state, int32_t group, int32_t level, std::vector<uint32_t> itemList,
                     int32_t season = -1)
     {
@@ -94,6 +102,7 @@ protected:
     std::set<uint32_t> pending, held, buyable, levelLocked;
     bool seasonWaiting = false;
     int32_t ticketSeason = -1;
+    uint32_t rewardItem = TicketUID;
     std::vector<uint32_t> previewed;
 };
 } // namespace
@@ -190,6 +199,66 @@ TEST_F(ZKPopupCollectionTest, AWaitingRewardIsClaimedOnceAndTheRowRefreshes)
     Frames(30);
     EXPECT_FALSE(On(Row(*popup, 1).m_RewardGroup));
     EXPECT_TRUE(previewed.empty());
+}
+
+// The reward is taken in the collection popup: the complete popup's row shows
+// the collection without it, even while it waits.
+TEST_F(ZKPopupCollectionTest, TheCompletePopupShowsItsCollectionWithoutTheReward)
+{
+    Collection(1, CS::Complete, 1, 1, {1101, 1102, 1103});
+    held = {1101, 1102, 1103};
+    pending = {1};
+    auto args = std::make_shared<ZKPopupArgs_CollectionComplete>();
+    args->CollectionUID = 1;
+    ASSERT_TRUE(ZKPopupOpener::OpenPopup(args));
+    Frames(30);
+    auto* popup = Shown<ZKPopup_CollectionComplete>(ZKPopupType::CollectionComplete);
+    ASSERT_NE(popup, nullptr);
+    const ZKUICollectionItemObject* row = popup->m_CollectionItemObject.Get();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->m_NameLabel.Get()->GetText(), "Collection 1");
+    EXPECT_TRUE(On(row->m_CompleteGroup));
+    EXPECT_FALSE(On(row->m_RewardGroup));
+    EXPECT_FALSE(On(row->m_GuideGroup));
+    const_cast<ZKUICollectionItemObject*>(row)->OnClickDragItem();
+    EXPECT_TRUE(previewed.empty()) << "its row opens nothing";
+    Draw("collection-complete.png");
+}
+
+// Gold or chocolate that flies to the counters sounds; an item shown in its
+// own popup does not.
+TEST_F(ZKPopupCollectionTest, AClaimedRewardSoundsOnlyWhenItFlies)
+{
+    struct Case
+    {
+        const char* name;
+        uint32_t item;
+        int sounds;
+    } const cases[] = {{"gold", GoldUID, 1}, {"a ticket", TicketUID, 0}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        rewardItem = c.item;
+        table.DataList.clear();
+        entries.clear();
+        Collection(1, CS::Complete, 1, 1, {1101});
+        held = {1101};
+        pending = {1};
+        ZKPopup_Collection* popup = Open();
+        ASSERT_NE(popup, nullptr);
+        const int before = popup->RewardSoundsPlayed();
+        const_cast<ZKUICollectionItemObject&>(Row(*popup, 1)).OnClickReward();
+        Frames(5);
+        if (auto* shown = Shown<ZKPopup_ItemGetResult>(ZKPopupType::ItemGetResult))
+        {
+            shown->OnClickConfirm();
+            Frames(30);
+        }
+        EXPECT_EQ(popup->RewardSoundsPlayed() - before, c.sounds);
+        EXPECT_FALSE(On(Row(*popup, 1).m_RewardGroup)) << "the rows refresh either way";
+        ZKPopupOpener::CloseAllPopups();
+        Frames(30);
+    }
 }
 
 TEST_F(ZKPopupCollectionTest, TheCollectionsDrawAPicture)

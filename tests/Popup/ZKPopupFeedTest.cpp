@@ -138,10 +138,40 @@ TEST_F(ZKPopupFeedTest, EachPostsGoldIsTakenOnce)
     EXPECT_EQ(paid, 1);
     EXPECT_FALSE(On(row.m_GoldGetGroup));
     EXPECT_FALSE(ZKUIGlobalError::IsActive());
+    EXPECT_EQ(popup->RewardSoundsPlayed(), 1) << "the gold flies off with its sound";
     // A second answer for the same post is refused and shows the error.
     popup->OnItemReward(row);
     EXPECT_EQ(paid, 1);
     EXPECT_TRUE(ZKUIGlobalError::IsActive());
+    EXPECT_EQ(popup->RewardSoundsPlayed(), 1) << "nothing taken, nothing heard";
+}
+
+// The album's entry opens the feed on the current album's own post; without
+// one the feed opens unfocused.
+TEST_F(ZKPopupFeedTest, TheAlbumsEntryOpensOnTheCurrentAlbumsPost)
+{
+    Post(1, ZKSNSPostType::NormalStage);
+    Post(2, ZKSNSPostType::AlbumDeco, 0);
+    Post(3, ZKSNSPostType::NormalStage, 1);
+    Post(4, ZKSNSPostType::AlbumDeco, 1);
+    Post(5, ZKSNSPostType::AlbumDeco, 1);
+    struct Case
+    {
+        int32_t album;
+        int64_t focus;
+    } const cases[] = {{1, 4}, {0, 2}, {2, 0}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.album);
+        currentAlbum = c.album;
+        EXPECT_TRUE(ZKPopup_SNS::OpenForCurrentAlbum());
+        Frames(30);
+        ZKPopup_SNS* popup = Shown<ZKPopup_SNS>(ZKPopupType::SNS);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->GetFocusUID(), c.focus);
+        ZKPopupOpener::CloseAllPopups();
+        Frames(30);
+    }
 }
 
 TEST_F(ZKPopupFeedTest, APvpPostShowsItsValueInItsOwnLayout)
@@ -173,9 +203,12 @@ TEST_F(ZKPopupFeedTest, PicturesFitTheBoxByTheirLongerSide)
     Post(1, ZKSNSPostType::NormalStage, 0, false, "tall");
     ZKPopup_SNS* popup = Open();
     ASSERT_NE(popup, nullptr);
+    // The row's box is square; the tall picture takes its height and half of it.
+    const engine::Vector2 box = Row(*popup, 0).m_StdSize;
+    ASSERT_FLOAT_EQ(box.x, box.y);
     const engine::ui::Sprite& icon = *Row(*popup, 0).m_MainSprite.Get();
-    EXPECT_FLOAT_EQ(icon.GetWidth(), 150);
-    EXPECT_FLOAT_EQ(icon.GetHeight(), 300);
+    EXPECT_FLOAT_EQ(icon.GetWidth(), box.y / 2);
+    EXPECT_FLOAT_EQ(icon.GetHeight(), box.y);
 }
 
 // An album post without a photo offers to take one: at once for the album

@@ -4,15 +4,19 @@
 #include "ZKAccountRecords.h"
 #include "ZKAchievementData.h"
 #include "ZKContentsMissions.h"
+#include "ZKGameConstants.h"
 #include "ZKItemData.h"
 #include "ZKPopupOpener.h"
 #include "ZKPopupPictureSupport.h"
+#include "ZKPopupTestGoodsBar.h"
+#include "ZKPopupTestItems.h"
 #include "ZKPopup_Common.h"
 #include "ZKPopup_ItemGetResult.h"
 #include "ZKPopup_Mission.h"
 #include "ZKPopupTestItems.h"
 #include "ZKRequestTestWorld.h"
 #include "ZKSocialServices.h"
+#include "ZKTutorialFocusObject.h"
 #include "ZKUIGlobalError.h"
 #include "ZKUserQuestList.h"
 
@@ -80,7 +84,7 @@ protected:
                     return f.Refuse();
                 state->IsComplete = true;
                 auto reward = std::make_shared<ZKRewardResult>();
-                reward->ItemList = std::vector<ZKItemGrant>{{TicketUID, 2}};
+                reward->ItemList = std::vector<ZKItemGrant>{{grant, 2}};
                 f.GetResponse().GrantedReward = reward;
             });
         requests.processor->Register<Kind::GetAchievementReward>(
@@ -89,11 +93,15 @@ protected:
                 claimed.push_back(f.GetRequest().AchievementUID);
                 ++progress[f.GetRequest().AchievementUID].first;
                 auto reward = std::make_shared<ZKRewardResult>();
-                reward->ItemList = std::vector<ZKItemGrant>{{TicketUID, 1}};
+                reward->ItemList = std::vector<ZKItemGrant>{{grant, 1}};
                 f.GetResponse().Reward = reward;
             });
     }
-    ~ZKPopupMissionTest() override { ZKSocialServices::Reset(); }
+    ~ZKPopupMissionTest() override
+    {
+        ZKSocialServices::Reset();
+        ZKGameConstants::ResetTableValues();
+    }
 
     void Quest(uint32_t uid, int32_t group, QT type, int32_t goal, uint32_t reward, const char* text)
     {
@@ -170,6 +178,7 @@ protected:
     int updates = 0;
     bool refuseRenewal = false;
     std::vector<uint32_t> claimed;
+    uint32_t grant = TicketUID;
 };
 } // namespace
 
@@ -403,6 +412,108 @@ TEST_F(ZKPopupMissionTest, OnlyInGameAchievementsOfferToGoAndPlay)
         ZKPopupOpener::CloseAllPopups();
         Frames(30);
     }
+}
+
+// Gold flies to the counter from the row's reward icon and the tab sounds;
+// an item opens its popup, without the sound.
+TEST_F(ZKPopupMissionTest, AClaimedRewardFliesFromItsIconAndSoundsOnlyWhenItFlies)
+{
+    ZKGameConstants::Table.GoldItemUID = GoldUID;
+    ZKPopupTestGoodsBar goods(world);
+    ASSERT_NE(goods.bar, nullptr);
+    struct Case
+    {
+        ZKMissionGroupType tab;
+        uint32_t grant;
+        int sounds;
+    } const cases[] = {{ZKMissionGroupType::Quest, GoldUID, 1},
+                       {ZKMissionGroupType::Quest, TicketUID, 0},
+                       {ZKMissionGroupType::Achievement, GoldUID, 1},
+                       {ZKMissionGroupType::Achievement, TicketUID, 0}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << int(c.tab) << " " << c.grant);
+        grant = c.grant;
+        SetQuest(1, 30);
+        progress[12] = {0, 12};
+        goods.flights.clear();
+        ZKPopup_Mission* popup = Open(c.tab);
+        ASSERT_NE(popup, nullptr);
+        const bool quest = c.tab == ZKMissionGroupType::Quest;
+        ZKUIMissionRow* row =
+            quest ? static_cast<ZKUIMissionRow*>(const_cast<ZKUIQuestItem*>(QuestRow(*popup, 1)))
+                  : const_cast<ZKUIAchievementItemObject*>(AchievementRow(*popup, 12));
+        ASSERT_NE(row, nullptr);
+        const engine::Vector3 icon = row->m_ItemIcon.Get()->GetTransform().GetPosition();
+        const auto sounds = [&]
+        {
+            return quest ? popup->GetQuestTab()->RewardSoundsPlayed()
+                         : popup->GetAchievementTab()->RewardSoundsPlayed();
+        };
+        const int before = sounds();
+        if (quest)
+            static_cast<ZKUIQuestItem*>(row)->OnClickGetReward();
+        else
+            static_cast<ZKUIAchievementItemObject*>(row)->OnClickEnter();
+        Frames(5);
+        if (auto* shown = Shown<ZKPopup_ItemGetResult>(ZKPopupType::ItemGetResult))
+        {
+            shown->OnClickConfirm();
+            Frames(30);
+        }
+        EXPECT_EQ(sounds() - before, c.sounds);
+        ASSERT_EQ(goods.flights.size(), c.grant == GoldUID ? 1u : 0u);
+        if (!goods.flights.empty())
+        {
+            EXPECT_FLOAT_EQ(goods.flights[0].Start.x, icon.x) << "from the icon, not the row";
+            EXPECT_FLOAT_EQ(goods.flights[0].Start.y, icon.y);
+        }
+        ZKPopupOpener::CloseAllPopups();
+        Frames(30);
+    }
+}
+
+// A tutorial step points at the gold achievement's claim button, and only there.
+TEST_F(ZKPopupMissionTest, TheGoldAchievementsClaimButtonIsTheTutorialsTarget)
+{
+    progress[11] = {0, 1000};
+    ZKPopup_Mission* popup = Open(ZKMissionGroupType::Achievement);
+    ASSERT_NE(popup, nullptr);
+    for (uint32_t uid : {11u, 12u, 13u})
+    {
+        const engine::Object* button = AchievementRow(*popup, uid)->m_GetGroup.Get();
+        ASSERT_NE(button, nullptr);
+        const auto* focus = button->GetComponent<ZKTutorialFocusObject>();
+        EXPECT_EQ(focus != nullptr, uid == 11) << uid;
+        if (focus)
+        {
+            EXPECT_EQ(focus->m_FocusObjectName, "AchievementRewardBtn");
+        }
+    }
+    const ZKTutorialFocusObject* found =
+        ZKTutorialFocusObject::FindTutorialFocusObjectByName("AchievementRewardBtn");
+    ASSERT_NE(found, nullptr) << "shown while its reward waits";
+    EXPECT_EQ(&found->GetObject(), AchievementRow(*popup, 11)->m_GetGroup.Get());
+}
+
+// Tapping an avatar reward opens its try-on; other rewards open nothing.
+TEST_F(ZKPopupMissionTest, TappingAnAvatarRewardOpensItsTryOn)
+{
+    constexpr uint32_t GuitarUID = 1005;
+    items.Add(std::make_unique<ZKItemData_Guitar>(), GuitarUID, "hud_character");
+    drops[4] = {GuitarUID, 1};
+    ZKSocialServices::Get().AchievementRewardID = [](uint32_t uid) { return uid == 13 ? 4u : 3u; };
+    std::vector<uint32_t> previewed;
+    ZKSocialServices::Get().OpenAvatarPreview = [&](uint32_t uid, std::function<void()> onBought)
+    {
+        EXPECT_FALSE(onBought) << "nothing to buy from here";
+        previewed.push_back(uid);
+    };
+    ZKPopup_Mission* popup = Open(ZKMissionGroupType::Achievement);
+    ASSERT_NE(popup, nullptr);
+    for (uint32_t uid : {11u, 12u, 13u})
+        const_cast<ZKUIAchievementItemObject*>(AchievementRow(*popup, uid))->OnClickRewardItem();
+    EXPECT_EQ(previewed, std::vector<uint32_t>{GuitarUID});
 }
 
 TEST_F(ZKPopupMissionTest, BothTabsDrawPictures)

@@ -87,6 +87,18 @@ protected:
         ADD_FAILURE() << uid;
         return *popup.GetRows().front().Get();
     }
+    // Nine owned songs with the first in the playlist; the ninth goes in
+    // and starts its move from the bottom to the second place.
+    ZKPopup_MusicList* PutTheLastOfNineInThePlaylist()
+    {
+        for (uint32_t uid = 1; uid <= 9; ++uid)
+            Song(uid, ("Song " + std::to_string(uid)).c_str(), true);
+        playlist = {1};
+        ZKPopup_MusicList* popup = Open();
+        if (popup)
+            popup->OnUseMusic(Row(*popup, 9));
+        return popup;
+    }
     static bool Locked()
     {
         const ZKInputLocker* l = ZKInputLocker::Instance();
@@ -152,12 +164,8 @@ TEST_F(ZKPopupMusicListTest, TakingASongOutWalksItIntoTheOwnedGroup)
 
 TEST_F(ZKPopupMusicListTest, AMoveOverSevenPlacesAnimatesFourStepsAndJumpsThree)
 {
-    for (uint32_t uid = 1; uid <= 9; ++uid)
-        Song(uid, ("Song " + std::to_string(uid)).c_str(), true);
-    playlist = {1};
-    ZKPopup_MusicList* popup = Open();
+    ZKPopup_MusicList* popup = PutTheLastOfNineInThePlaylist();
     ASSERT_NE(popup, nullptr);
-    popup->OnUseMusic(Row(*popup, 9));
     EXPECT_EQ(Row(*popup, 9).PrevIndex, 8);
     EXPECT_EQ(Row(*popup, 9).CurrIndex, 1);
     Frames(5);
@@ -167,6 +175,25 @@ TEST_F(ZKPopupMusicListTest, AMoveOverSevenPlacesAnimatesFourStepsAndJumpsThree)
     EXPECT_EQ(popup->LastAnimatedSteps(), 4);
     EXPECT_EQ(popup->LastJumpedSteps(), 3);
     EXPECT_EQ(popup->SortedIDs(), (std::vector<uint32_t>{1, 9, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+// The moving row is drawn over the rows it passes until it has arrived, and
+// its slide keeps to the clock: at 30 frames a second four steps of 0.2 s
+// are done in well under 1.2 s.
+TEST_F(ZKPopupMusicListTest, AMovingRowRisesOverTheOthersAndSlidesByTheClock)
+{
+    ZKPopup_MusicList* popup = PutTheLastOfNineInThePlaylist();
+    ASSERT_NE(popup, nullptr);
+    Frames(3, 1.0 / 30);
+    ASSERT_TRUE(Locked());
+    EXPECT_EQ(Row(*popup, 9).GetDepthOffset(), ZKPopup_MusicList::MovingDepth);
+    EXPECT_EQ(Row(*popup, 2).GetDepthOffset(), 0) << "the rows it passes stay where they are";
+    Frames(36, 1.0 / 30);
+    EXPECT_FALSE(Locked()) << "the slide took longer than its steps";
+    EXPECT_EQ(popup->LastAnimatedSteps(), 4);
+    EXPECT_EQ(Row(*popup, 9).GetDepthOffset(), 0);
+    EXPECT_FLOAT_EQ(Row(*popup, 9).GetObject().GetTransform().GetLocalPosition().y,
+                    popup->GetRowPosition(1).y);
 }
 
 TEST_F(ZKPopupMusicListTest, TappingASongPlaysItOnceAndClearsItsNewMark)

@@ -18,6 +18,7 @@
 
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 
@@ -454,6 +455,38 @@ TEST_F(ZKPopupSettingTest, TheTermsOpenOnlyForKoreanPlayersWhoHaveNotAgreed)
         popups.CloseAllPopups();
         Frames(30);
     }
+}
+
+// The documents scroll in their windows and start again at their top on
+// every show.
+TEST_F(ZKPopupSettingTest, TheTermsScrollAndStartAtTheirTopOnEveryShow)
+{
+    engine::Preferences& prefs = world.GetPreferences();
+    ZKAppEnvironment::SetLanguage(ZKLanguage::KOR, prefs);
+    prefs.DeleteKey(ZKTermsLocalData::Key());
+    ASSERT_TRUE(ZKPopup_Terms::OpenIfNeeded(prefs, [] {}));
+    Frames(30);
+    auto* terms = Shown<ZKPopup_Terms>(ZKPopupType::Terms);
+    ASSERT_NE(terms, nullptr);
+    ASSERT_EQ(terms->m_PanelList.size(), 2u);
+    std::vector<float> top;
+    for (const auto& handle : terms->m_PanelList)
+    {
+        engine::ui::ScrollView* view = handle.Get();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->GetMovement(), engine::ui::ScrollView::Movement::Vertical);
+        top.push_back(view->GetPanel()->GetClipOffset().y);
+        view->MoveRelative({0, 300, 0});
+        EXPECT_NE(view->GetPanel()->GetClipOffset().y, top.back()) << "read further down";
+    }
+    ZKPopupOpener::CloseAllPopups();
+    Frames(30);
+    ASSERT_TRUE(ZKPopup_Terms::OpenIfNeeded(prefs, [] {}));
+    Frames(30);
+    for (size_t i = 0; i < top.size(); ++i)
+        EXPECT_FLOAT_EQ(terms->m_PanelList[i].Get()->GetPanel()->GetClipOffset().y, top[i]) << i;
+    ZKPopupOpener::CloseAllPopups();
+    Frames(30);
 }
 
 // Both boxes ticked is the agreement: the popup locks at once and confirms
