@@ -42,8 +42,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -231,6 +234,15 @@ TEST_F(AppTriPeaksWindow, AStageIsEnteredFromItsTabPlayedWithTheMouseToItsClearA
 {
     // Past the first level, whose tutorial stage keeps the undo out of reach.
     StartInTheField(1);
+    // Where the player is goes on to the account as the game wired it.
+    std::vector<std::pair<ZKPlayPlace, int32_t>> places;
+    auto& setPlace = ZKIngameSceneParts::Get().SetPlayPlace;
+    ASSERT_TRUE(setPlace) << "the game records the play place";
+    setPlace = [&places, wired = setPlace](ZKPlayPlace place, int32_t level)
+    {
+        places.emplace_back(place, level);
+        wired(place, level);
+    };
     // The level asks first: its enter popup, whose Play enters it.
     ASSERT_NO_FATAL_FAILURE(EnterCurrentLevel(
         [&]
@@ -241,6 +253,10 @@ TEST_F(AppTriPeaksWindow, AStageIsEnteredFromItsTabPlayedWithTheMouseToItsClearA
     ASSERT_TRUE(SkipTutorialsAndRest()) << "the level's deal comes up";
     auto* saves = ZKSingleton<ZKLocalDataManager>::Instance();
     EXPECT_EQ(saves->Account.TriPeaksData.Ticket, 2) << "the entry spent a ticket";
+    ASSERT_FALSE(places.empty()) << "entering the card level records the play place";
+    EXPECT_EQ(places.back(),
+              std::make_pair(ZKPlayPlace::TriPeaksStage, Scene()->GetSystem()->GetStartInfo().level));
+    EXPECT_GT(places.back().second, 0) << "the place names the entered level";
     // The player's character by the pile, the tutorial button by the pause.
     ZKUITPSIngameMain* table = Scene()->GetMainUI();
     ASSERT_NE(table->GetAlbumUI(), nullptr);
@@ -256,6 +272,11 @@ TEST_F(AppTriPeaksWindow, AStageIsEnteredFromItsTabPlayedWithTheMouseToItsClearA
         << "the tutorial button starts the tutorial";
     RunUntil([] { return false; }, 40);
     Shoot("1-tutorial");
+    ASSERT_TRUE(SkipTutorialsAndRest());
+    // A finished run leaves the button able to play it once more.
+    ClickObject(*table->GetTutorialObject());
+    ASSERT_TRUE(RunUntil([&] { return Scene()->GetTutorial()->IsStepRunning(); }, 120))
+        << "the tutorial button starts the tutorial a second time";
     ASSERT_TRUE(SkipTutorialsAndRest());
 
     // The back key at rest opens the pause menu; its own back key resumes.

@@ -68,6 +68,9 @@ void ZKTriPeaksSceneFramework::OnSetArgument(const ZKSceneChangeArgs* argument)
     }
     m_system = std::make_unique<ZKTriPeaksIngameSystem>();
     RegisterMessages(true);
+    // A restart of the app brings the player back to this card level.
+    if (const auto& setPlace = ZKIngameSceneParts::Get().SetPlayPlace)
+        setPlace(ZKPlayPlace::TriPeaksStage, m_startInfo.level);
 }
 
 void ZKTriPeaksSceneFramework::RegisterMessages(bool on)
