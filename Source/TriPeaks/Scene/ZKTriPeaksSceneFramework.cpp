@@ -5,7 +5,9 @@
 #include "ZKInputHelper.h"
 #include "ZKInventoryState.h"
 #include "ZKItemData.h"
+#include "ZKMusicPlaylist.h"
 #include "ZKPopupOpener.h"
+#include "ZKRenderPorts.h"
 #include "ZKResourceCache.h"
 #include "ZKSceneFrameworkBaseManager.h"
 #include "ZKSceneLoadFunctionList.h"
@@ -87,6 +89,14 @@ void ZKTriPeaksSceneFramework::RegisterMessages(bool on)
 
 void ZKTriPeaksSceneFramework::OnRegisterLoadFunctions(ZKSceneLoadFunctionList& list)
 {
+    list.Add("TriPeaksSound",
+             [this]
+             {
+                 m_sound = ZKIngameSceneParts::CreateSound();
+                 if (!m_sound->Initialize())
+                     engine::Log::Warning("TriPeaks: the in-game sound did not start");
+                 return true;
+             });
     list.Add("TriPeaksMainUI",
              [this]
              {
@@ -94,6 +104,7 @@ void ZKTriPeaksSceneFramework::OnRegisterLoadFunctions(ZKSceneLoadFunctionList& 
                  m_mainUI = std::make_unique<ZKUITPSIngameMain>();
                  m_mainUI->Create(root ? root->IngameParent() : nullptr);
                  m_mainUI->Show(true);
+                 m_mainUI->SetSoundPort(dynamic_cast<ZKIRenderSoundPort*>(m_sound.get()));
                  m_mainUI->Initialize({nullptr, [this] { OpenPause(); }, [this] { ExitPlay(); },
                                        [this] { RepeatTutorial(); }},
                                       {[this](int32_t cell)
@@ -167,6 +178,12 @@ void ZKTriPeaksSceneFramework::OnRegisterLoadFunctions(ZKSceneLoadFunctionList& 
                  SetTimeScale(1.0f);
                  if (m_system)
                      m_system->EnableTutorialTick();
+                 return true;
+             });
+    list.Add("TriPeaksMusic",
+             []
+             {
+                 ZKMusicPlaylist::Start();
                  return true;
              });
 }
@@ -359,6 +376,12 @@ void ZKTriPeaksSceneFramework::OnRelease()
     m_tutorial.reset();
     m_outside.reset();
     if (m_mainUI)
+    {
+        m_mainUI->SetSoundPort(nullptr);
         m_mainUI->Destroy();
+    }
     m_mainUI.reset();
+    if (m_sound)
+        m_sound->Release();
+    m_sound.reset();
 }
