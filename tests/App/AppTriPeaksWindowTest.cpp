@@ -12,6 +12,7 @@
 #include "ZKHeadlessBoot.h"
 #include "ZKIngameSceneFramework.h"
 #include "ZKIngameSceneParts.h"
+#include "ZKIngameSceneSound.h"
 #include "ZKInputLocker.h"
 #include "ZKLocalDataManager.h"
 #include "ZKMessageSender.h"
@@ -42,12 +43,38 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace
 {
 constexpr double kFrame = 1.0 / 60.0;
+
+// The game's own in-game sound, with what it was asked to play written down.
+class HeardSound final : public ZKIIngameSound, public ZKIRenderSoundPort
+{
+public:
+    HeardSound(std::unique_ptr<ZKIIngameSound> inner, std::vector<ZKIngameSoundKind>& heard)
+        : m_inner(std::move(inner)), m_heard(heard)
+    {
+    }
+    bool Initialize() override { return m_inner->Initialize(); }
+    void Release() override { m_inner->Release(); }
+    void PlaySound(ZKIngameSoundKind kind) override
+    {
+        m_heard.push_back(kind);
+        if (auto* port = dynamic_cast<ZKIRenderSoundPort*>(m_inner.get()))
+            port->PlaySound(kind);
+    }
+    ZKIIngameSound* Inner() const { return m_inner.get(); }
+
+private:
+    std::unique_ptr<ZKIIngameSound> m_inner;
+    std::vector<ZKIngameSoundKind>& m_heard;
+};
 
 class AppTriPeaksWindow : public ::testing::Test
 {
@@ -231,6 +258,19 @@ TEST_F(AppTriPeaksWindow, AStageIsEnteredFromItsTabPlayedWithTheMouseToItsClearA
 {
     // Past the first level, whose tutorial stage keeps the undo out of reach.
     StartInTheField(1);
+    // Where the player is goes on to the account as the game wired it.
+    std::vector<std::pair<ZKPlayPlace, int32_t>> places;
+    auto& setPlace = ZKIngameSceneParts::Get().SetPlayPlace;
+    ASSERT_TRUE(setPlace) << "the game records the play place";
+    setPlace = [&places, wired = setPlace](ZKPlayPlace place, int32_t level)
+    {
+        places.emplace_back(place, level);
+        wired(place, level);
+    };
+    std::vector<ZKIngameSoundKind> heard;
+    auto& makeSound = ZKIngameSceneParts::Get().Sound;
+    ASSERT_TRUE(makeSound) << "the game builds its in-game sound";
+    makeSound = [&heard, made = makeSound] { return std::make_unique<HeardSound>(made(), heard); };
     // The level asks first: its enter popup, whose Play enters it.
     ASSERT_NO_FATAL_FAILURE(EnterCurrentLevel(
         [&]
@@ -241,6 +281,16 @@ TEST_F(AppTriPeaksWindow, AStageIsEnteredFromItsTabPlayedWithTheMouseToItsClearA
     ASSERT_TRUE(SkipTutorialsAndRest()) << "the level's deal comes up";
     auto* saves = ZKSingleton<ZKLocalDataManager>::Instance();
     EXPECT_EQ(saves->Account.TriPeaksData.Ticket, 2) << "the entry spent a ticket";
+    ASSERT_FALSE(places.empty()) << "entering the card level records the play place";
+    EXPECT_EQ(places.back(),
+              std::make_pair(ZKPlayPlace::TriPeaksStage, Scene()->GetSystem()->GetStartInfo().level));
+    EXPECT_GT(places.back().second, 0) << "the place names the entered level";
+    // The card game plays through the same sound system as the match-3 play.
+    const auto* sound = dynamic_cast<const HeardSound*>(Scene()->GetSoundSystem());
+    ASSERT_NE(sound, nullptr);
+    const auto* gameSound = dynamic_cast<const ZKIngameSceneSound*>(sound->Inner());
+    ASSERT_NE(gameSound, nullptr);
+    EXPECT_NE(gameSound->GetSystem(), nullptr) << "the scene's sound system was made";
     // The player's character by the pile, the tutorial button by the pause.
     ZKUITPSIngameMain* table = Scene()->GetMainUI();
     ASSERT_NE(table->GetAlbumUI(), nullptr);
@@ -256,6 +306,11 @@ TEST_F(AppTriPeaksWindow, AStageIsEnteredFromItsTabPlayedWithTheMouseToItsClearA
         << "the tutorial button starts the tutorial";
     RunUntil([] { return false; }, 40);
     Shoot("1-tutorial");
+    ASSERT_TRUE(SkipTutorialsAndRest());
+    // A finished run leaves the button able to play it once more.
+    ClickObject(*table->GetTutorialObject());
+    ASSERT_TRUE(RunUntil([&] { return Scene()->GetTutorial()->IsStepRunning(); }, 120))
+        << "the tutorial button starts the tutorial a second time";
     ASSERT_TRUE(SkipTutorialsAndRest());
 
     // The back key at rest opens the pause menu; its own back key resumes.
@@ -306,6 +361,14 @@ TEST_F(AppTriPeaksWindow, AStageIsEnteredFromItsTabPlayedWithTheMouseToItsClearA
             // The combo's number rises over the board for a moment, and its
             // particle is on its way to the lamp of the move.
             ASSERT_TRUE(Scene()->GetMainUI()->GetState().GetCurrCombo() >= 3);
+            // Every sound the table asked for reached the sound system, the combo's first.
+            std::vector<ZKIngameSoundKind> asked;
+            for (const auto s : Scene()->GetMainUI()->GetState().GetSounds())
+                asked.push_back(static_cast<ZKIngameSoundKind>(s));
+            EXPECT_EQ(heard, asked);
+            ASSERT_FALSE(heard.empty());
+            EXPECT_EQ(heard.front(), ZKIngameSoundKind::TPS_Combo01);
+            EXPECT_NE(std::find(heard.begin(), heard.end(), ZKIngameSoundKind::TPS_Combo02), heard.end());
             EXPECT_GT(Scene()->GetMainUI()->GetComboParticleCount(), 0);
             Shoot("2-combo");
             comboShot = true;

@@ -1856,6 +1856,8 @@ struct Builder
             "더 낼 카드가 없어요.", "No more cards to play.");
         add(C::IngameTriPeaksRepeatTutorial, "peaks again", 202, K::ClickOperator, "다시 해 볼까요?",
             "Shall we try again?");
+        // The "?" button replays this one, so a finished run must not close it for good.
+        t->Datas.back()->CompleteSendType = ZKTutorialCompleteSendType::NotSend;
         add(C::EnterField, "field", 0, K::ClickButton, "다음 레벨을 눌러 시작하세요.",
             "Tap the next level to start.");
         add(C::EnterIngameUIForWeapon, "weapon slot", 0, K::SelectItem, "여기서 무기를 고르세요.",

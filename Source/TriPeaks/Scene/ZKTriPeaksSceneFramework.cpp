@@ -5,7 +5,9 @@
 #include "ZKInputHelper.h"
 #include "ZKInventoryState.h"
 #include "ZKItemData.h"
+#include "ZKMusicPlaylist.h"
 #include "ZKPopupOpener.h"
+#include "ZKRenderPorts.h"
 #include "ZKResourceCache.h"
 #include "ZKSceneFrameworkBaseManager.h"
 #include "ZKSceneLoadFunctionList.h"
@@ -68,6 +70,9 @@ void ZKTriPeaksSceneFramework::OnSetArgument(const ZKSceneChangeArgs* argument)
     }
     m_system = std::make_unique<ZKTriPeaksIngameSystem>();
     RegisterMessages(true);
+    // A restart of the app brings the player back to this card level.
+    if (const auto& setPlace = ZKIngameSceneParts::Get().SetPlayPlace)
+        setPlace(ZKPlayPlace::TriPeaksStage, m_startInfo.level);
 }
 
 void ZKTriPeaksSceneFramework::RegisterMessages(bool on)
@@ -84,6 +89,14 @@ void ZKTriPeaksSceneFramework::RegisterMessages(bool on)
 
 void ZKTriPeaksSceneFramework::OnRegisterLoadFunctions(ZKSceneLoadFunctionList& list)
 {
+    list.Add("TriPeaksSound",
+             [this]
+             {
+                 m_sound = ZKIngameSceneParts::CreateSound();
+                 if (!m_sound->Initialize())
+                     engine::Log::Warning("TriPeaks: the in-game sound did not start");
+                 return true;
+             });
     list.Add("TriPeaksMainUI",
              [this]
              {
@@ -91,6 +104,7 @@ void ZKTriPeaksSceneFramework::OnRegisterLoadFunctions(ZKSceneLoadFunctionList& 
                  m_mainUI = std::make_unique<ZKUITPSIngameMain>();
                  m_mainUI->Create(root ? root->IngameParent() : nullptr);
                  m_mainUI->Show(true);
+                 m_mainUI->SetSoundPort(dynamic_cast<ZKIRenderSoundPort*>(m_sound.get()));
                  m_mainUI->Initialize({nullptr, [this] { OpenPause(); }, [this] { ExitPlay(); },
                                        [this] { RepeatTutorial(); }},
                                       {[this](int32_t cell)
@@ -164,6 +178,12 @@ void ZKTriPeaksSceneFramework::OnRegisterLoadFunctions(ZKSceneLoadFunctionList& 
                  SetTimeScale(1.0f);
                  if (m_system)
                      m_system->EnableTutorialTick();
+                 return true;
+             });
+    list.Add("TriPeaksMusic",
+             []
+             {
+                 ZKMusicPlaylist::Start();
                  return true;
              });
 }
@@ -356,6 +376,12 @@ void ZKTriPeaksSceneFramework::OnRelease()
     m_tutorial.reset();
     m_outside.reset();
     if (m_mainUI)
+    {
+        m_mainUI->SetSoundPort(nullptr);
         m_mainUI->Destroy();
+    }
     m_mainUI.reset();
+    if (m_sound)
+        m_sound->Release();
+    m_sound.reset();
 }

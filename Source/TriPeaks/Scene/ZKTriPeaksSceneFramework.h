@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class ZKIIngameSound;
 class ZKInventoryState;
 class ZKTriPeaksIngameSystem;
 class ZKTriPeaksSceneOutside;
@@ -54,6 +55,7 @@ public:
     ZKTriPeaksIngameSystem* GetSystem() const { return m_system.get(); }
     ZKUITPSIngameMain* GetMainUI() const { return m_mainUI.get(); }
     ZKTutorialController* GetTutorial() const { return m_tutorial.get(); }
+    ZKIIngameSound* GetSoundSystem() const { return m_sound.get(); }
     const ZKTriPeaksStageStartInfo& GetStartInfo() const { return m_startInfo; }
     int32_t GetRestartCount() const { return m_restartCount; }
 
@@ -65,6 +67,7 @@ private:
     void LockWhileWaiting(bool lock);
     void RegisterMessages(bool on);
 
+    std::unique_ptr<ZKIIngameSound> m_sound;
     std::unique_ptr<ZKUITPSIngameMain> m_mainUI;
     std::unique_ptr<ZKTriPeaksSceneOutside> m_outside;
     std::unique_ptr<ZKTriPeaksIngameSystem> m_system;

@@ -3,6 +3,7 @@
 #include "ZKAlbumUIManager.h"
 #include "ZKContentsRules.h"
 #include "ZKHudBuild.h"
+#include "ZKRenderPorts.h"
 #include "ZKTriPeaksBoard.h"
 #include "ZKTriPeaksBoardLayout.h"
 #include "ZKTutorialFocusObject.h"
@@ -1183,6 +1184,9 @@ void ZKUITPSIngameMain::PlayGameWinAnim()
 void ZKUITPSIngameMain::PlaySound(Sound sound)
 {
     m_state.PlaySound(sound);
+    // The card game's sounds share their numbers with the in-game sound kinds.
+    if (m_sound)
+        m_sound->PlaySound(static_cast<ZKIngameSoundKind>(sound));
 }
 
 void ZKUITPSIngameMain::SetTutorialFocusGroup(uint32_t tutorialUID, int32_t step, bool on)

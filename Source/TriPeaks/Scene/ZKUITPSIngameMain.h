@@ -10,6 +10,7 @@
 #include <vector>
 
 class ZKAlbumUIManager;
+class ZKIRenderSoundPort;
 class ZKTriPeaksBoardLayout;
 
 namespace engine
@@ -71,6 +72,8 @@ public:
     void Initialize(Actions actions, Taps taps);
     // The play's layout, read at every new deal.
     void SetLayout(const ZKTriPeaksBoardLayout* layout) { m_layout = layout; }
+    // Where the play's sounds are heard; none: they are only recorded.
+    void SetSoundPort(ZKIRenderSoundPort* sound) { m_sound = sound; }
     void Show(bool shown);
     void Update(float deltaSeconds);
     void Destroy();
@@ -300,6 +303,7 @@ private:
     ZKTriPeaksHeadlessViews m_state;
     const ZKTriPeaksBoard* m_board = nullptr;
     const ZKTriPeaksBoardLayout* m_layout = nullptr;
+    ZKIRenderSoundPort* m_sound = nullptr;
     Actions m_actions;
     Taps m_taps;
     engine::Handle<engine::Object> m_root;
