@@ -267,6 +267,14 @@ TEST_F(ZKGameBackendBootTest, AFailedSignInLeavesTheGamePlayableAndIsLoggedOnce)
     for (const std::string& line : log.Lines())
         offline += line.find("plays offline") != std::string::npos;
     EXPECT_EQ(offline, 1);
+    // The second login's sign-in fails on a worker; its answer is taken
+    // first, so that the queue shows only what the rank score sends.
+    ASSERT_TRUE(Settle(
+        []
+        {
+            const ZKUserAuthServerSync* sync = ZKGameRequestBoot::Sync();
+            return !sync || !sync->IsBusy();
+        }));
     ZKGameRequestBoot::SendRankScore("pvp", 3, 10);
     EXPECT_EQ(ZKDispatchQueue::Pending(), 0u) << "offline, a rank score goes nowhere";
 }
