@@ -264,9 +264,7 @@ void ZKIngameSceneFramework::OnRegisterLoadFunctions(ZKSceneLoadFunctionList& li
     list.Add("Sound",
              [this]
              {
-                 m_soundSystem = ZKIngameSceneParts::CreateSound();
-                 if (!m_soundSystem->Initialize())
-                     engine::Log::Warning("ZKIngameSceneFramework: the in-game sound did not start");
+                 m_soundSystem = ZKIngameSceneParts::StartSound("ZKIngameSceneFramework");
                  return true;
              });
     list.Add("MainScreen",

@@ -2,6 +2,7 @@
 
 #include "ZKAppEnvironment.h"
 #include "ZKHeadlessPresentation.h"
+#include "engine/Log.h"
 
 namespace
 {
@@ -81,6 +82,14 @@ std::unique_ptr<Part> Make(const ZKIngameSceneParts::Factory<Part>& factory)
 std::unique_ptr<ZKIIngameSound> ZKIngameSceneParts::CreateSound()
 {
     return Make<ZKIIngameSound, SilentSound>(s_factories.Sound);
+}
+
+std::unique_ptr<ZKIIngameSound> ZKIngameSceneParts::StartSound(const std::string& owner)
+{
+    std::unique_ptr<ZKIIngameSound> sound = CreateSound();
+    if (!sound->Initialize())
+        engine::Log::Warning(owner + ": the in-game sound did not start");
+    return sound;
 }
 
 std::unique_ptr<ZKIIngameMainScreen> ZKIngameSceneParts::CreateMainScreen()

@@ -136,6 +136,9 @@ public:
     static void Reset() { s_factories = {}; }
 
     static std::unique_ptr<ZKIIngameSound> CreateSound();
+    // CreateSound, started; a sound that does not start is logged under `owner`
+    // and kept, so the scene plays on silent.
+    static std::unique_ptr<ZKIIngameSound> StartSound(const std::string& owner);
     static std::unique_ptr<ZKIIngameMainScreen> CreateMainScreen();
     static std::unique_ptr<ZKIIngameEffectManager> CreateEffectManager();
     static std::unique_ptr<ZKIIngameTutorialController> CreateTutorialController();

@@ -78,9 +78,7 @@ void ZKTestSceneFramework::OnRegisterLoadFunctions(ZKSceneLoadFunctionList& list
     list.Add("Sound",
              [this]
              {
-                 m_soundSystem = ZKIngameSceneParts::CreateSound();
-                 if (!m_soundSystem->Initialize())
-                     engine::Log::Warning("ZKTestSceneFramework: the in-game sound did not start");
+                 m_soundSystem = ZKIngameSceneParts::StartSound("ZKTestSceneFramework");
                  return true;
              });
     list.Add("MainScreen",

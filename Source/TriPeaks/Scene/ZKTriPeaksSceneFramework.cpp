@@ -92,9 +92,7 @@ void ZKTriPeaksSceneFramework::OnRegisterLoadFunctions(ZKSceneLoadFunctionList& 
     list.Add("TriPeaksSound",
              [this]
              {
-                 m_sound = ZKIngameSceneParts::CreateSound();
-                 if (!m_sound->Initialize())
-                     engine::Log::Warning("TriPeaks: the in-game sound did not start");
+                 m_sound = ZKIngameSceneParts::StartSound("TriPeaks");
                  return true;
              });
     list.Add("TriPeaksMainUI",
