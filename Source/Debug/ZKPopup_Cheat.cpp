@@ -449,6 +449,46 @@ void BuildScenesPage(P* popup, engine::Object& page)
     popup->m_VcsOutput = engine::Handle<engine::ui::Label>(output);
 }
 
+// The debug records: a stage's missions, the grade points of each kind, and
+// the table editor's sign-in list.
+void BuildRecordsPage(P* popup, engine::Object& page)
+{
+    const auto left = engine::TextAlign::Left;
+    const float y = kPageTop - 40;
+    Text(page, "Label_RecordLevel", 26, {150, 50}, {-250, y, 0}, "레벨");
+    popup->m_lbRecordLevel =
+        engine::Handle<ZKCheatInputField>(Field(page, "Input_RecordLevel", {-95, y, 0}, 150));
+    Button(page, "Button_StageMissions", {70, y, 0}, "일반 미션", PB::On(popup, &P::OnClickStageMissions),
+           {150, 70}, "UI_Button_Green");
+    Button(page, "Button_PuzzleStageMissions", {230, y, 0}, "퍼즐 미션",
+           PB::On(popup, &P::OnClickPuzzleStageMissions), {150, 70}, "UI_Button_Green");
+    engine::ui::Label* missions =
+        Text(page, "Label_StageMissions", 20, {620, 180}, {0, y - 150, 0}, "", left);
+    missions->SetOverflow(engine::ui::Label::Overflow::ClampContent);
+    popup->m_StageMissionLabel = engine::Handle<engine::ui::Label>(missions);
+    engine::ui::Label* grades = Text(page, "Label_GradePoints", 16, {620, 380}, {0, y - 420, 0}, "", left);
+    grades->SetOverflow(engine::ui::Label::Overflow::ClampContent);
+    popup->m_GradePointLabel = engine::Handle<engine::ui::Label>(grades);
+
+    const float auth = y - 640;
+    Text(page, "Label_EditorAccounts", 24, {620, 40}, {0, auth, 0},
+         "테이블 에디터 계정 (비밀번호는 저장하지 않음)");
+    Text(page, "Label_EditorAccount", 24, {120, 50}, {-260, auth - 60, 0}, "ID");
+    popup->m_lbEditorAccount =
+        engine::Handle<ZKCheatInputField>(Field(page, "Input_EditorAccount", {-30, auth - 60, 0}, 300));
+    Button(page, "Button_AddEditorAccount", {230, auth - 60, 0}, "추가",
+           PB::On(popup, &P::OnClickAddEditorAccount), {150, 70}, "UI_Button_Green");
+    Text(page, "Label_EditorAccountIndex", 24, {120, 50}, {-260, auth - 140, 0}, "번호");
+    popup->m_lbEditorAccountIndex =
+        engine::Handle<ZKCheatInputField>(Field(page, "Input_EditorAccountIndex", {-30, auth - 140, 0}, 300));
+    Button(page, "Button_RemoveEditorAccount", {230, auth - 140, 0}, "삭제",
+           PB::On(popup, &P::OnClickRemoveEditorAccount), {150, 70}, "UI_Button_Red");
+    engine::ui::Label* accounts =
+        Text(page, "Label_EditorAccounts_List", 20, {620, 110}, {0, auth - 250, 0}, "", left);
+    accounts->SetOverflow(engine::ui::Label::Overflow::ClampContent);
+    popup->m_EditorAccountLabel = engine::Handle<engine::ui::Label>(accounts);
+}
+
 void Build(engine::Object& root)
 {
     auto* popup = root.AddComponent<P>();
@@ -462,25 +502,25 @@ void Build(engine::Object& root)
                 p->Close();
         },
         {80, 70}, "UI_Button_Red");
-    static constexpr const char* kPageNames[P::PageCount] = {"스테이지", "치트키", "도구",
-                                                             "정보",     "샘플",   "씬"};
+    static constexpr const char* kPageNames[P::PageCount] = {"스테이지", "치트키", "도구", "정보",
+                                                             "샘플",     "씬",     "기록"};
     for (size_t i = 0; i < P::PageCount; ++i)
         popup->m_Tabs.emplace_back(B::Child(panel, "Page" + std::to_string(i)));
     for (size_t i = 0; i < P::PageCount; ++i)
     {
         engine::Object* tab = Button(
-            panel, "Tab" + std::to_string(i), {-275.0f + 110.0f * static_cast<float>(i), 495, 0},
+            panel, "Tab" + std::to_string(i), {-282.0f + 94.0f * static_cast<float>(i), 495, 0},
             kPageNames[i],
             [h = engine::Handle<P>(popup), i]
             {
                 if (P* p = h.Get(); p && i < p->m_Tabs.size())
                     p->OnClickTabButton(p->m_Tabs[i].Get());
             },
-            {106, 66}, "UI_Button_Grey");
-        // Six tabs side by side: their names on one line each.
+            {92, 66}, "UI_Button_Grey");
+        // Seven tabs side by side: their names on one line each.
         if (engine::Object* label = tab->FindChild("Label"))
             if (auto* text = label->GetComponent<engine::ui::Label>())
-                text->SetFontSize(22);
+                text->SetFontSize(20);
     }
     BuildStagesPage(popup, *popup->m_Tabs[P::StagesPage].Get());
     BuildCheatKeysPage(popup, *popup->m_Tabs[P::CheatKeysPage].Get());
@@ -488,6 +528,7 @@ void Build(engine::Object& root)
     BuildInfoPage(popup, *popup->m_Tabs[P::InfoPage].Get());
     BuildSamplesPage(popup, *popup->m_Tabs[P::SamplesPage].Get());
     BuildScenesPage(popup, *popup->m_Tabs[P::ScenesPage].Get());
+    BuildRecordsPage(popup, *popup->m_Tabs[P::RecordsPage].Get());
 }
 
 } // namespace
@@ -524,6 +565,8 @@ bool ZKPopup_Cheat::OnShow(ZKPopupArgs& args)
     }
     UpdateUIState();
     RefreshInfoPanel();
+    RefreshGradePoints();
+    RefreshEditorAccounts();
     return true;
 }
 

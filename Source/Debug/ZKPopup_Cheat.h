@@ -47,7 +47,8 @@ public:
     static bool Open(bool thirdPage = false);
 
     // Pages, in order: stages, cheat keys, tools, diagnostics, sample stages,
-    // the tool scenes with the display, privacy and version-control tools.
+    // the tool scenes with the display, privacy and version-control tools,
+    // and the debug records with the table editor's sign-in list.
     enum Page : size_t
     {
         StagesPage,
@@ -56,6 +57,7 @@ public:
         InfoPage,
         SamplesPage,
         ScenesPage,
+        RecordsPage,
         PageCount,
     };
 
@@ -81,6 +83,12 @@ public:
     engine::Handle<ZKCheatInputField> m_VcsPath;
     engine::Handle<ZKCheatInputField> m_VcsMessage;
     engine::Handle<engine::ui::Label> m_VcsOutput;
+    engine::Handle<ZKCheatInputField> m_lbRecordLevel;
+    engine::Handle<engine::ui::Label> m_StageMissionLabel;
+    engine::Handle<engine::ui::Label> m_GradePointLabel;
+    engine::Handle<ZKCheatInputField> m_lbEditorAccount;
+    engine::Handle<ZKCheatInputField> m_lbEditorAccountIndex;
+    engine::Handle<engine::ui::Label> m_EditorAccountLabel;
 
     void UpdateUIState();
     void OnClickTabButton(engine::Object* page);
@@ -141,6 +149,19 @@ public:
     bool IsVcsRunning() const { return m_vcs.valid(); }
     // The random-distribution test on the game's generator, its buckets shown.
     void OnClickRandomTest();
+    // The missions of the typed level's stage of the main field or of the
+    // puzzle contents; with no level typed, of the play that is running, or
+    // else of the player's next level.
+    void OnClickStageMissions();
+    void OnClickPuzzleStageMissions();
+    // The grade points of each in-game kind by the tables, and the running
+    // play's totals.
+    void RefreshGradePoints();
+    // The table editor's sign-in list in the data folder: accounts by id
+    // only, added and removed by index.
+    void OnClickAddEditorAccount();
+    void OnClickRemoveEditorAccount();
+    void RefreshEditorAccounts();
     // The first feed post's date, by the device's pattern and by numbers.
     void OnClickTestThai1();
     void OnClickTestThai2();
@@ -187,6 +208,7 @@ private:
     void StartVcs(std::vector<std::string> arguments);
     // The typed level's normal field row, or none after its refusal was shown.
     const ZKFieldData* DownloadableLevel();
+    void ShowStageMissions(bool puzzle);
     // The first feed post's time; the failure's text when there is none.
     std::optional<int64_t> FirstPostTime();
 

@@ -25,6 +25,7 @@
 #include "ZKContentsCommonData.h"
 #include "ZKFieldData.h"
 #include "ZKGameConstants.h"
+#include "ZKIngameContext.h"
 #include "ZKLoadingEditorScene.h"
 #include "ZKLocalPush.h"
 #include "ZKLoginServices.h"
@@ -36,6 +37,7 @@
 #include "ZKShopEditorScene.h"
 #include "ZKSoundBGMPlayer.h"
 #include "ZKStageCategory.h"
+#include "ZKStageData.h"
 #include "ZKTagCategoryInstance.h"
 #include "ZKTestComboBox.h"
 #include "ZKTestRandomPanel.h"
@@ -54,6 +56,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -262,8 +265,8 @@ TEST_F(DebugConsole, TheKeyOpensTheConsoleOverTheLobbyWithItsPages)
     const std::string bound = std::to_string(ZKGameConstants::Table.MaxNormalFieldLevel);
     EXPECT_EQ(console->m_PossibleStartLevelLabel.Get()->GetText(), "1 ~ " + bound);
     Shoot("console-stages");
-    const char* names[] = {"console-stages", "console-cheats",  "console-tools",
-                           "console-info",   "console-samples", "console-scenes"};
+    const char* names[] = {"console-stages",  "console-cheats", "console-tools",  "console-info",
+                           "console-samples", "console-scenes", "console-records"};
     for (size_t page = ZKPopup_Cheat::CheatKeysPage; page < ZKPopup_Cheat::PageCount; ++page)
     {
         Press(*console, "Tab" + std::to_string(page));
@@ -788,6 +791,101 @@ TEST_F(DebugConsole, TriPeaksAndPuzzleLevelsPlayThroughTheirEnterPopups)
     EXPECT_EQ(Scene()->GetStartInfo().GameKind, ZKIngameGameKind::Puzzle);
     EXPECT_EQ(Scene()->GetStartInfo().FieldLevel, 1);
     EXPECT_EQ(ZKContentsRules::GetPuzzleTicketCount(), 2) << "no ticket was spent";
+}
+
+TEST_F(DebugConsole, TheRecordsPageReadsTheTablesThePlayAndTheEditorAccounts)
+{
+    // Over the first play: its missions as counted so far, and its score.
+    manager = game.Start(world, *loop);
+    ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200));
+    ZKPopup_Cheat* console = OpenConsole();
+    ASSERT_NE(console, nullptr) << "F12 opens the console over a play";
+    // The first play's screen keeps the touches to itself; the page's handler is called as its button would.
+    console->OnClickTabButton(console->m_Tabs[ZKPopup_Cheat::RecordsPage].Get());
+    console->OnClickStageMissions();
+    const ZKIngameInfoData& play = Scene()->GetContext()->GetInfo();
+    ASSERT_FALSE(play.MissionTargets.empty());
+    const std::string inPlay = console->GetLastNotice();
+    EXPECT_EQ(inPlay.rfind("진행 중인 플레이 : 스테이지 " + std::to_string(play.StageUID) + "\n1. " +
+                               std::to_string(play.MissionTargets[0].CurrentCount) + "/" +
+                               std::to_string(play.MissionTargets[0].TargetCount) + " ",
+                           0),
+              0u)
+        << inPlay;
+    EXPECT_NE(console->m_GradePointLabel.Get()->GetText().find("\n현재 점수 : "), std::string::npos);
+    AppGameSession::SaveFirstLevelCleared();
+    game.Stop();
+
+    // Over the lobby: a typed level's stage as the tables hold it.
+    manager = game.Start(world, *loop);
+    ASSERT_TRUE(RunUntil([&] { return InField() && AppGameSession::HomeStartButton(); }, 1200));
+    console = OpenConsole();
+    ASSERT_NE(console, nullptr);
+    Press(*console, "Tab" + std::to_string(ZKPopup_Cheat::RecordsPage));
+    const std::string grades = console->m_GradePointLabel.Get()->GetText();
+    EXPECT_EQ(grades.rfind("등급 점수\nDestroyBlock : ", 0), 0u) << grades;
+    EXPECT_NE(grades.find("Combo : "), std::string::npos) << grades;
+    EXPECT_EQ(grades.find("현재 점수"), std::string::npos) << "no play is running";
+    const auto stageOf = [](const ZKFieldData* field) -> const ZKStageData*
+    {
+        const auto* stages = ZKTagCategoryInstance<ZKStageCategory>::Get();
+        const auto* stage = field && stages ? stages->Datas.Find(field->StageMapUID) : nullptr;
+        return stage ? stage->get() : nullptr;
+    };
+    struct Case
+    {
+        const char* typed;
+        int32_t level; // the level whose stage is shown; 0: a refusal
+    };
+    const int32_t bound = ZKGameConstants::Table.MaxNormalFieldLevel;
+    const Case cases[] = {{"1", 1}, {"", 2}, {"abc", 0}};
+    for (const Case& c : cases)
+    {
+        TypeInto(*console, console->m_lbRecordLevel.Get(), c.typed);
+        Press(*console, "Page6/Button_StageMissions");
+        const std::string text = console->GetLastNotice();
+        if (c.level == 0)
+        {
+            EXPECT_EQ(text, "숫자를 입력해 주세요");
+            continue;
+        }
+        const ZKStageData* stage = stageOf(ZKContentsRules::GetNormalFieldByLevel(c.level));
+        ASSERT_NE(stage, nullptr) << c.level;
+        ASSERT_FALSE(stage->MissionDataList.empty());
+        const auto& first = *stage->MissionDataList[0];
+        EXPECT_EQ(text.rfind("레벨 " + std::to_string(c.level) + " : 스테이지 " + std::to_string(stage->UID) +
+                                 "\n1. 0/" + std::to_string(first.Count + first.AddCount) + " ",
+                             0),
+                  0u)
+            << text;
+        EXPECT_EQ(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')),
+                  stage->MissionDataList.size());
+        EXPECT_EQ(text.find(" 퍼즐"), std::string::npos);
+    }
+    TypeInto(*console, console->m_lbRecordLevel.Get(), std::to_string(bound + 1));
+    Press(*console, "Page6/Button_StageMissions");
+    EXPECT_EQ(console->GetLastNotice(), "없는 레벨입니다. 1 ~ " + std::to_string(bound));
+    TypeInto(*console, console->m_lbRecordLevel.Get(), "1");
+    Press(*console, "Page6/Button_PuzzleStageMissions");
+    ASSERT_NE(stageOf(ZKContentsRules::GetPuzzleFieldByLevel(1)), nullptr);
+    EXPECT_NE(console->GetLastNotice().find(" 퍼즐"), std::string::npos) << console->GetLastNotice();
+
+    // The table editor's accounts: kept by id in the data folder, no password on disk.
+    const std::filesystem::path file = data / "TagEditorAuthList.txt";
+    TypeInto(*console, console->m_lbEditorAccount.Get(), "dev.kim");
+    Press(*console, "Page6/Button_AddEditorAccount");
+    EXPECT_EQ(console->m_EditorAccountLabel.Get()->GetText(), "0. dev.kim\n");
+    Shoot("console-records");
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream disk;
+    disk << in.rdbuf();
+    EXPECT_NE(disk.str().find("dev.kim"), std::string::npos) << disk.str();
+    EXPECT_EQ(disk.str().find("PassWord"), std::string::npos) << disk.str();
+    Press(*console, "Page6/Button_AddEditorAccount");
+    EXPECT_EQ(console->GetLastNotice().rfind("추가 실패 : ", 0), 0u) << "an id is listed once";
+    TypeInto(*console, console->m_lbEditorAccountIndex.Get(), "0");
+    Press(*console, "Page6/Button_RemoveEditorAccount");
+    EXPECT_EQ(console->m_EditorAccountLabel.Get()->GetText(), "(계정 없음)");
 }
 #else
 // A player's build: F12 over the lobby opens nothing.
