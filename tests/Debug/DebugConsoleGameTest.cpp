@@ -800,7 +800,8 @@ TEST_F(DebugConsole, TheRecordsPageReadsTheTablesThePlayAndTheEditorAccounts)
     ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200));
     ZKPopup_Cheat* console = OpenConsole();
     ASSERT_NE(console, nullptr) << "F12 opens the console over a play";
-    // The first play's screen keeps the touches to itself; the page's handler is called as its button would.
+    // Over the first play a press on the tab does not reach the console, so the page and its button are
+    // driven through their handlers.
     console->OnClickTabButton(console->m_Tabs[ZKPopup_Cheat::RecordsPage].Get());
     console->OnClickStageMissions();
     const ZKIngameInfoData& play = Scene()->GetContext()->GetInfo();
