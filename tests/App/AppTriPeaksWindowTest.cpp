@@ -441,12 +441,24 @@ TEST_F(AppTriPeaksWindow, TheLadderIsPlayedFromTheTabsButtonToItsRewardAndTheNex
     Shoot("ladder-1-start");
     ClickObject(*ladder->m_PlayButton.Get());
     ASSERT_EQ(ladder->GetState(), ZKPopup_LadderGame::State::LaneChoice);
-    // A lane whose reward names no single item shows a mystery prize.
+    // Each lane shows what its walk gives: the reward's item, or a mystery
+    // box where that reward names no single item; a lane past a mystery
+    // still shows its own.
+    int32_t shown = 0;
     for (int32_t lane = 0; lane < ZKPopup_LadderGame::Lanes; ++lane)
-        EXPECT_EQ(ladder->IsRewardShown(lane),
-                  ZKGameDataQuery::GetFirstAssignItemUID(ladder->RewardOfLane(lane)) != 0 &&
-                      (lane == 0 || ladder->IsRewardShown(lane - 1)))
+    {
+        const uint32_t item = ZKGameDataQuery::GetFirstAssignItemUID(ladder->RewardOfLane(lane));
+        EXPECT_EQ(ladder->IsRewardShown(lane), item != 0) << "lane " << lane;
+        EXPECT_EQ(ladder->m_Mysteries[static_cast<size_t>(lane)].Get()->IsActiveSelf(), item == 0)
             << "lane " << lane;
+        if (item != 0)
+        {
+            ++shown;
+            EXPECT_EQ(ladder->m_Icons[static_cast<size_t>(lane)].ItemUID, item) << "lane " << lane;
+        }
+    }
+    EXPECT_GT(shown, 0) << "the sample's gold shows on its lanes";
+    EXPECT_LT(shown, ZKPopup_LadderGame::Lanes) << "the sample's lucky drop stands as a mystery";
     Shoot("ladder-1-lanes");
     ClickObject(*ladder->GetLaneButton(2));
     ASSERT_EQ(ladder->GetState(), ZKPopup_LadderGame::State::Walk);

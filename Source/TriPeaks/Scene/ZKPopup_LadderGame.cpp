@@ -254,13 +254,17 @@ void ZKPopup_LadderGame::ResetView()
         bird->SetSpriteName("ladder_bird_1");
 }
 
+size_t ZKPopup_LadderGame::RewardIndexOfLane(int32_t lane, size_t rewardCount)
+{
+    // The walk ends on the last row; its cell picks the reward.
+    return rewardCount == 0 ? 0 : static_cast<size_t>(lane + (Rows - 1) * Lanes) % rewardCount;
+}
+
 uint32_t ZKPopup_LadderGame::RewardOfLane(int32_t lane) const
 {
     if (m_rewards.empty() || lane < 0 || lane >= Lanes)
         return 0;
-    // The walk ends on the last row; its cell picks the reward.
-    const auto cell = static_cast<size_t>(lane + (Rows - 1) * Lanes);
-    return m_rewards[cell % m_rewards.size()];
+    return m_rewards[RewardIndexOfLane(lane, m_rewards.size())];
 }
 
 bool ZKPopup_LadderGame::IsRewardShown(int32_t lane) const
@@ -268,22 +272,33 @@ bool ZKPopup_LadderGame::IsRewardShown(int32_t lane) const
     return lane >= 0 && lane < Lanes && PB::IsShown(m_Icons[static_cast<size_t>(lane)].Root);
 }
 
+std::array<uint32_t, ZKPopup_LadderGame::Lanes>
+ZKPopup_LadderGame::LaneItems(const std::vector<uint32_t>& rewards,
+                              const std::function<uint32_t(uint32_t)>& itemOf)
+{
+    std::array<uint32_t, Lanes> items{};
+    if (rewards.empty() || !itemOf)
+        return items;
+    for (int32_t lane = 0; lane < Lanes; ++lane)
+        if (const uint32_t id = rewards[RewardIndexOfLane(lane, rewards.size())])
+            items[static_cast<size_t>(lane)] = itemOf(id);
+    return items;
+}
+
 void ZKPopup_LadderGame::ShowIcons()
 {
-    // The row stops at a reward that names no single item: from there on the
-    // lanes show a mystery prize, never an earlier play's picture.
-    bool stopped = false;
-    for (int32_t lane = 0; lane < Lanes; ++lane)
+    // Each lane shows what a walk ending there gives; a reward that names no
+    // single item stands as a mystery box on its own lanes only.
+    const auto items =
+        LaneItems(m_rewards, [](uint32_t id) { return ZKGameDataQuery::GetFirstAssignItemUID(id); });
+    for (size_t lane = 0; lane < items.size(); ++lane)
     {
-        const uint32_t id = RewardOfLane(lane);
-        const uint32_t item = id && !stopped ? ZKGameDataQuery::GetFirstAssignItemUID(id) : 0;
-        stopped = stopped || item == 0;
-        ZKPopupItemIcon& icon = m_Icons[static_cast<size_t>(lane)];
-        if (stopped)
+        ZKPopupItemIcon& icon = m_Icons[lane];
+        if (items[lane] == 0)
             PB::SetShown(icon.Root, false);
         else
-            PB::SetIcon(icon, item, 1);
-        PB::SetShown(m_Mysteries[static_cast<size_t>(lane)], stopped);
+            PB::SetIcon(icon, items[lane], 1);
+        PB::SetShown(m_Mysteries[lane], items[lane] == 0);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace engine
@@ -93,6 +94,12 @@ public:
     bool IsRewardShown(int32_t lane) const;
     // The reward a walk ending in the lane gives.
     uint32_t RewardOfLane(int32_t lane) const;
+    // Where in the reward list the reward of a walk ending in the lane lies.
+    static size_t RewardIndexOfLane(int32_t lane, size_t rewardCount);
+    // The item each lane's end shows: that of the reward a walk ending there
+    // gives, or 0 where that reward names no single item (a mystery box).
+    static std::array<uint32_t, Lanes> LaneItems(const std::vector<uint32_t>& rewards,
+                                                 const std::function<uint32_t(uint32_t reward)>& itemOf);
 
     // Built by the template.
     engine::Handle<engine::Object> m_ButtonGroup;
