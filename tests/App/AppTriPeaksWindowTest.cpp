@@ -22,6 +22,8 @@
 #include "ZKPopup_IngamePause.h"
 #include "ZKPopup_LadderGame.h"
 #include "ZKSceneFrameworkManager.h"
+#include "ZKSoundData.h"
+#include "ZKSoundPlayer.h"
 #include "ZKTriPeaksIngameSystem.h"
 #include "ZKTriPeaksSceneFramework.h"
 #include "ZKTriPeaksSolver.h"
@@ -36,6 +38,7 @@
 #include "SdlTestSupport.h"
 #include "SdlWindowDriver.h"
 #include "engine-sdl/SdlPlatform.h"
+#include "engine/AudioDevice.h"
 #include "engine/PlatformLoop.h"
 #include "engine/World.h"
 #include "engine/ui/UIInput.h"
@@ -52,6 +55,13 @@
 namespace
 {
 constexpr double kFrame = 1.0 / 60.0;
+
+// The clip of the ladder bird's chirp, as the sound table names it.
+std::string BirdClip()
+{
+    const ZKSoundData* row = ZKSoundPlayer::FindData(ZKPopup_LadderGame::BirdSoundID);
+    return row ? row->SoundClip : std::string("(no row for the bird's chirp)");
+}
 
 // The game's own in-game sound, with what it was asked to play written down.
 class HeardSound final : public ZKIIngameSound, public ZKIRenderSoundPort
@@ -416,6 +426,8 @@ namespace
 {
 TEST_F(AppTriPeaksWindow, TheLadderIsPlayedFromTheTabsButtonToItsRewardAndTheNextPlayWaitsForAnAd)
 {
+    // The game's generated clips, so the bird's chirps reach the sound device.
+    ZKAppContext::Get().SoundFolder = ZK_BUILD_ASSETS_DIR;
     StartInTheField();
     auto select = std::make_shared<ZKSelectFieldContentsMessage>();
     select->Contents = ZKFieldContentsType::TriPeaks;
@@ -460,14 +472,24 @@ TEST_F(AppTriPeaksWindow, TheLadderIsPlayedFromTheTabsButtonToItsRewardAndTheNex
     EXPECT_GT(shown, 0) << "the sample's gold shows on its lanes";
     EXPECT_LT(shown, ZKPopup_LadderGame::Lanes) << "the sample's lucky drop stands as a mystery";
     Shoot("ladder-1-lanes");
+    // The bird's chirps, as the sound device starts them.
+    auto& device = static_cast<engine::NullAudioDevice&>(world.GetAudio());
+    const auto chirps = [&]
+    {
+        const auto& started = device.GetStarted();
+        return std::count(started.begin(), started.end(), BirdClip());
+    };
+    device.ClearStarted();
     ClickObject(*ladder->GetLaneButton(2));
     ASSERT_EQ(ladder->GetState(), ZKPopup_LadderGame::State::Walk);
     // The drawn ladder stands a moment before the bird sets off.
     const engine::Vector3 start = ladder->GetBird()->GetTransform().GetLocalPosition();
     RunUntil([] { return false; }, 54);
     EXPECT_EQ(ladder->GetBird()->GetTransform().GetLocalPosition().y, start.y);
+    EXPECT_EQ(chirps(), 0) << "a standing bird is quiet";
     RunUntil([] { return false; }, 66);
     EXPECT_LT(ladder->GetBird()->GetTransform().GetLocalPosition().y, start.y) << "on its way down";
+    EXPECT_GE(chirps(), 1) << "it chirps as it sets off";
     Shoot("ladder-2-walk");
     // The back key and the close button leave a walking ladder alone.
     Escape();
@@ -477,8 +499,16 @@ TEST_F(AppTriPeaksWindow, TheLadderIsPlayedFromTheTabsButtonToItsRewardAndTheNex
     ASSERT_FALSE(path.empty());
     EXPECT_EQ(path.back() / ZKPopup_LadderGame::Lanes, ZKPopup_LadderGame::Rows - 1);
     ASSERT_TRUE(RunUntil([&] { return ladder->GetState() != ZKPopup_LadderGame::State::Walk; }, 1200));
-    // The walk left its trail lit behind it, with a stud at every turn.
+    // The walk left its trail lit behind it, with a stud at every turn, and
+    // a chirp at every hop: one as it set off and one per 0.4 s of its way
+    // down (0.3 s a row, 0.6 s a rung).
     using Way = ZKPopup_LadderGame::Way;
+    float walkSeconds = 0;
+    for (size_t i = 0; i + 1 < path.size(); ++i)
+        walkSeconds += ladder->SegmentSeconds(path[i], path[i + 1]);
+    const auto hops = static_cast<long>(walkSeconds / ladder->m_BirdMoveClipSeconds);
+    EXPECT_GE(chirps(), hops) << walkSeconds << " s of walk";
+    EXPECT_LE(chirps(), hops + 2) << walkSeconds << " s of walk";
     for (size_t i = 0; i + 1 < path.size(); ++i)
     {
         const int32_t a = path[i], b = path[i + 1];

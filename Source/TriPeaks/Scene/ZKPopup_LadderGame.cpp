@@ -11,6 +11,7 @@
 #include "ZKRewardAdsLogic.h"
 #include "ZKRewardLogic.h"
 #include "ZKTagCategoryInstance.h"
+#include "ZKUISound.h"
 #include "ZKUIUtilText.h"
 
 #include "engine/TemplateLibrary.h"
@@ -108,6 +109,7 @@ void Build(engine::Object& root)
     engine::ui::Sprite* bird = Piece(*nodes, "Bird", "ladder_bird_1", {76, 76}, At(0, 0), 30, Type::Simple);
     popup->m_bird = &bird->GetObject();
     popup->m_birdSprite = bird;
+    popup->m_BirdSound = PB::CustomSound(root, P::BirdSoundID);
     popup->m_spotPop.assign(static_cast<size_t>(P::Lanes * P::Rows), 0.0f);
 
     // The lanes to pick, over the ladder's top.
@@ -479,6 +481,7 @@ void ZKPopup_LadderGame::StepWalk(float dt)
             return FinishWalk();
         m_birdHopping = true;
         m_birdTime = 0;
+        PB::PlaySound(m_BirdSound.Get());
         return;
     }
     const std::vector<int32_t>& path = m_board.GetPath();
@@ -521,10 +524,13 @@ void ZKPopup_LadderGame::StepBird(float dt)
         bird->GetObject().GetTransform().SetLocalScale({1, 1, 1});
         return;
     }
-    // One hop per clip: wings up for its first half, down for the second,
-    // squashing a little as it lands.
-    m_birdTime = std::fmod(m_birdTime + dt, std::max(0.05f, m_BirdMoveClipSeconds));
-    const float phase = m_birdTime / std::max(0.05f, m_BirdMoveClipSeconds);
+    // One hop per clip, each with its chirp: wings up for its first half,
+    // down for the second, squashing a little as it lands.
+    const float clip = std::max(0.05f, m_BirdMoveClipSeconds);
+    if (m_birdTime + dt >= clip)
+        PB::PlaySound(m_BirdSound.Get());
+    m_birdTime = std::fmod(m_birdTime + dt, clip);
+    const float phase = m_birdTime / clip;
     bird->SetSpriteName(phase < 0.5f ? "ladder_bird_1" : "ladder_bird_2");
     const float squash = 1.0f - 0.08f * std::sin(phase * 2.0f * 3.14159265f);
     bird->GetObject().GetTransform().SetLocalScale({2.0f - squash, squash, 1});

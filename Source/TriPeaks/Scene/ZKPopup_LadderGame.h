@@ -21,6 +21,7 @@ class Label;
 class Sprite;
 } // namespace ui
 } // namespace engine
+class ZKUISound;
 
 // The ladder game: a play (the first after the daily reset free, later ones
 // after a rewarded ad and their cooldown), a lane picked at the top of a new
@@ -42,6 +43,8 @@ public:
         static constexpr uint32_t PickLane = 901962;
         static constexpr uint32_t Close = 901963;
     };
+    // The bird's chirp at every hop of its walk.
+    static constexpr uint32_t BirdSoundID = 9103;
     enum class State
     {
         Start,
@@ -117,6 +120,7 @@ public:
     std::vector<std::array<engine::Handle<engine::ui::Sprite>, 3>> m_Trails;
     engine::Handle<engine::Object> m_bird;
     engine::Handle<engine::ui::Sprite> m_birdSprite;
+    engine::Handle<ZKUISound> m_BirdSound;
     // Per cell: the time left of its stud's pop.
     std::vector<float> m_spotPop;
 
