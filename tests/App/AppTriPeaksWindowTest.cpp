@@ -5,6 +5,7 @@
 // on the tab. Pictures of the deal, a combo, the undo and the result are
 // kept in <build>/tripeaks-shots/.
 #include "AppGameSession.h"
+#include "ZKAdsManager.h"
 #include "ZKAlbumUIManager.h"
 #include "ZKAppContext.h"
 #include "ZKContentsRules.h"
@@ -30,6 +31,8 @@
 #include "ZKTutorialController.h"
 #include "ZKTutorialMainUI.h"
 #include "ZKUIFieldContents_TriPeaks.h"
+#include "ZKUIGoodsInfo.h"
+#include "ZKUIGoodsInfoItemObject.h"
 #include "ZKUILoading.h"
 #include "ZKUIMessages.h"
 #include "ZKUIRoot.h"
@@ -41,6 +44,7 @@
 #include "engine/AudioDevice.h"
 #include "engine/PlatformLoop.h"
 #include "engine/World.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/UIInput.h"
 
 #include <SDL.h>
@@ -562,6 +566,36 @@ TEST_F(AppTriPeaksWindow, TheFirstLevelPlaysTheTutorialStageWithItsLessonAndWith
     }
     EXPECT_FALSE(table->GetTutorialObject()->IsActiveInHierarchy());
     EXPECT_TRUE(table->GetItemObject(ZKTriPeaksConsumeKind::B)->IsActiveInHierarchy()) << "five more stays";
+}
+
+// The scene, as it starts, loads the rewarded advert its play may ask for
+// and sets the goods bar's event counter to the running event.
+TEST_F(AppTriPeaksWindow, EnteringAStageLoadsTheRewardedAdvertAndShowsTheRunningEventsCounter)
+{
+    StartInTheField();
+    ZKAdsManager* ads = ZKAdsManager::Instance();
+    ASSERT_NE(ads, nullptr);
+    ASSERT_TRUE(ads->IsInitComplete());
+    ZKUIGoodsInfo* bar = ZKUIGoodsInfo::Get();
+    ASSERT_NE(bar, nullptr);
+    ZKUIGoodsInfoItemObject* counter = bar->m_WatermeloneItem.Get();
+    ASSERT_NE(counter, nullptr);
+    engine::ui::Sprite* icon = counter->m_MainSprite.Get();
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NO_FATAL_FAILURE(EnterCurrentLevel(
+        [&]
+        {
+            // The field's advert is gone and the Halloween event runs.
+            ads->ClearAndDestroyAd(ZKAdsType::AdMobReward);
+            ASSERT_FALSE(ads->IsLoaded(ZKAdsType::AdMobReward));
+            auto& event = ZKSingleton<ZKLocalDataManager>::Instance()->Account.SummerEventData;
+            event.EventType = 2;
+            event.EventState = 1;
+            ASSERT_EQ(icon->GetSpriteName(), "t_Watermelone");
+        }));
+    EXPECT_TRUE(RunUntil([&] { return ads->IsLoaded(ZKAdsType::AdMobReward); }, 120))
+        << "the advert is loaded";
+    EXPECT_EQ(icon->GetSpriteName(), "t_HalloweenCandy");
 }
 
 // The saves' notices come up only between moves: not while a tutorial step
