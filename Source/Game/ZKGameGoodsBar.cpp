@@ -33,6 +33,9 @@ void Create()
     }
     bar->SetParent(&ui->GoodsParent()->GetTransform());
     bar->SetActiveRootObject(false);
+    // The event counter shows the running event's fruit or candy.
+    bar->SetSummerEventTypeSource(
+        [] { return ZKContentsRules::Context().Account ? ZKContentsRules::GetSummerEventType() : 0; });
     s_bar = bar;
     s_shownFor.reset();
     static const bool added = []

@@ -228,12 +228,13 @@ void ZKGamePlatform::Update()
             });
     }
     const auto* scenes = ZKSingleton<ZKSceneFrameworkManager>::Instance();
-    // A play or the field beginning loads the advert its buttons may ask for.
+    // A play or the field beginning loads the advert its buttons may ask for
+    // (the card game's scene loads its own as it starts).
     if (scenes && !scenes->IsLoading() && scenes->CurrentFramework() != w.begunScene)
     {
         w.begunScene = scenes->CurrentFramework();
         const ZKSceneType type = scenes->CurrentSceneType();
-        if (type == ZKSceneType::InField || type == ZKSceneType::InGame || type == ZKSceneType::InGameTripeaks)
+        if (type == ZKSceneType::InField || type == ZKSceneType::InGame)
             ZKRewardAdsLogic::PreloadRewardAd();
     }
     const bool inField = scenes && !scenes->IsLoading() && scenes->CurrentSceneType() == ZKSceneType::InField;

@@ -5,6 +5,7 @@
 // on the tab. Pictures of the deal, a combo, the undo and the result are
 // kept in <build>/tripeaks-shots/.
 #include "AppGameSession.h"
+#include "ZKAdsManager.h"
 #include "ZKAlbumUIManager.h"
 #include "ZKAppContext.h"
 #include "ZKContentsRules.h"
@@ -22,12 +23,16 @@
 #include "ZKPopup_IngamePause.h"
 #include "ZKPopup_LadderGame.h"
 #include "ZKSceneFrameworkManager.h"
+#include "ZKSoundData.h"
+#include "ZKSoundPlayer.h"
 #include "ZKTriPeaksIngameSystem.h"
 #include "ZKTriPeaksSceneFramework.h"
 #include "ZKTriPeaksSolver.h"
 #include "ZKTutorialController.h"
 #include "ZKTutorialMainUI.h"
 #include "ZKUIFieldContents_TriPeaks.h"
+#include "ZKUIGoodsInfo.h"
+#include "ZKUIGoodsInfoItemObject.h"
 #include "ZKUILoading.h"
 #include "ZKUIMessages.h"
 #include "ZKUIRoot.h"
@@ -36,8 +41,10 @@
 #include "SdlTestSupport.h"
 #include "SdlWindowDriver.h"
 #include "engine-sdl/SdlPlatform.h"
+#include "engine/AudioDevice.h"
 #include "engine/PlatformLoop.h"
 #include "engine/World.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/UIInput.h"
 
 #include <SDL.h>
@@ -52,6 +59,13 @@
 namespace
 {
 constexpr double kFrame = 1.0 / 60.0;
+
+// The clip of the ladder bird's chirp, as the sound table names it.
+std::string BirdClip()
+{
+    const ZKSoundData* row = ZKSoundPlayer::FindData(ZKPopup_LadderGame::BirdSoundID);
+    return row ? row->SoundClip : std::string("(no row for the bird's chirp)");
+}
 
 // The game's own in-game sound, with what it was asked to play written down.
 class HeardSound final : public ZKIIngameSound, public ZKIRenderSoundPort
@@ -416,6 +430,8 @@ namespace
 {
 TEST_F(AppTriPeaksWindow, TheLadderIsPlayedFromTheTabsButtonToItsRewardAndTheNextPlayWaitsForAnAd)
 {
+    // The game's generated clips, so the bird's chirps reach the sound device.
+    ZKAppContext::Get().SoundFolder = ZK_BUILD_ASSETS_DIR;
     StartInTheField();
     auto select = std::make_shared<ZKSelectFieldContentsMessage>();
     select->Contents = ZKFieldContentsType::TriPeaks;
@@ -441,21 +457,43 @@ TEST_F(AppTriPeaksWindow, TheLadderIsPlayedFromTheTabsButtonToItsRewardAndTheNex
     Shoot("ladder-1-start");
     ClickObject(*ladder->m_PlayButton.Get());
     ASSERT_EQ(ladder->GetState(), ZKPopup_LadderGame::State::LaneChoice);
-    // A lane whose reward names no single item shows a mystery prize.
+    // Each lane shows what its walk gives: the reward's item, or a mystery
+    // box where that reward names no single item; a lane past a mystery
+    // still shows its own.
+    int32_t shown = 0;
     for (int32_t lane = 0; lane < ZKPopup_LadderGame::Lanes; ++lane)
-        EXPECT_EQ(ladder->IsRewardShown(lane),
-                  ZKGameDataQuery::GetFirstAssignItemUID(ladder->RewardOfLane(lane)) != 0 &&
-                      (lane == 0 || ladder->IsRewardShown(lane - 1)))
+    {
+        const uint32_t item = ZKGameDataQuery::GetFirstAssignItemUID(ladder->RewardOfLane(lane));
+        EXPECT_EQ(ladder->IsRewardShown(lane), item != 0) << "lane " << lane;
+        EXPECT_EQ(ladder->m_Mysteries[static_cast<size_t>(lane)].Get()->IsActiveSelf(), item == 0)
             << "lane " << lane;
+        if (item != 0)
+        {
+            ++shown;
+            EXPECT_EQ(ladder->m_Icons[static_cast<size_t>(lane)].ItemUID, item) << "lane " << lane;
+        }
+    }
+    EXPECT_GT(shown, 0) << "the sample's gold shows on its lanes";
+    EXPECT_LT(shown, ZKPopup_LadderGame::Lanes) << "the sample's lucky drop stands as a mystery";
     Shoot("ladder-1-lanes");
+    // The bird's chirps, as the sound device starts them.
+    auto& device = static_cast<engine::NullAudioDevice&>(world.GetAudio());
+    const auto chirps = [&]
+    {
+        const auto& started = device.GetStarted();
+        return std::count(started.begin(), started.end(), BirdClip());
+    };
+    device.ClearStarted();
     ClickObject(*ladder->GetLaneButton(2));
     ASSERT_EQ(ladder->GetState(), ZKPopup_LadderGame::State::Walk);
     // The drawn ladder stands a moment before the bird sets off.
     const engine::Vector3 start = ladder->GetBird()->GetTransform().GetLocalPosition();
     RunUntil([] { return false; }, 54);
     EXPECT_EQ(ladder->GetBird()->GetTransform().GetLocalPosition().y, start.y);
+    EXPECT_EQ(chirps(), 0) << "a standing bird is quiet";
     RunUntil([] { return false; }, 66);
     EXPECT_LT(ladder->GetBird()->GetTransform().GetLocalPosition().y, start.y) << "on its way down";
+    EXPECT_GE(chirps(), 1) << "it chirps as it sets off";
     Shoot("ladder-2-walk");
     // The back key and the close button leave a walking ladder alone.
     Escape();
@@ -465,8 +503,16 @@ TEST_F(AppTriPeaksWindow, TheLadderIsPlayedFromTheTabsButtonToItsRewardAndTheNex
     ASSERT_FALSE(path.empty());
     EXPECT_EQ(path.back() / ZKPopup_LadderGame::Lanes, ZKPopup_LadderGame::Rows - 1);
     ASSERT_TRUE(RunUntil([&] { return ladder->GetState() != ZKPopup_LadderGame::State::Walk; }, 1200));
-    // The walk left its trail lit behind it, with a stud at every turn.
+    // The walk left its trail lit behind it, with a stud at every turn, and
+    // a chirp at every hop: one as it set off and one per 0.4 s of its way
+    // down (0.3 s a row, 0.6 s a rung).
     using Way = ZKPopup_LadderGame::Way;
+    float walkSeconds = 0;
+    for (size_t i = 0; i + 1 < path.size(); ++i)
+        walkSeconds += ladder->SegmentSeconds(path[i], path[i + 1]);
+    const auto hops = static_cast<long>(walkSeconds / ladder->m_BirdMoveClipSeconds);
+    EXPECT_GE(chirps(), hops) << walkSeconds << " s of walk";
+    EXPECT_LE(chirps(), hops + 2) << walkSeconds << " s of walk";
     for (size_t i = 0; i + 1 < path.size(); ++i)
     {
         const int32_t a = path[i], b = path[i + 1];
@@ -520,6 +566,36 @@ TEST_F(AppTriPeaksWindow, TheFirstLevelPlaysTheTutorialStageWithItsLessonAndWith
     }
     EXPECT_FALSE(table->GetTutorialObject()->IsActiveInHierarchy());
     EXPECT_TRUE(table->GetItemObject(ZKTriPeaksConsumeKind::B)->IsActiveInHierarchy()) << "five more stays";
+}
+
+// The scene, as it starts, loads the rewarded advert its play may ask for
+// and sets the goods bar's event counter to the running event.
+TEST_F(AppTriPeaksWindow, EnteringAStageLoadsTheRewardedAdvertAndShowsTheRunningEventsCounter)
+{
+    StartInTheField();
+    ZKAdsManager* ads = ZKAdsManager::Instance();
+    ASSERT_NE(ads, nullptr);
+    ASSERT_TRUE(ads->IsInitComplete());
+    ZKUIGoodsInfo* bar = ZKUIGoodsInfo::Get();
+    ASSERT_NE(bar, nullptr);
+    ZKUIGoodsInfoItemObject* counter = bar->m_WatermeloneItem.Get();
+    ASSERT_NE(counter, nullptr);
+    engine::ui::Sprite* icon = counter->m_MainSprite.Get();
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NO_FATAL_FAILURE(EnterCurrentLevel(
+        [&]
+        {
+            // The field's advert is gone and the Halloween event runs.
+            ads->ClearAndDestroyAd(ZKAdsType::AdMobReward);
+            ASSERT_FALSE(ads->IsLoaded(ZKAdsType::AdMobReward));
+            auto& event = ZKSingleton<ZKLocalDataManager>::Instance()->Account.SummerEventData;
+            event.EventType = 2;
+            event.EventState = 1;
+            ASSERT_EQ(icon->GetSpriteName(), "t_Watermelone");
+        }));
+    EXPECT_TRUE(RunUntil([&] { return ads->IsLoaded(ZKAdsType::AdMobReward); }, 120))
+        << "the advert is loaded";
+    EXPECT_EQ(icon->GetSpriteName(), "t_HalloweenCandy");
 }
 
 // The saves' notices come up only between moves: not while a tutorial step

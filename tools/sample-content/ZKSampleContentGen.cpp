@@ -738,6 +738,8 @@ constexpr uint32_t SoundIngame = 9002;
 constexpr uint32_t SoundPvp = 9003;
 constexpr uint32_t SoundClick = 9101;
 constexpr uint32_t SoundMatch = 9102;
+// The ladder game's bird, a chirp at every hop (ZKPopup_LadderGame::BirdSoundID).
+constexpr uint32_t SoundLadderBird = 9103;
 
 constexpr uint32_t SkillFirst = 501;
 
@@ -1534,11 +1536,13 @@ struct Builder
             const char* clip;
             float volume;
             bool loop;
-        } rows[] = {{SoundLobby, "Lobby", ZKSoundType::BGM, "Sound/BGM/Lobby", 0.8f, true},
-                    {SoundIngame, "Ingame", ZKSoundType::BGM, "Sound/BGM/Ingame", 0.8f, true},
-                    {SoundPvp, "Pvp", ZKSoundType::BGM, "Sound/BGM/Pvp", 0.8f, true},
-                    {SoundClick, "Click", ZKSoundType::UI, "Sound/UI/Click", 1.0f, false},
-                    {SoundMatch, "Match", ZKSoundType::Effect, "Sound/Effect/Match", 1.0f, false}};
+        } rows[] = {
+            {SoundLobby, "Lobby", ZKSoundType::BGM, "Sound/BGM/Lobby", 0.8f, true},
+            {SoundIngame, "Ingame", ZKSoundType::BGM, "Sound/BGM/Ingame", 0.8f, true},
+            {SoundPvp, "Pvp", ZKSoundType::BGM, "Sound/BGM/Pvp", 0.8f, true},
+            {SoundClick, "Click", ZKSoundType::UI, "Sound/UI/Click", 1.0f, false},
+            {SoundMatch, "Match", ZKSoundType::Effect, "Sound/Effect/Match", 1.0f, false},
+            {SoundLadderBird, "Ladder_BirdHop", ZKSoundType::UI, "Sound/UI/LadderBirdHop", 0.8f, false}};
         for (const auto& r : rows)
         {
             auto& s = Put<ZKSoundData>(t->Datas, r.uid);

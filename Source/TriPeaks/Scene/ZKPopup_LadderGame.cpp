@@ -11,6 +11,7 @@
 #include "ZKRewardAdsLogic.h"
 #include "ZKRewardLogic.h"
 #include "ZKTagCategoryInstance.h"
+#include "ZKUISound.h"
 #include "ZKUIUtilText.h"
 
 #include "engine/TemplateLibrary.h"
@@ -108,6 +109,7 @@ void Build(engine::Object& root)
     engine::ui::Sprite* bird = Piece(*nodes, "Bird", "ladder_bird_1", {76, 76}, At(0, 0), 30, Type::Simple);
     popup->m_bird = &bird->GetObject();
     popup->m_birdSprite = bird;
+    popup->m_BirdSound = PB::CustomSound(root, P::BirdSoundID);
     popup->m_spotPop.assign(static_cast<size_t>(P::Lanes * P::Rows), 0.0f);
 
     // The lanes to pick, over the ladder's top.
@@ -254,13 +256,17 @@ void ZKPopup_LadderGame::ResetView()
         bird->SetSpriteName("ladder_bird_1");
 }
 
+size_t ZKPopup_LadderGame::RewardIndexOfLane(int32_t lane, size_t rewardCount)
+{
+    // The walk ends on the last row; its cell picks the reward.
+    return rewardCount == 0 ? 0 : static_cast<size_t>(lane + (Rows - 1) * Lanes) % rewardCount;
+}
+
 uint32_t ZKPopup_LadderGame::RewardOfLane(int32_t lane) const
 {
     if (m_rewards.empty() || lane < 0 || lane >= Lanes)
         return 0;
-    // The walk ends on the last row; its cell picks the reward.
-    const auto cell = static_cast<size_t>(lane + (Rows - 1) * Lanes);
-    return m_rewards[cell % m_rewards.size()];
+    return m_rewards[RewardIndexOfLane(lane, m_rewards.size())];
 }
 
 bool ZKPopup_LadderGame::IsRewardShown(int32_t lane) const
@@ -268,22 +274,33 @@ bool ZKPopup_LadderGame::IsRewardShown(int32_t lane) const
     return lane >= 0 && lane < Lanes && PB::IsShown(m_Icons[static_cast<size_t>(lane)].Root);
 }
 
+std::array<uint32_t, ZKPopup_LadderGame::Lanes>
+ZKPopup_LadderGame::LaneItems(const std::vector<uint32_t>& rewards,
+                              const std::function<uint32_t(uint32_t)>& itemOf)
+{
+    std::array<uint32_t, Lanes> items{};
+    if (rewards.empty() || !itemOf)
+        return items;
+    for (int32_t lane = 0; lane < Lanes; ++lane)
+        if (const uint32_t id = rewards[RewardIndexOfLane(lane, rewards.size())])
+            items[static_cast<size_t>(lane)] = itemOf(id);
+    return items;
+}
+
 void ZKPopup_LadderGame::ShowIcons()
 {
-    // The row stops at a reward that names no single item: from there on the
-    // lanes show a mystery prize, never an earlier play's picture.
-    bool stopped = false;
-    for (int32_t lane = 0; lane < Lanes; ++lane)
+    // Each lane shows what a walk ending there gives; a reward that names no
+    // single item stands as a mystery box on its own lanes only.
+    const auto items =
+        LaneItems(m_rewards, [](uint32_t id) { return ZKGameDataQuery::GetFirstAssignItemUID(id); });
+    for (size_t lane = 0; lane < items.size(); ++lane)
     {
-        const uint32_t id = RewardOfLane(lane);
-        const uint32_t item = id && !stopped ? ZKGameDataQuery::GetFirstAssignItemUID(id) : 0;
-        stopped = stopped || item == 0;
-        ZKPopupItemIcon& icon = m_Icons[static_cast<size_t>(lane)];
-        if (stopped)
+        ZKPopupItemIcon& icon = m_Icons[lane];
+        if (items[lane] == 0)
             PB::SetShown(icon.Root, false);
         else
-            PB::SetIcon(icon, item, 1);
-        PB::SetShown(m_Mysteries[static_cast<size_t>(lane)], stopped);
+            PB::SetIcon(icon, items[lane], 1);
+        PB::SetShown(m_Mysteries[lane], items[lane] == 0);
     }
 }
 
@@ -464,6 +481,7 @@ void ZKPopup_LadderGame::StepWalk(float dt)
             return FinishWalk();
         m_birdHopping = true;
         m_birdTime = 0;
+        PB::PlaySound(m_BirdSound.Get());
         return;
     }
     const std::vector<int32_t>& path = m_board.GetPath();
@@ -506,10 +524,13 @@ void ZKPopup_LadderGame::StepBird(float dt)
         bird->GetObject().GetTransform().SetLocalScale({1, 1, 1});
         return;
     }
-    // One hop per clip: wings up for its first half, down for the second,
-    // squashing a little as it lands.
-    m_birdTime = std::fmod(m_birdTime + dt, std::max(0.05f, m_BirdMoveClipSeconds));
-    const float phase = m_birdTime / std::max(0.05f, m_BirdMoveClipSeconds);
+    // One hop per clip, each with its chirp: wings up for its first half,
+    // down for the second, squashing a little as it lands.
+    const float clip = std::max(0.05f, m_BirdMoveClipSeconds);
+    if (m_birdTime + dt >= clip)
+        PB::PlaySound(m_BirdSound.Get());
+    m_birdTime = std::fmod(m_birdTime + dt, clip);
+    const float phase = m_birdTime / clip;
     bird->SetSpriteName(phase < 0.5f ? "ladder_bird_1" : "ladder_bird_2");
     const float squash = 1.0f - 0.08f * std::sin(phase * 2.0f * 3.14159265f);
     bird->GetObject().GetTransform().SetLocalScale({2.0f - squash, squash, 1});

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace engine
@@ -20,6 +21,7 @@ class Label;
 class Sprite;
 } // namespace ui
 } // namespace engine
+class ZKUISound;
 
 // The ladder game: a play (the first after the daily reset free, later ones
 // after a rewarded ad and their cooldown), a lane picked at the top of a new
@@ -41,6 +43,8 @@ public:
         static constexpr uint32_t PickLane = 901962;
         static constexpr uint32_t Close = 901963;
     };
+    // The bird's chirp at every hop of its walk.
+    static constexpr uint32_t BirdSoundID = 9103;
     enum class State
     {
         Start,
@@ -93,6 +97,12 @@ public:
     bool IsRewardShown(int32_t lane) const;
     // The reward a walk ending in the lane gives.
     uint32_t RewardOfLane(int32_t lane) const;
+    // Where in the reward list the reward of a walk ending in the lane lies.
+    static size_t RewardIndexOfLane(int32_t lane, size_t rewardCount);
+    // The item each lane's end shows: that of the reward a walk ending there
+    // gives, or 0 where that reward names no single item (a mystery box).
+    static std::array<uint32_t, Lanes> LaneItems(const std::vector<uint32_t>& rewards,
+                                                 const std::function<uint32_t(uint32_t reward)>& itemOf);
 
     // Built by the template.
     engine::Handle<engine::Object> m_ButtonGroup;
@@ -110,6 +120,7 @@ public:
     std::vector<std::array<engine::Handle<engine::ui::Sprite>, 3>> m_Trails;
     engine::Handle<engine::Object> m_bird;
     engine::Handle<engine::ui::Sprite> m_birdSprite;
+    engine::Handle<ZKUISound> m_BirdSound;
     // Per cell: the time left of its stud's pop.
     std::vector<float> m_spotPop;
 

@@ -9,6 +9,7 @@
 #include "ZKPopupOpener.h"
 #include "ZKRenderPorts.h"
 #include "ZKResourceCache.h"
+#include "ZKRewardAdsLogic.h"
 #include "ZKSceneFrameworkBaseManager.h"
 #include "ZKSceneLoadFunctionList.h"
 #include "ZKTagCategoryInstance.h"
@@ -16,6 +17,7 @@
 #include "ZKTriPeaksSceneOutside.h"
 #include "ZKTriPeaksSceneParam.h"
 #include "ZKTutorialController.h"
+#include "ZKUIGoodsInfo.h"
 #include "ZKUILoading.h"
 #include "ZKUIRoot.h"
 #include "ZKUITPSIngameMain.h"
@@ -70,9 +72,12 @@ void ZKTriPeaksSceneFramework::OnSetArgument(const ZKSceneChangeArgs* argument)
     }
     m_system = std::make_unique<ZKTriPeaksIngameSystem>();
     RegisterMessages(true);
+    // An advert asked for during the play finds one loaded.
+    ZKRewardAdsLogic::PreloadRewardAd();
     // A restart of the app brings the player back to this card level.
     if (const auto& setPlace = ZKIngameSceneParts::Get().SetPlayPlace)
         setPlace(ZKPlayPlace::TriPeaksStage, m_startInfo.level);
+    ZKUIGoodsInfo::UpdateEventUI();
 }
 
 void ZKTriPeaksSceneFramework::RegisterMessages(bool on)
