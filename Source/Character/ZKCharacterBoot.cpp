@@ -45,8 +45,8 @@ engine::Handle<ZKCharacterRenderManager> s_manager;
 engine::Handle<ZKUICharacterRenderBlur> s_blur;
 // Her texture among the in-game screen's pictures: where the stand-in drew.
 constexpr int ZKCharacterTextureDepth = 12;
-// After the UI root (50), before the blur.
-constexpr int kPageTurnDrawOrder = 52;
+// Before the UI root (50), which shows the page.
+constexpr int kPageTurnDrawOrder = 45;
 // After the UI root (50), before the input locker (60).
 constexpr int kBlurDrawOrder = 55;
 
@@ -117,6 +117,7 @@ struct LoopAttachment
 {
     ~LoopAttachment()
     {
+        ZKAlbumChangeDirect::GiveBackTextures();
         for (auto* textures : {&s_ingameTextures, &s_previewTextures})
         {
             for (auto& handle : *textures)
@@ -136,14 +137,30 @@ void ZKCharacterBoot::AttachToLoop(engine::PlatformLoop& loop)
 {
     s_attached = true;
     auto attachment = std::make_shared<LoopAttachment>();
-    // The album's turning page over the screen it froze, under the popups' blur.
-    loop.AddDrawer(kPageTurnDrawOrder,
-                   [attachment](engine::DrawList& list)
-                   {
-                       if (const ZKAlbumChangeDirect* turn = ZKAlbumChangeDirect::Running())
-                           turn->Draw(list);
-                   });
     auto metrics = std::make_shared<engine::ui::PlatformTextMetrics>(loop.GetPlatform());
+    // The album's turning page, drawn into its texture before the UI, which
+    // shows it in the room under the lobby's screens; the room it froze is
+    // drawn alone, without the lobby over it.
+    loop.AddDrawer(kPageTurnDrawOrder,
+                   [attachment, metrics](engine::DrawList& list)
+                   {
+                       ZKAlbumChangeDirect* turn = ZKAlbumChangeDirect::Running();
+                       ZKUIRoot* ui = ZKUIRoot::Instance();
+                       ZKAtlasLibrary* atlases = ZKAtlasLibrary::Shared();
+                       if (!turn || !ui || !ui->UIRoot() || !ui->UICamera() || !atlases)
+                           return;
+                       const engine::Vector3 eye = ui->UICamera()->GetObject().GetTransform().GetPosition();
+                       engine::Transform* room = turn->GetObject().GetTransform().GetParent();
+                       turn->DrawTargets(
+                           list,
+                           [&](engine::DrawList& into)
+                           {
+                               if (room)
+                                   engine::ui::DrawScene(room->GetObject(), *ui->UIRoot(), eye, into,
+                                                         *atlases, *metrics);
+                           },
+                           eye);
+                   });
     loop.AddDrawer(kBlurDrawOrder,
                    [metrics](engine::DrawList& list)
                    {
