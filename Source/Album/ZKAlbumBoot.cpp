@@ -3,23 +3,23 @@
 #include "ZKAlbumData.h"
 #include "ZKAlbumServices.h"
 #include "ZKAvatarServices.h"
-#include "ZKCollectionData.h"
-#include "ZKItemData.h"
-#include "ZKPopup_AvatarPreview.h"
-#include "ZKPopup_Closet.h"
-#include "ZKShopData.h"
 #include "ZKCharacterBoot.h"
 #include "ZKCharacterRenderManager.h"
+#include "ZKCollectionData.h"
 #include "ZKContentsRules.h"
 #include "ZKInputLocker.h"
+#include "ZKItemData.h"
 #include "ZKLocalDataManager.h"
 #include "ZKLocalDataQuery.h"
-#include "ZKSingleton.h"
 #include "ZKPopupOpener.h"
 #include "ZKPopup_AlbumDecoComplete.h"
+#include "ZKPopup_AvatarPreview.h"
+#include "ZKPopup_Closet.h"
 #include "ZKRequestSender.h"
 #include "ZKSNSState.h"
 #include "ZKScreenShot.h"
+#include "ZKShopData.h"
+#include "ZKSingleton.h"
 #include "ZKTagCategoryInstance.h"
 #include "ZKUIGoodsInfo.h"
 #include "ZKUserAlbumState.h"
@@ -72,7 +72,8 @@ void ZKAlbumBoot::Register(Sources sources)
     s.FindAlbum = [](uint32_t uid) -> ZKAlbumItemState*
     {
         ZKUserDataRegistry* registry = Registry();
-        auto* albums = registry ? registry->GetModule<ZKUserAlbumState>(ZKUserDataSlot::AlbumCollection) : nullptr;
+        auto* albums =
+            registry ? registry->GetModule<ZKUserAlbumState>(ZKUserDataSlot::AlbumCollection) : nullptr;
         return albums ? albums->FindAlbum(uid) : nullptr;
     };
     // The owned pieces live in the save; the module the scene draws from is
@@ -80,7 +81,8 @@ void ZKAlbumBoot::Register(Sources sources)
     s.SyncAlbums = []
     {
         ZKUserDataRegistry* registry = Registry();
-        auto* albums = registry ? registry->GetModule<ZKUserAlbumState>(ZKUserDataSlot::AlbumCollection) : nullptr;
+        auto* albums =
+            registry ? registry->GetModule<ZKUserAlbumState>(ZKUserDataSlot::AlbumCollection) : nullptr;
         ZKLocalDataManager* saves = ZKSingleton<ZKLocalDataManager>::Instance();
         if (!albums || !saves)
             return;
@@ -95,7 +97,8 @@ void ZKAlbumBoot::Register(Sources sources)
     {
         std::vector<ZKAlbumItemState*> out;
         ZKUserDataRegistry* registry = Registry();
-        auto* albums = registry ? registry->GetModule<ZKUserAlbumState>(ZKUserDataSlot::AlbumCollection) : nullptr;
+        auto* albums =
+            registry ? registry->GetModule<ZKUserAlbumState>(ZKUserDataSlot::AlbumCollection) : nullptr;
         for (int32_t i = 0; albums && i < albums->GetCount(); ++i)
             out.push_back(albums->GetAlbumAt(i));
         return out;
@@ -130,8 +133,10 @@ void ZKAlbumBoot::Register(Sources sources)
     };
     s.BuyDeco = [](uint32_t album, uint32_t deco, const ZKRequestCallback& cb)
     { ZKRequestSender::BuyAlbumDeco(album, deco, cb); };
-    s.ChangeAlbum = [](uint32_t album, const ZKRequestCallback& cb) { ZKRequestSender::ChangeAlbum(album, cb); };
-    s.OpenNoStar = [](ZKAlbumServices::Action onPlay) { ZKPopupOpener::OpenDecorateNoStar(std::move(onPlay)); };
+    s.ChangeAlbum = [](uint32_t album, const ZKRequestCallback& cb)
+    { ZKRequestSender::ChangeAlbum(album, cb); };
+    s.OpenNoStar = [](ZKAlbumServices::Action onPlay)
+    { ZKPopupOpener::OpenDecorateNoStar(std::move(onPlay)); };
     s.OpenDecoComplete = [](const std::vector<ZKRewardEntry>& rewards, ZKAlbumServices::Action done)
     {
         auto args = std::make_shared<ZKAlbumDecoCompleteArgs>();
@@ -236,6 +241,18 @@ void RegisterAvatarServices()
         return query ? query->GetAlbumAvatarStateType() : ZKAvatarStateType::Sit;
     };
     a.BestClearLevel = ZKAlbumServices::Get().BestClearLevel;
+    a.TryOnOutfit = [](ZKAvatarStateType pose)
+    {
+        const ZKLocalDataQuery* query = Query();
+        const bool current = query && query->GetAlbumAvatarStateType() == pose;
+        const ZKContentsRules::AlbumEquips equips =
+            current ? ZKContentsRules::GetCurrentAlbumEquips()
+                    : ZKContentsRules::GetStateAlbumEquips(static_cast<int32_t>(pose));
+        ZKCharacterOutfit outfit{equips.Costume, equips.Guitar, equips.Accessory, pose,
+                                 current ? query->GetAlbumAvatarSkinType() : ZKAvatarSkinType::Normal};
+        outfit.FillEmptyParts(ZKTagCategoryInstance<ZKItemCategory>::Get());
+        return outfit;
+    };
     a.Equip = [](ZKItemType type, uint32_t uid, const ZKRequestCallback& cb)
     {
         if (type == ZKItemType::Costume)

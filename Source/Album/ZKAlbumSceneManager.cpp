@@ -7,6 +7,7 @@
 #include "ZKAlbumUIDecorateObject.h"
 #include "ZKAlbumUISaleInfoButton.h"
 #include "ZKCharacterBoot.h"
+#include "ZKCharacterRenderManager.h"
 #include "ZKGameConstants.h"
 #include "ZKHudBuild.h"
 #include "ZKPopupText.h"
@@ -100,7 +101,8 @@ ZKAlbumSceneManager* ZKAlbumSceneManager::Create(engine::Object& parent)
     engine::ui::Sprite* floor = B::AddSprite(*backdrop, "BG_Floor", B::CommonAtlas, "UI_Panel",
                                              {BackdropSize.x, 420}, {0, -430, 0}, 2);
     floor->SetColor({0.84f, 0.66f, 0.50f, 1});
-    B::AddSprite(*backdrop, "BG_Skirting", B::CommonAtlas, "UI_Bar_BG", {BackdropSize.x, 18}, {0, -220, 0}, 3);
+    B::AddSprite(*backdrop, "BG_Skirting", B::CommonAtlas, "UI_Bar_BG", {BackdropSize.x, 18}, {0, -220, 0},
+                 3);
     m->m_DecoParent = B::Child(*backdrop, "DecoParent");
     engine::Object* place = B::Child(*backdrop, "CharacterPosition");
     m->_trCharacterPosition = place;
@@ -121,7 +123,8 @@ ZKAlbumSceneManager* ZKAlbumSceneManager::Create(engine::Object& parent)
     // The capture frame: the room framed, a shutter and a way out.
     engine::Object* frame = B::Child(*overlay, "ScreenShot", {}, false);
     m->m_CaptureFrame = frame;
-    engine::ui::Sprite* border = B::AddSprite(*frame, "Frame", B::CommonAtlas, "UI_Frame", {700, 900}, {0, 60, 0}, 240);
+    engine::ui::Sprite* border =
+        B::AddSprite(*frame, "Frame", B::CommonAtlas, "UI_Frame", {700, 900}, {0, 60, 0}, 240);
     border->SetColor({1, 1, 1, 0.9f});
     const engine::Handle<M> self(m);
     B::AddTextButton(*frame, "Button_Capture", "UI_Button_Green", {260, 90}, {0, -470, 0},
@@ -146,7 +149,8 @@ bool ZKAlbumSceneManager::Initialize()
     m_pinchHoldFrames = 0;
     if (ZKAlbumUICharacterBalloon* balloon = m_CharacterBalloon.Get())
         balloon->Initialize();
-    ZKUIHelper::SetActive(m_AlbumChangeDirect.Get() ? &m_AlbumChangeDirect.Get()->GetObject() : nullptr, false);
+    ZKUIHelper::SetActive(m_AlbumChangeDirect.Get() ? &m_AlbumChangeDirect.Get()->GetObject() : nullptr,
+                          false);
     ZKUIHelper::SetActive(m_CaptureFrame.Get(), false);
     if (ZKAlbumChangeDirect* change = m_AlbumChangeDirect.Get())
         change->m_AnimationClipLength = 0.8f;
@@ -164,12 +168,15 @@ void ZKAlbumSceneManager::SetParent(engine::Object& parent)
     ZKUIHelper::SetParent(&GetObject(), &parent);
 }
 
-void ZKAlbumSceneManager::AttachCharacter()
+void ZKAlbumSceneManager::InitCharacter()
 {
     if (m_characterAttached)
         return;
     if (engine::Object* parent = _trCharacterParent.Get())
         m_characterAttached = ZKCharacterBoot::AttachRendered(*parent, {}, CharacterHeight);
+    // Under the room's UI: her parts, then her change effect just above them.
+    if (ZKCharacterRenderManager* character = ZKCharacterBoot::GetManager())
+        character->SetSotringOrder(CharacterSortingOrder);
 }
 
 void ZKAlbumSceneManager::SettingForField(std::function<void()> startCallback, uint32_t albumUID)
@@ -179,7 +186,7 @@ void ZKAlbumSceneManager::SettingForField(std::function<void()> startCallback, u
     if (const auto& sync = ZKAlbumServices::Get().SyncAlbums)
         sync();
     GetObject().SetActive(true);
-    AttachCharacter();
+    InitCharacter();
     ZKUIHelper::SetActive(_trCharacterParent.Get(), true);
     ClearDecoObjects();
     BuildAlbum(albumUID);
@@ -369,7 +376,8 @@ void ZKAlbumSceneManager::ApplyAlbumLayout(const ZKAlbumData& row, bool ingame)
         const float height = 1280;
         const float t = std::clamp((height - 1280.0f) / (2000.0f - 1280.0f), 0.0f, 1.0f);
         backdrop->GetTransform().SetLocalPosition(
-            {row.AlbumPosXIngame, row.AlbumPosYIngame + t * (row.AlbumPosYIngame_MaxHeight - row.AlbumPosYIngame), 0});
+            {row.AlbumPosXIngame,
+             row.AlbumPosYIngame + t * (row.AlbumPosYIngame_MaxHeight - row.AlbumPosYIngame), 0});
         const float z = row.AlbumScaleIngame;
         scale->GetTransform().SetLocalScale({z, z, z});
         return;
@@ -448,8 +456,9 @@ void ZKAlbumSceneManager::ChangeSize(bool zoomIn, float amount, engine::Vector3 
     if (!backdrop || !scale)
         return;
     const float before = GetZoom();
-    const float zoom = std::min(MaxZoom, std::max(MinZoom, before + (zoomIn ? 1.0f : -1.0f) *
-                                                                      m_FieldKitchenZoomInOutFactor * amount * 0.05f));
+    const float zoom =
+        std::min(MaxZoom, std::max(MinZoom, before + (zoomIn ? 1.0f : -1.0f) * m_FieldKitchenZoomInOutFactor *
+                                                         amount * 0.05f));
     // The room's point under the centre stays under it.
     const float c = centre.x - scale->GetTransform().GetPosition().x;
     const float u = c / before - GetBackdropX();
@@ -607,7 +616,8 @@ void ZKAlbumSceneManager::ShowSaleInfoForDeco(uint32_t decoUID)
         return;
     }
     for (const auto& handle : m_decos)
-        if (ZKAlbumUIDecorateObject* deco = handle.Get(); deco && deco->DecoState() == ZKAlbumDecoState::ReadyForSale)
+        if (ZKAlbumUIDecorateObject* deco = handle.Get();
+            deco && deco->DecoState() == ZKAlbumDecoState::ReadyForSale)
         {
             deco->PlayHideSaleButtonAnim();
             if (deco != chosen)
@@ -616,8 +626,9 @@ void ZKAlbumSceneManager::ShowSaleInfoForDeco(uint32_t decoUID)
     const float z = GetZoom() * m_StaticScale;
     const engine::Vector2 size = chosen->GetDecoSize();
     const engine::Vector3 centre = chosen->GetDecoLocalCenter();
-    panel->Show(chosen->GetAlbumID(), decoUID, chosen->GetPrice(), chosen->GetDisplayName(), chosen->GetWorldPos(),
-                {centre.x * z, centre.y * z, centre.z * z}, {size.x * z, size.y * z}, stars);
+    panel->Show(chosen->GetAlbumID(), decoUID, chosen->GetPrice(), chosen->GetDisplayName(),
+                chosen->GetWorldPos(), {centre.x * z, centre.y * z, centre.z * z}, {size.x * z, size.y * z},
+                stars);
 }
 
 void ZKAlbumSceneManager::HideSaleInfoButton()
@@ -668,7 +679,8 @@ void ZKAlbumSceneManager::OnSaleInfoBuy(uint32_t albumUID, uint32_t decoUID)
 
 void ZKAlbumSceneManager::OnBuyAlbumDecoResponse(const ZKRequestRecordPtr& response)
 {
-    const auto* bought = response && response->IsSuccess ? ZKRecordAs<ZKBuyAlbumDecoResponse>(response.get()) : nullptr;
+    const auto* bought =
+        response && response->IsSuccess ? ZKRecordAs<ZKBuyAlbumDecoResponse>(response.get()) : nullptr;
     if (!bought)
     {
         HideSaleInfoButton();
@@ -683,7 +695,8 @@ void ZKAlbumSceneManager::OnBuyAlbumDecoResponse(const ZKRequestRecordPtr& respo
     result.nextAlbumUID = bought->NextAlbumUID;
     result.complete = bought->IsAlbumComplete && bought->Reward != nullptr;
     if (result.complete)
-        result.rewards = ZKRewardLogic::GetRewardEntryList(bought->Reward.get(), false, ZKGameConstants::Table);
+        result.rewards =
+            ZKRewardLogic::GetRewardEntryList(bought->Reward.get(), false, ZKGameConstants::Table);
     StartRoutine(PlayDecoBuySuccess(std::move(result)));
 }
 
@@ -731,7 +744,8 @@ engine::Routine ZKAlbumSceneManager::FlyOwnStar(engine::Vector3 target)
         t = std::min(1.0f, t + GetObject().GetWorld().GetClock().GetUnscaledDeltaTime() / StarFlightSeconds);
         // Eased in, so the star speeds up onto the piece.
         const float k = t * t;
-        star->GetTransform().SetPosition({from.x + (target.x - from.x) * k, from.y + (target.y - from.y) * k, 0});
+        star->GetTransform().SetPosition(
+            {from.x + (target.x - from.x) * k, from.y + (target.y - from.y) * k, 0});
         co_await engine::EndOfFrame{};
     }
     star->SetActive(false);
@@ -767,8 +781,8 @@ void ZKAlbumSceneManager::PlayNextAlbumOpenDirect(uint32_t albumUID, std::vector
     StartRoutine(NextAlbumOpenDirect(albumUID, std::move(rewards), nextAlbumUID));
 }
 
-engine::Routine ZKAlbumSceneManager::NextAlbumOpenDirect(uint32_t albumUID, std::vector<ZKRewardEntry> rewards,
-                                                         uint32_t next)
+engine::Routine ZKAlbumSceneManager::NextAlbumOpenDirect(uint32_t albumUID,
+                                                         std::vector<ZKRewardEntry> rewards, uint32_t next)
 {
     ++m_sequences;
     const ZKAlbumServices& s = ZKAlbumServices::Get();
@@ -956,7 +970,8 @@ void ZKAlbumSceneManager::PlayScreenShot(std::function<void(std::shared_ptr<engi
     StartRoutine(ScreenShotRoutine(std::move(callback)));
 }
 
-engine::Routine ZKAlbumSceneManager::ScreenShotRoutine(std::function<void(std::shared_ptr<engine::Texture>)> callback)
+engine::Routine
+ZKAlbumSceneManager::ScreenShotRoutine(std::function<void(std::shared_ptr<engine::Texture>)> callback)
 {
     auto holder = std::make_shared<std::pair<std::shared_ptr<engine::Texture>, bool>>();
     m_captureCallback = nullptr;
@@ -1019,10 +1034,13 @@ bool ZKAlbumSceneManager::OnBackKeyWhileCapturing()
 engine::Vector3 ZKAlbumSceneManager::GetCharacterBalloonTransform() const
 {
     const engine::Object* place = _trCharacterPosition.Get();
-    if (!place || !FindRow(m_albumUID))
+    const ZKAlbumData* row = FindRow(m_albumUID);
+    if (!place || !row)
         return {};
-    // Beside her head.
-    return place->GetTransform().TransformPoint({150, CharacterHeight + 40, 0});
+    // Her anchor for the album's pose; beside her head while she is not built.
+    const engine::Vector3 offset = ZKCharacterBoot::BalloonOffset(row->UseAvatarStateType, CharacterHeight)
+                                       .value_or(engine::Vector3{150, CharacterHeight + 40, 0});
+    return place->GetTransform().TransformPoint(offset);
 }
 
 void ZKAlbumSceneManager::PlayCharacterSmile()

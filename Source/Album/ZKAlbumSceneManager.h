@@ -64,6 +64,7 @@ public:
     static constexpr engine::Vector2 BackdropSize{1400, 1800};
     static constexpr int PinchHoldFrames = 5;
     static constexpr float CharacterHeight = 360;
+    static constexpr int CharacterSortingOrder = -40;
     // The stars leave from the goods bar's star counter at the top.
     static constexpr engine::Vector3 StarFlightStart{250, 590, 0};
     static constexpr float StarFlightSeconds = 0.5f;
@@ -130,7 +131,8 @@ public:
     void UpdateDecoUIByDecoID();
     ZKAlbumUIDecorateObject* GetUIDecoObjectByID(uint32_t decoUID) const;
     void PlayMoveMakeDecoAlbumOpenDirect(uint32_t albumUID);
-    void PlayNextAlbumOpenDirect(uint32_t albumUID, std::vector<ZKRewardEntry> rewards, uint32_t nextAlbumUID);
+    void PlayNextAlbumOpenDirect(uint32_t albumUID, std::vector<ZKRewardEntry> rewards,
+                                 uint32_t nextAlbumUID);
     void PlayScreenShot(std::function<void(std::shared_ptr<engine::Texture>)> callback);
     bool IsScreenCaptureMode() const;
     void HideSaleInfoButton();
@@ -188,7 +190,7 @@ private:
     void SaveAlbumView();
     void ShowSaleInfoForDeco(uint32_t decoUID);
     void OpenNoStarPopup();
-    void AttachCharacter();
+    void InitCharacter();
     void Lock(const char* key, bool on);
     void EndScreenCapture(std::shared_ptr<engine::Texture> texture);
     const ZKAlbumData* FindRow(uint32_t albumUID) const;

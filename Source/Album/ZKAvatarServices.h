@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZKAlbumData.h"
+#include "ZKCharacterBoot.h"
 #include "ZKItemData.h"
 #include "ZKRequestRecord.h"
 #include "ZKRequestShared.h"
@@ -40,6 +41,10 @@ struct ZKAvatarServices
     std::function<bool(uint32_t uid)> IsNew;
     std::function<bool(uint32_t collectionUID)> IsCollectionLocked;
     std::function<ZKAvatarStateType()> CurrentPose;
+    // What the try-on dresses her in for an item of the pose: the current
+    // album's outfit and skin when its pose is that one, else the first album
+    // of the pose's outfit in skin Normal.
+    std::function<ZKCharacterOutfit(ZKAvatarStateType pose)> TryOnOutfit;
     std::function<int32_t()> BestClearLevel;
     std::function<void(ZKItemType type, uint32_t uid, const ZKRequestCallback&)> Equip;
     std::function<void(ZKAvatarPreviewRecord record)> OpenPreview;
@@ -59,7 +64,8 @@ struct ZKAvatarServices
 
     // The lobby's tabs: the closet of a kind, and the new marks of a kind
     // cleared for the album's pose.
-    std::function<void(ZKItemType type, std::function<void(uint32_t)> onBought, std::function<void()> onClosed)>
+    std::function<void(ZKItemType type, std::function<void(uint32_t)> onBought,
+                       std::function<void()> onClosed)>
         OpenCloset;
     std::function<void(ZKItemType type)> ClearNewMarks;
 

@@ -1,6 +1,7 @@
 #include "ZKPopup_AvatarPreview.h"
 
 #include "ZKAvatarServices.h"
+#include "ZKCharacterBoot.h"
 #include "ZKPopupBuild.h"
 #include "ZKPopupText.h"
 #include "ZKShopData.h"
@@ -10,6 +11,7 @@
 #include "engine/TemplateLibrary.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widget.h"
 
 namespace
 {
@@ -44,12 +46,26 @@ void Build(engine::Object& root)
     engine::Object& panel = PB::Panel(root, {640, 900});
     popup->m_NameLabel = PB::Caption(panel, "Label_Name", 42, {580, 60}, {0, 385, 0});
     popup->m_BGSitGroup = PB::B::Child(panel, "BG_Sit", {}, false);
-    PB::Caption(*popup->m_BGSitGroup.Get(), "Label_Pose", 26, {300, 40}, {0, 330, 0}, Text(901512, "Sitting"));
+    PB::Caption(*popup->m_BGSitGroup.Get(), "Label_Pose", 26, {300, 40}, {0, 330, 0},
+                Text(901512, "Sitting"));
     popup->m_BGStandGroup = PB::B::Child(panel, "BG_Stand", {}, false);
-    PB::Caption(*popup->m_BGStandGroup.Get(), "Label_Pose", 26, {300, 40}, {0, 330, 0}, Text(901513, "Standing"));
-    PB::B::AddSprite(panel, "Frame", PB::B::CommonAtlas, "UI_Frame", {340, 340}, {0, 120, 0}, 15);
-    popup->m_ItemIcon = PB::B::AddSprite(panel, "Sprite_Item", PB::B::CommonAtlas, "UI_Frame", {300, 300},
-                                         {0, 120, 0}, 20);
+    PB::Caption(*popup->m_BGStandGroup.Get(), "Label_Pose", 26, {300, 40}, {0, 330, 0},
+                Text(901513, "Standing"));
+    PB::B::AddSprite(panel, "Frame", PB::B::CommonAtlas, "UI_Frame", {340, 340}, P::TexturePanelPosition, 15);
+    // The try-on: her picture clipped to the frame, moved and scaled by the framing.
+    engine::Object* clip = PB::B::Child(panel, "TexturePanel", P::TexturePanelPosition);
+    auto* texturePanel = clip->AddComponent<engine::ui::Panel>();
+    texturePanel->SetClipping(engine::ui::Clipping::SoftClip);
+    texturePanel->SetClipSize(popup->m_PanelClipSize_Sit);
+    texturePanel->SetClipSoftness({0, 0});
+    // Over the popup's own pictures.
+    texturePanel->SetDepth(41);
+    popup->m_TexturePanel = texturePanel;
+    popup->m_ChTextureOffsetTransform = PB::B::Child(*clip, "ChTextureOffset");
+    engine::Object* character = PB::B::Child(root, "PreviewCharacter");
+    auto* render = character->AddComponent<ZKUICharacterPreviewRender>();
+    render->m_chParent = PB::B::Child(*character, "Parts");
+    popup->m_CharacterRender = render;
     popup->m_NotCurrentAvatarStageGroup = PB::B::Child(panel, "NotCurrentPose", {0, -95, 0}, false);
     PB::Caption(*popup->m_NotCurrentAvatarStageGroup.Get(), "Label", 24, {560, 40}, {},
                 Text(901510, "Worn in an album of the other pose"));
@@ -85,11 +101,32 @@ bool ZKPopup_AvatarPreview::CanShow(const ZKPopupArgs& args)
     return dynamic_cast<const ZKPopupArgs_AvatarPreview*>(&args) != nullptr;
 }
 
+bool ZKPopup_AvatarPreview::OnInitialize()
+{
+    engine::Object* offset = m_ChTextureOffsetTransform.Get();
+    engine::ui::Panel* clip = m_TexturePanel.Get();
+    ZKUICharacterPreviewRender* character = m_CharacterRender.Get();
+    if (!offset || !clip || !character)
+        return true;
+    // The texture's widget stands at the screen's middle, inside the clip.
+    engine::Object* middle = PB::B::Child(clip->GetObject(), "ScreenMiddle", TexturePanelPosition * -1.0f);
+    if (ZKUICharacterPreviewRenderTexture* texture =
+            ZKCharacterBoot::AttachPreview(*offset, *middle, *character, {}, CharacterHeight, 1))
+        m_RenderTexture = texture;
+    return true;
+}
+
+void ZKPopup_AvatarPreview::OnRelease()
+{
+    if (ZKUICharacterPreviewRenderTexture* texture = m_RenderTexture.Get())
+        texture->Release();
+}
+
 bool ZKPopup_AvatarPreview::OnShow(ZKPopupArgs& args)
 {
     m_args = std::dynamic_pointer_cast<ZKPopupArgs_AvatarPreview>(GetData());
     m_itemUID = static_cast<ZKPopupArgs_AvatarPreview&>(args).ItemUID;
-    UpdateUIState();
+    UpdateUIState(true);
     return true;
 }
 
@@ -108,7 +145,8 @@ ZKPopup_AvatarPreview::Lock ZKPopup_AvatarPreview::LockFor(const ZKItemData& ite
     {
     case G::Shop:
     {
-        if (item.LockCollecionUID() != 0 && s.IsCollectionLocked && s.IsCollectionLocked(item.LockCollecionUID()))
+        if (item.LockCollecionUID() != 0 && s.IsCollectionLocked &&
+            s.IsCollectionLocked(item.LockCollecionUID()))
             return {Join({Text(673538, "Complete"),
                           s.CollectionName ? s.CollectionName(item.LockCollecionUID()) : std::string{},
                           Text(678146, "to unlock")})};
@@ -124,43 +162,93 @@ ZKPopup_AvatarPreview::Lock ZKPopup_AvatarPreview::LockFor(const ZKItemData& ite
     case G::DailyReward:
         return {Text(630018, "Daily reward") + " " +
                 Format1(Text(620290, "day {0}"), std::to_string(item.GetterOwnLinkID() + 1))};
-    case G::StarChestFree: return {Text(675842, "From the star chest")};
+    case G::StarChestFree:
+        return {Text(675842, "From the star chest")};
     case G::StarChestTicket:
         if (s.HasStarPass && s.HasStarPass())
             return {Text(1089283, "From the star pass chest"), true, false};
         return {{}, false, true};
     case G::AlbumComplete:
-        return {Join({Text(7684, "Complete"), s.AlbumName ? s.AlbumName(item.GetterOwnLinkID()) : std::string{},
-                      sentence})};
-    case G::PuzzleContents: return {Join({Text(680450, "Clear puzzle stages"), sentence})};
-    case G::WatermeloneShop: return {Text(687106, "From the watermelon shop")};
-    case G::HalloweenShop: return {Text(710914, "From the Halloween shop")};
+        return {Join({Text(7684, "Complete"),
+                      s.AlbumName ? s.AlbumName(item.GetterOwnLinkID()) : std::string{}, sentence})};
+    case G::PuzzleContents:
+        return {Join({Text(680450, "Clear puzzle stages"), sentence})};
+    case G::WatermeloneShop:
+        return {Text(687106, "From the watermelon shop")};
+    case G::HalloweenShop:
+        return {Text(710914, "From the Halloween shop")};
     case G::SummerEventDailyReward:
         return {Text(687362, "Summer reward") + " " +
                 Format1(Text(620290, "day {0}"), std::to_string(item.GetterOwnLinkID() + 1))};
     case G::HalloweenEventDailyReward:
         return {Text(711170, "Halloween reward") + " " +
                 Format1(Text(620290, "day {0}"), std::to_string(item.GetterOwnLinkID() + 1))};
-    case G::None: break;
+    case G::None:
+        break;
     }
     return {};
 }
 
-void ZKPopup_AvatarPreview::UpdateUIState()
+void ZKPopup_AvatarPreview::UpdateUIState(bool immediateChange)
 {
     const ZKAvatarServices& s = ZKAvatarServices::Get();
     const ZKItemData* item = s.FindItem ? s.FindItem(m_itemUID) : nullptr;
     if (!item)
         return;
     PB::SetText(m_NameLabel, item->Name);
-    if (engine::ui::Sprite* icon = m_ItemIcon.Get())
-        PB::B::ShowItemPicture(*icon, item, "UI_Frame");
+    ShowCharacter(*item, immediateChange);
     const ZKAvatarStateType pose = item->GetAvatarState();
     const ZKAvatarStateType current = s.CurrentPose ? s.CurrentPose() : ZKAvatarStateType::Sit;
     PB::SetShown(m_BGSitGroup, pose == ZKAvatarStateType::Sit);
     PB::SetShown(m_BGStandGroup, pose == ZKAvatarStateType::Stand);
     PB::SetShown(m_NotCurrentAvatarStageGroup, pose != current);
     UpdatePriceAndLock();
+}
+
+void ZKPopup_AvatarPreview::ShowCharacter(const ZKItemData& item, bool immediateChange)
+{
+    const ZKAvatarServices& s = ZKAvatarServices::Get();
+    const ZKAvatarStateType pose = item.GetAvatarState();
+    const bool stand = pose == ZKAvatarStateType::Stand;
+    // The outfit of an album of the item's pose, the item in its kind's place.
+    ZKCharacterOutfit outfit = s.TryOnOutfit ? s.TryOnOutfit(pose) : ZKCharacterOutfit{};
+    ZKCharacterRenderType kind = ZKCharacterRenderType::Costume;
+    const Framing* framing = stand ? &m_Costume_Stand : &m_Costume_Sit;
+    switch (item.itemType())
+    {
+    case ZKItemType::Guitar:
+        kind = ZKCharacterRenderType::Guitar;
+        outfit.Guitar = item.UID;
+        framing = stand ? &m_Guitar_Stand : &m_Guitar_Sit;
+        break;
+    case ZKItemType::Accessory:
+        kind = ZKCharacterRenderType::Accessory;
+        outfit.Accessory = item.UID;
+        framing = stand ? &m_Accessory_Stand : &m_Accessory_Sit;
+        break;
+    case ZKItemType::Costume:
+        outfit.Costume = item.UID;
+        break;
+    default:
+        framing = &m_Costume_Sit;
+        break;
+    }
+    if (engine::Object* offset = m_ChTextureOffsetTransform.Get())
+    {
+        offset->GetTransform().SetLocalPosition({framing->Offset.x, framing->Offset.y, 0});
+        offset->GetTransform().SetLocalScale({framing->Scale.x, framing->Scale.y, 0});
+    }
+    if (engine::ui::Panel* clip = m_TexturePanel.Get())
+        clip->SetClipSize(stand ? m_PanelClipSize_Stand : m_PanelClipSize_Sit);
+    // A change of pose starts her over rather than blending between the poses.
+    if (pose != m_lastPose)
+    {
+        m_lastPose = pose;
+        immediateChange = true;
+    }
+    if (ZKUICharacterPreviewRender* character = m_CharacterRender.Get())
+        character->TryOn(kind, outfit.Costume, outfit.Guitar, outfit.Accessory, immediateChange, outfit.Skin,
+                         m_Tint);
 }
 
 void ZKPopup_AvatarPreview::UpdatePriceAndLock()
@@ -245,7 +333,8 @@ void ZKPopup_AvatarPreview::OnBuyResultClosed()
         args->OnItemBought(m_itemUID);
     const ZKAvatarServices& s = ZKAvatarServices::Get();
     const ZKItemData* item = s.FindItem ? s.FindItem(m_itemUID) : nullptr;
-    if (args->CloseOnBuy && item && item->itemType() == args->MatchType && item->GetAvatarState() == args->MatchPose)
+    if (args->CloseOnBuy && item && item->itemType() == args->MatchType &&
+        item->GetAvatarState() == args->MatchPose)
         Confirm();
 }
 

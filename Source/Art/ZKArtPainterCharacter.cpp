@@ -23,7 +23,6 @@ const Colour kHair{0.40, 0.24, 0.16};
 const Colour kInk{0.22, 0.14, 0.12};
 const Colour kWhite{1, 1, 1};
 
-
 // Fills with a soft light from above and outlines in the colour's own dark.
 void Paint(cairo_t* cr, Colour c, double top, double bottom, double line = 3)
 {
@@ -357,6 +356,47 @@ void ZKPaintCharacterPart(cairo_t* cr, const ZKSpriteDrawing& d, double w, doubl
         StarPath(cr, w / 2, h / 2, w / 2 - 2, 4, 0.3);
         Set(cr, {1.0, 0.97, 0.75});
         cairo_fill(cr);
+    }
+    else if (piece == "heart")
+    {
+        const double cx = w / 2, top = h * 0.3, bottom = h - 4;
+        cairo_move_to(cr, cx, bottom);
+        cairo_curve_to(cr, cx - w * 0.55, h * 0.55, cx - w * 0.42, 0, cx, top);
+        cairo_curve_to(cr, cx + w * 0.42, 0, cx + w * 0.55, h * 0.55, cx, bottom);
+        cairo_close_path(cr);
+        Set(cr, kWhite);
+        cairo_fill(cr);
+    }
+    else if (piece == "note")
+    {
+        // An eighth note: the head low left, the stem and its flag.
+        Ellipse(cr, w * 0.36, h - 12, 12, 9);
+        Set(cr, kWhite);
+        cairo_fill(cr);
+        Line(cr, kWhite, 5, w * 0.36 + 10, h - 14, w * 0.36 + 10, 4);
+        cairo_move_to(cr, w * 0.36 + 10, 4);
+        cairo_curve_to(cr, w - 2, 10, w - 4, 24, w - 10, 32);
+        Set(cr, kWhite);
+        cairo_set_line_width(cr, 5);
+        cairo_stroke(cr);
+    }
+    else if (piece == "star")
+    {
+        StarPath(cr, w / 2, h / 2 + 2, w / 2 - 3, 5, 0.45);
+        Set(cr, kWhite);
+        cairo_fill(cr);
+    }
+    else if (piece == "ring")
+    {
+        // A soft band, brightest in its middle.
+        for (int i = 0; i < 4; ++i)
+        {
+            cairo_new_path(cr);
+            Ellipse(cr, w / 2, h / 2, w / 2 - 8, h / 2 - 8);
+            Set(cr, kWhite, 0.22 + 0.2 * i);
+            cairo_set_line_width(cr, 12 - 3 * i);
+            cairo_stroke(cr);
+        }
     }
     else
         Eyes(cr, piece, w, h);

@@ -9,6 +9,7 @@
 #include "engine/Platform.h"
 #include "engine/Texture2D.h"
 #include "engine/World.h"
+#include "engine/ui/Sprite.h"
 
 #include <algorithm>
 
@@ -20,6 +21,8 @@ int ZKAlbumChangeDirect::MainWidgetHeight(int screenWidth, int screenHeight)
 namespace
 {
 engine::Handle<ZKAlbumChangeDirect> s_running;
+// The directs holding kept textures.
+std::vector<engine::Handle<ZKAlbumChangeDirect>> s_holders;
 // The page's back.
 constexpr engine::Color32 kPageBack{236, 228, 216, 255};
 constexpr engine::Vector2 kScreen{720, 1280};
@@ -43,6 +46,61 @@ void ZKAlbumChangeDirect::SetActive(bool on)
         GetObject().SetActive(on);
 }
 
+engine::Platform* ZKAlbumChangeDirect::GetPlatform() const
+{
+    return TexturePlatform ? TexturePlatform : ZKAppContext::Get().Platform;
+}
+
+bool ZKAlbumChangeDirect::EnsureTextures()
+{
+    engine::Platform* platform = GetPlatform();
+    if (!platform)
+        return false;
+    const engine::PixelSize size = platform->GetLogicalSize();
+    if (m_kept != engine::NoTexture && size == m_size)
+        return true;
+    ReleaseTextures();
+    if (size.width <= 0 || size.height <= 0)
+        return false;
+    m_size = size;
+    std::erase_if(s_holders, [this](const auto& h) { return h.Get() == nullptr || h.Get() == this; });
+    s_holders.emplace_back(this);
+    m_kept = platform->CreateRenderTarget(size.width, size.height);
+    m_page = platform->CreateRenderTarget(size.width, size.height);
+    ++m_created;
+    return m_kept != engine::NoTexture && m_page != engine::NoTexture;
+}
+
+void ZKAlbumChangeDirect::GiveBackTextures()
+{
+    for (const auto& holder : s_holders)
+        if (ZKAlbumChangeDirect* direct = holder.Get())
+            direct->ReleaseTextures();
+    s_holders.clear();
+}
+
+void ZKAlbumChangeDirect::ReleaseTextures()
+{
+    if (engine::Platform* platform = GetPlatform())
+        for (engine::TextureId* texture : {&m_kept, &m_page})
+            if (*texture != engine::NoTexture)
+                platform->ReleaseTexture(*texture);
+    if (!Capture)
+        m_snapshot = engine::NoTexture;
+    m_kept = m_page = engine::NoTexture;
+    m_size = {};
+    ShowPage(false);
+}
+
+void ZKAlbumChangeDirect::ShowPage(bool shown)
+{
+    if (engine::ui::TextureWidget* page = m_pageWidget.Get())
+    {
+        page->SetAlpha(shown ? 1.0f : 0.0f);
+        page->SetMainTexture(shown ? m_page : engine::NoTexture);
+    }
+}
+
 void ZKAlbumChangeDirect::TakeSnapshot()
 {
     DropSnapshot();
@@ -51,26 +109,64 @@ void ZKAlbumChangeDirect::TakeSnapshot()
         m_snapshot = Capture();
         return;
     }
-    engine::Platform* platform = ZKAppContext::Get().Platform;
-    if (!platform)
-        return;
-    engine::Result<engine::Texture2D> shot = platform->Capture();
-    if (!shot.ok())
+    if (!EnsureTextures())
     {
-        engine::Log::Warning("Album: the page turn found no picture to freeze");
+        engine::Log::Warning("Album: the page turn has no texture to freeze the room into");
         return;
     }
-    m_snapshot = platform->CreateTexture(*shot);
-    m_ownSnapshot = m_snapshot != engine::NoTexture;
+    // Drawn from the room itself, without the lobby over it, before the next frame's UI.
+    m_snapshot = m_kept;
+    m_capturePending = true;
 }
 
 void ZKAlbumChangeDirect::DropSnapshot()
 {
-    if (m_ownSnapshot)
-        if (engine::Platform* platform = ZKAppContext::Get().Platform)
-            platform->ReleaseTexture(m_snapshot);
     m_snapshot = engine::NoTexture;
-    m_ownSnapshot = false;
+    m_capturePending = false;
+}
+
+void ZKAlbumChangeDirect::DrawTargets(engine::DrawList& list,
+                                      const std::function<void(engine::DrawList&)>& drawAlbum,
+                                      engine::Vector3 screenMiddle)
+{
+    if (!IsRunning() || !EnsureTextures())
+        return;
+    if (m_capturePending && drawAlbum)
+    {
+        // The room draws into its own textures (her picture) on the way: each
+        // return to the screen is a return to the snapshot here.
+        engine::DrawList room;
+        drawAlbum(room);
+        list.SetTarget(m_kept, true);
+        size_t from = 0;
+        const auto& commands = room.GetCommands();
+        for (size_t i = 0; i < commands.size(); ++i)
+            if (commands[i].kind == engine::DrawList::Kind::SetTarget &&
+                commands[i].texture == engine::NoTexture)
+            {
+                list.Append(room, from, i);
+                list.SetTarget(m_kept);
+                from = i + 1;
+            }
+        list.Append(room, from, commands.size());
+        list.SetTarget(engine::NoTexture);
+        m_capturePending = false;
+    }
+    list.SetTarget(m_page, true);
+    Draw(list);
+    list.SetTarget(engine::NoTexture);
+    if (!m_pageWidget.Get())
+    {
+        engine::Object* page = GetObject().GetWorld().CreateObject("Page", &GetObject());
+        auto* widget = page->AddComponent<engine::ui::TextureWidget>();
+        // Over the room and her, under the lobby's screens.
+        widget->SetDepth(PageDepth);
+        m_pageWidget = engine::Handle<engine::ui::TextureWidget>(widget);
+    }
+    engine::ui::TextureWidget* page = m_pageWidget.Get();
+    page->GetTransform().SetPosition({screenMiddle.x, screenMiddle.y, page->GetTransform().GetPosition().z});
+    page->SetDimensions(static_cast<float>(m_size.width), static_cast<float>(m_size.height));
+    ShowPage(true);
 }
 
 void ZKAlbumChangeDirect::Draw(engine::DrawList& list) const
@@ -86,10 +182,13 @@ void ZKAlbumChangeDirect::Draw(engine::DrawList& list) const
         return;
     }
     const engine::Vector2 corner = m_active->Corner(kScreen.x, kScreen.y);
-    const auto split = ZKAlbumChangeDirectTextureMask::SplitPage(page, corner, FrontCorner(GetTurnProgress()));
+    const auto split =
+        ZKAlbumChangeDirectTextureMask::SplitPage(page, corner, FrontCorner(GetTurnProgress()));
     if (m_snapshot != engine::NoTexture)
-        ZKAlbumChangeDirectTextureMask::FillRows(list, ToScreen(split.flat), m_snapshot, kScreen, {255, 255, 255, 255});
-    ZKAlbumChangeDirectTextureMask::FillRows(list, ToScreen(split.flap), engine::NoTexture, kScreen, kPageBack);
+        ZKAlbumChangeDirectTextureMask::FillRows(list, ToScreen(split.flat), m_snapshot, kScreen,
+                                                 {255, 255, 255, 255});
+    ZKAlbumChangeDirectTextureMask::FillRows(list, ToScreen(split.flap), engine::NoTexture, kScreen,
+                                             kPageBack);
 }
 
 void ZKAlbumChangeDirect::LateUpdate()
@@ -105,6 +204,7 @@ void ZKAlbumChangeDirect::LateUpdate()
 void ZKAlbumChangeDirect::OnDestroy()
 {
     DropSnapshot();
+    ReleaseTextures();
     if (s_running.Get() == this)
         s_running = {};
 }
@@ -115,6 +215,7 @@ void ZKAlbumChangeDirect::Finish()
     m_active = nullptr;
     m_turnStart = -1;
     DropSnapshot();
+    ShowPage(false);
     if (s_running.Get() == this)
         s_running = {};
     m_finished = true;
@@ -124,6 +225,7 @@ void ZKAlbumChangeDirect::PlayAlbumChangeDirect(bool isNext, std::function<void(
 {
     SetActive(true);
     m_finished = false;
+    ShowPage(false);
     s_running = engine::Handle<ZKAlbumChangeDirect>(this);
     // A second change restarts the turn; the first one's change is dropped if it had not run.
     StopRoutine(m_running);
@@ -134,7 +236,8 @@ float ZKAlbumChangeDirect::GetTurnProgress() const
 {
     if (m_turnStart < 0 || m_AnimationClipLength <= 0)
         return 0;
-    return std::clamp((GetObject().GetWorld().GetClock().GetTime() - m_turnStart) / m_AnimationClipLength, 0.0f, 1.0f);
+    return std::clamp((GetObject().GetWorld().GetClock().GetTime() - m_turnStart) / m_AnimationClipLength,
+                      0.0f, 1.0f);
 }
 
 engine::Vector2 ZKAlbumChangeDirect::FrontCorner(float progress) const

@@ -4,7 +4,10 @@
 
 #include "engine/Component.h"
 #include "engine/DrawList.h"
+#include "engine/Handle.h"
+#include "engine/Platform.h"
 #include "engine/Routine.h"
+#include "engine/ui/Sprite.h"
 
 #include <functional>
 
@@ -16,6 +19,8 @@ class ZKAlbumChangeDirect final : public engine::Component
 {
 public:
     static constexpr const char* LockName = "coDirectAlbumChange";
+    // The page's depth in the room's panel: over the room and her.
+    static constexpr int PageDepth = 500;
 
     float m_LockDelayTime = 0.5f;
     float m_AnimationClipLength = 1.0f;
@@ -23,8 +28,10 @@ public:
     ZKAlbumChangeDirectTextureMask m_TextureMaskRB{false, {360, -639, 0}};
 
     // Freezes the picture: a texture of the screen as last drawn. Unset: the
-    // app's window is read back.
+    // album is drawn into the kept snapshot texture by DrawTargets.
     std::function<engine::TextureId()> Capture;
+    // Where the kept textures come from; the app's platform by default.
+    engine::Platform* TexturePlatform = nullptr;
 
     void PlayAlbumChangeDirect(bool isNext, std::function<void()> change);
     void SetActive(bool on);
@@ -36,9 +43,25 @@ public:
     void Draw(engine::DrawList& list) const;
     // The turn under way, for the window's drawing; null when none.
     static ZKAlbumChangeDirect* Running();
+    // Before the UI is drawn: a snapshot asked for is drawn from the album
+    // (drawAlbum draws its tree, this page not in it), then the page into its
+    // own texture, which the page's widget in the album shows under the
+    // lobby's UI. Both textures are the UI's size, kept across turns and made
+    // again only when that size changes.
+    void DrawTargets(engine::DrawList& list, const std::function<void(engine::DrawList&)>& drawAlbum,
+                     engine::Vector3 screenMiddle);
+    // The kept textures of every direct go back (the window closes).
+    static void GiveBackTextures();
+    // How many snapshot and page textures this direct has made.
+    int CreateRenderTextureCount() const { return m_created; }
+    // The size the kept textures were made for.
+    engine::PixelSize GetTextureSize() const { return m_size; }
+    const engine::ui::TextureWidget* GetPageWidget() const { return m_pageWidget.Get(); }
 
     void LateUpdate() override;
     void OnDestroy() override;
+    // The window closes before the world ends: the textures go back first.
+    void OnApplicationQuit() override { ReleaseTextures(); }
 
     bool IsRunning() const { return m_running != engine::RoutineId{}; }
     // The mask the running turn uses; null when none.
@@ -56,9 +79,20 @@ private:
     void TakeSnapshot();
     void DropSnapshot();
     void Finish();
+    engine::Platform* GetPlatform() const;
+    // The kept snapshot and page textures at the UI's size; false without a platform.
+    bool EnsureTextures();
+    void ReleaseTextures();
+    void ShowPage(bool shown);
 
     engine::TextureId m_snapshot = engine::NoTexture;
-    bool m_ownSnapshot = false;
+    // The kept textures: the album frozen, and the page drawn from it.
+    engine::TextureId m_kept = engine::NoTexture;
+    engine::TextureId m_page = engine::NoTexture;
+    engine::PixelSize m_size{};
+    int m_created = 0;
+    bool m_capturePending = false;
+    engine::Handle<engine::ui::TextureWidget> m_pageWidget;
     bool m_finished = false;
 
     engine::RoutineId m_running{};

@@ -1,29 +1,30 @@
 #include "ZKCharacterBoot.h"
 
+#include "ZKAlbumChangeDirect.h"
+#include "ZKAlbumData.h"
+#include "ZKAlbumUIManager.h"
 #include "ZKAtlasLibrary.h"
 #include "ZKBootServices.h"
 #include "ZKCharacterPartTemplates.h"
 #include "ZKCharacterRenderManager.h"
-#include "ZKAlbumChangeDirect.h"
-#include "ZKAlbumData.h"
-#include "ZKAlbumUIManager.h"
-#include "engine/Material.h"
-#include "engine/ui/Sprite.h"
-#include "engine/ui/Widget.h"
 #include "ZKCharacterUIRenderer.h"
 #include "ZKFieldSceneFramework.h"
+#include "ZKItemData.h"
+#include "ZKLocalDataManager.h"
+#include "ZKLocalData_Account.h"
 #include "ZKPopupManager.h"
+#include "ZKSceneBase.h"
+#include "ZKSingleton.h"
+#include "ZKTagCategoryInstance.h"
+#include "ZKUICharacterPreviewRender.h"
 #include "ZKUICharacterRenderBlur.h"
 #include "ZKUICharacterRenderTextureSyncer_Base.h"
 #include "ZKUICharacterRenderTexture_Base.h"
 #include "ZKUIGlobalCommonAutoHide.h"
 #include "ZKUIRoot.h"
-#include "ZKSceneBase.h"
-#include "ZKItemData.h"
-#include "ZKLocalData_Account.h"
-#include "ZKLocalDataManager.h"
-#include "ZKSingleton.h"
-#include "ZKTagCategoryInstance.h"
+#include "engine/Material.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Widget.h"
 
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -44,8 +45,8 @@ engine::Handle<ZKCharacterRenderManager> s_manager;
 engine::Handle<ZKUICharacterRenderBlur> s_blur;
 // Her texture among the in-game screen's pictures: where the stand-in drew.
 constexpr int ZKCharacterTextureDepth = 12;
-// After the UI root (50), before the blur.
-constexpr int kPageTurnDrawOrder = 52;
+// Before the UI root (50), which shows the page.
+constexpr int kPageTurnDrawOrder = 45;
 // After the UI root (50), before the input locker (60).
 constexpr int kBlurDrawOrder = 55;
 
@@ -74,20 +75,34 @@ ZKCharacterOutfit ZKCharacterOutfit::FromSave(ZKLocalData_Account& account, cons
         outfit.Guitar = album->EquipGuitarUID;
         outfit.Accessory = album->EquipAccessoryUID;
     }
-    if (outfit.Costume == 0)
-        outfit.Costume = FirstOf(items, ZKItemType::Costume, outfit.Pose);
-    if (outfit.Guitar == 0)
-        outfit.Guitar = FirstOf(items, ZKItemType::Guitar, outfit.Pose);
-    if (outfit.Accessory == 0)
-        outfit.Accessory = FirstOf(items, ZKItemType::Accessory, outfit.Pose);
+    outfit.FillEmptyParts(items);
     return outfit;
 }
 
-void ZKCharacterBoot::Register() { ZKBootServices::Register(ZKBootStep::AlbumAndCharacter, {&Create, &Release}); }
+void ZKCharacterOutfit::FillEmptyParts(const ZKItemCategory* items)
+{
+    if (Costume == 0)
+        Costume = FirstOf(items, ZKItemType::Costume, Pose);
+    if (Guitar == 0)
+        Guitar = FirstOf(items, ZKItemType::Guitar, Pose);
+    if (Accessory == 0)
+        Accessory = FirstOf(items, ZKItemType::Accessory, Pose);
+}
 
-ZKCharacterRenderManager* ZKCharacterBoot::GetManager() { return s_manager.Get(); }
+void ZKCharacterBoot::Register()
+{
+    ZKBootServices::Register(ZKBootStep::AlbumAndCharacter, {&Create, &Release});
+}
 
-ZKUICharacterRenderBlur* ZKCharacterBoot::GetBlur() { return s_blur.Get(); }
+ZKCharacterRenderManager* ZKCharacterBoot::GetManager()
+{
+    return s_manager.Get();
+}
+
+ZKUICharacterRenderBlur* ZKCharacterBoot::GetBlur()
+{
+    return s_blur.Get();
+}
 
 namespace
 {
@@ -95,18 +110,24 @@ namespace
 // the character is attached to; they are given back when that loop ends,
 // before its window closes.
 std::vector<engine::Handle<ZKUICharacterRenderTexture_Base>> s_ingameTextures;
+// The avatar preview's, given back the same way.
+std::vector<engine::Handle<ZKUICharacterRenderTexture_Base>> s_previewTextures;
 bool s_attached = false;
 struct LoopAttachment
 {
     ~LoopAttachment()
     {
-        for (auto& handle : s_ingameTextures)
-            if (ZKUICharacterRenderTexture_Base* texture = handle.Get())
-            {
-                texture->Release();
-                texture->SetEnabled(false);
-            }
-        s_ingameTextures.clear();
+        ZKAlbumChangeDirect::GiveBackTextures();
+        for (auto* textures : {&s_ingameTextures, &s_previewTextures})
+        {
+            for (auto& handle : *textures)
+                if (ZKUICharacterRenderTexture_Base* texture = handle.Get())
+                {
+                    texture->Release();
+                    texture->SetEnabled(false);
+                }
+            textures->clear();
+        }
         s_attached = false;
     }
 };
@@ -116,14 +137,30 @@ void ZKCharacterBoot::AttachToLoop(engine::PlatformLoop& loop)
 {
     s_attached = true;
     auto attachment = std::make_shared<LoopAttachment>();
-    // The album's turning page over the screen it froze, under the popups' blur.
-    loop.AddDrawer(kPageTurnDrawOrder,
-                   [attachment](engine::DrawList& list)
-                   {
-                       if (const ZKAlbumChangeDirect* turn = ZKAlbumChangeDirect::Running())
-                           turn->Draw(list);
-                   });
     auto metrics = std::make_shared<engine::ui::PlatformTextMetrics>(loop.GetPlatform());
+    // The album's turning page, drawn into its texture before the UI, which
+    // shows it in the room under the lobby's screens; the room it froze is
+    // drawn alone, without the lobby over it.
+    loop.AddDrawer(kPageTurnDrawOrder,
+                   [attachment, metrics](engine::DrawList& list)
+                   {
+                       ZKAlbumChangeDirect* turn = ZKAlbumChangeDirect::Running();
+                       ZKUIRoot* ui = ZKUIRoot::Instance();
+                       ZKAtlasLibrary* atlases = ZKAtlasLibrary::Shared();
+                       if (!turn || !ui || !ui->UIRoot() || !ui->UICamera() || !atlases)
+                           return;
+                       const engine::Vector3 eye = ui->UICamera()->GetObject().GetTransform().GetPosition();
+                       engine::Transform* room = turn->GetObject().GetTransform().GetParent();
+                       turn->DrawTargets(
+                           list,
+                           [&](engine::DrawList& into)
+                           {
+                               if (room)
+                                   engine::ui::DrawScene(room->GetObject(), *ui->UIRoot(), eye, into,
+                                                         *atlases, *metrics);
+                           },
+                           eye);
+                   });
     loop.AddDrawer(kBlurDrawOrder,
                    [metrics](engine::DrawList& list)
                    {
@@ -199,7 +236,8 @@ void ZKCharacterBoot::Create()
                                             {
                                                 if (ZKCharacterRenderManager* shown = s_manager.Get())
                                                     shown->PlaySmile();
-                                            }});
+                                            },
+                                            &ZKCharacterBoot::BalloonOffset});
 }
 
 int ZKCharacterBoot::CreatedRenderTextures()
@@ -211,38 +249,84 @@ int ZKCharacterBoot::CreatedRenderTextures()
     return made;
 }
 
-bool ZKCharacterBoot::AttachRendered(engine::Object& holder, engine::Vector3 feet, float height)
+namespace
 {
-    if (!s_manager.Get())
-        return false;
+// Her drawing under the holder, her feet at the local point, as tall as given;
+// over her panel's pictures, under anything sorted above it.
+ZKCharacterUIRenderer* AddDrawing(engine::Object& holder, engine::Vector3 feet, float height,
+                                  ZKCharacterRenderLoader* source)
+{
     engine::Object* place = holder.GetWorld().CreateObject("RenderedCharacter", &holder);
     place->GetTransform().SetLocalPosition(feet);
     auto* renderer = place->AddComponent<ZKCharacterUIRenderer>();
+    renderer->Source = source;
     renderer->SkeletonScale = height / ZKCharacterUIHeight;
-    // Over her panel's pictures (the stand-in's place), under anything sorted above it.
     auto* panel = holder.GetComponentInParent<engine::ui::Panel>();
     renderer->SetSortingOrder(panel ? panel->GetSortingOrder() : 0);
     auto material = std::make_shared<engine::Material>();
     material->renderQueue = engine::Material::TransparentQueue + 999;
     renderer->SetSharedMaterial(std::move(material));
+    return renderer;
+}
+
+// She is drawn into a screen-size texture that a widget under `screen` (at
+// the screen's middle) shows; the texture is kept in `kept`, given back when
+// the window loop ends.
+template <class Texture, class Syncer>
+void DrawThroughTexture(ZKCharacterUIRenderer& renderer, engine::Object& screen, int depth,
+                        std::vector<engine::Handle<ZKUICharacterRenderTexture_Base>>& kept)
+{
+    engine::Object* shown = screen.GetWorld().CreateObject("CharacterRenderTexture", &screen);
+    auto* texture = shown->AddComponent<Texture>();
+    texture->Initialize();
+    auto* widget = shown->AddComponent<engine::ui::TextureWidget>();
+    widget->SetDepth(depth);
+    auto* syncer = shown->AddComponent<Syncer>();
+    syncer->m_UITextureContainer.emplace_back(widget);
+    syncer->m_RenderTexture = engine::Handle<ZKUICharacterRenderTexture_Base>(texture);
+    renderer.Target = engine::Handle<ZKUICharacterRenderTexture_Base>(texture);
+    std::erase_if(kept, [](const auto& handle) { return handle.Get() == nullptr; });
+    kept.emplace_back(texture);
+}
+} // namespace
+
+bool ZKCharacterBoot::AttachRendered(engine::Object& holder, engine::Vector3 feet, float height)
+{
+    if (!s_manager.Get())
+        return false;
+    ZKCharacterUIRenderer* renderer = AddDrawing(holder, feet, height, nullptr);
     // She is drawn into the screen's character texture, which a screen-size
     // widget of her panel shows; both go with the screen. Without a window
     // loop she is drawn straight onto the screen.
     if (!s_attached)
         return true;
-    engine::Object& screen = panel ? panel->GetObject() : holder;
-    engine::Object* shown = holder.GetWorld().CreateObject("CharacterRenderTexture", &screen);
-    auto* texture = shown->AddComponent<ZKUICharacterIngameRenderTexture>();
-    texture->Initialize();
-    auto* widget = shown->AddComponent<engine::ui::TextureWidget>();
-    widget->SetDepth(ZKCharacterTextureDepth);
-    auto* syncer = shown->AddComponent<ZKUICharacterIngameRenderTextureSyncer>();
-    syncer->m_UITextureContainer.emplace_back(widget);
-    syncer->m_RenderTexture = engine::Handle<ZKUICharacterRenderTexture_Base>(texture);
-    renderer->Target = engine::Handle<ZKUICharacterRenderTexture_Base>(texture);
-    std::erase_if(s_ingameTextures, [](const auto& handle) { return handle.Get() == nullptr; });
-    s_ingameTextures.emplace_back(texture);
+    auto* panel = holder.GetComponentInParent<engine::ui::Panel>();
+    DrawThroughTexture<ZKUICharacterIngameRenderTexture, ZKUICharacterIngameRenderTextureSyncer>(
+        *renderer, panel ? panel->GetObject() : holder, ZKCharacterTextureDepth, s_ingameTextures);
     return true;
+}
+
+ZKUICharacterPreviewRenderTexture* ZKCharacterBoot::AttachPreview(engine::Object& holder,
+                                                                  engine::Object& screen,
+                                                                  ZKUICharacterPreviewRender& character,
+                                                                  engine::Vector3 feet, float height,
+                                                                  int depth)
+{
+    ZKCharacterUIRenderer* renderer = AddDrawing(holder, feet, height, &character);
+    if (!s_attached)
+        return nullptr;
+    DrawThroughTexture<ZKUICharacterPreviewRenderTexture, ZKUICharacterPreviewRenderTextureSyncer>(
+        *renderer, screen, depth, s_previewTextures);
+    return static_cast<ZKUICharacterPreviewRenderTexture*>(renderer->Target.Get());
+}
+
+std::optional<engine::Vector3> ZKCharacterBoot::BalloonOffset(ZKAvatarStateType pose, float height)
+{
+    const ZKCharacterRenderManager* manager = s_manager.Get();
+    const engine::Object* anchor = manager ? manager->GetBalloonTransformByType(pose) : nullptr;
+    if (!anchor)
+        return std::nullopt;
+    return anchor->GetTransform().GetLocalPosition() * (height / ZKCharacterUIHeight);
 }
 
 void ZKCharacterBoot::DressFromSave()
@@ -256,8 +340,8 @@ void ZKCharacterBoot::DressFromSave()
     const ZKCharacterOutfit outfit =
         ZKCharacterOutfit::FromSave(data ? data->Account : none, ZKTagCategoryInstance<ZKItemCategory>::Get(),
                                     ZKTagCategoryInstance<ZKAlbumDataCategory>::Get());
-    engine::Log::Info("Character: dressed in " + std::to_string(outfit.Costume) + ", " + std::to_string(outfit.Guitar) +
-                      ", " + std::to_string(outfit.Accessory));
+    engine::Log::Info("Character: dressed in " + std::to_string(outfit.Costume) + ", " +
+                      std::to_string(outfit.Guitar) + ", " + std::to_string(outfit.Accessory));
     manager->InitShowCharacterDecoAll(outfit.Costume, outfit.Guitar, outfit.Accessory, outfit.Skin, nullptr);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ObjectTemplate.h"
 #include "engine/World.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -50,7 +51,8 @@ const ZKCharacterRenderLoader::Cache* ZKCharacterRenderLoader::GetCache(ZKCharac
 
 std::string ZKCharacterRenderLoader::NameOf(ZKCharacterRenderType type, uint32_t itemUID) const
 {
-    return ResourceNames ? ResourceNames(type, itemUID) : ZKCharacterResourceName::GetResourceName(type, itemUID);
+    return ResourceNames ? ResourceNames(type, itemUID)
+                         : ZKCharacterResourceName::GetResourceName(type, itemUID);
 }
 
 bool ZKCharacterRenderLoader::Initialize()
@@ -63,9 +65,15 @@ bool ZKCharacterRenderLoader::Initialize()
     return true;
 }
 
-void ZKCharacterRenderLoader::SetParent(engine::Object& parent) { ResetLocal(GetObject(), &parent); }
+void ZKCharacterRenderLoader::SetParent(engine::Object& parent)
+{
+    ResetLocal(GetObject(), &parent);
+}
 
-void ZKCharacterRenderLoader::SetActive(bool active) { GetObject().SetActive(active); }
+void ZKCharacterRenderLoader::SetActive(bool active)
+{
+    GetObject().SetActive(active);
+}
 
 ZKCharacterRenderObject* ZKCharacterRenderLoader::GetCurrentRenderObject(ZKCharacterRenderType type) const
 {
@@ -155,7 +163,8 @@ void ZKCharacterRenderLoader::LoadRenderObject(uint32_t itemUID, ZKCharacterRend
     if (!part)
     {
         part = instance->AddComponent<ZKCharacterRenderObject>();
-        part->ChAvatarStateType = AvatarStates ? AvatarStates(itemUID) : ZKCharacterResourceName::GetAvatarStateType(itemUID);
+        part->ChAvatarStateType =
+            AvatarStates ? AvatarStates(itemUID) : ZKCharacterResourceName::GetAvatarStateType(itemUID);
     }
     instance->SetActive(false);
     (*cache)[name] = engine::Handle<ZKCharacterRenderObject>(part);
@@ -213,18 +222,19 @@ void ZKCharacterRenderLoader::ShowPart(uint32_t itemUID, ZKCharacterRenderType t
         source = old;
     if (source)
         CopyAnimatorState(*source, *next, 0);
-    StartRoutine(ChangeRenderObjectRoutine(
-        name, immediateChange, skin, engine::Handle<ZKCharacterRenderObject>(old),
-        engine::Handle<ZKCharacterRenderObject>(next),
-        [this, type, name, callback = std::move(callback)]
-        {
-            SetCurrentResourceName(type, name);
-            if (callback)
-                callback(true);
-        }));
+    StartRoutine(ChangeRenderObjectRoutine(name, immediateChange, skin,
+                                           engine::Handle<ZKCharacterRenderObject>(old),
+                                           engine::Handle<ZKCharacterRenderObject>(next),
+                                           [this, type, name, callback = std::move(callback)]
+                                           {
+                                               SetCurrentResourceName(type, name);
+                                               if (callback)
+                                                   callback(true);
+                                           }));
 }
 
-void ZKCharacterRenderLoader::CopyAnimatorState(ZKCharacterRenderObject& from, ZKCharacterRenderObject& to, int layer)
+void ZKCharacterRenderLoader::CopyAnimatorState(ZKCharacterRenderObject& from, ZKCharacterRenderObject& to,
+                                                int layer)
 {
     if (from.ChAvatarStateType != to.ChAvatarStateType)
         return;
@@ -251,11 +261,10 @@ void ZKCharacterRenderLoader::CopyAnimatorState(ZKCharacterRenderObject& from, Z
                 animator->Play(state.name, 0, state.normalizedTime);
 }
 
-engine::Routine ZKCharacterRenderLoader::ChangeRenderObjectRoutine(std::string lockName, bool immediateChange,
-                                                                   ZKAvatarSkinType skin,
-                                                                   engine::Handle<ZKCharacterRenderObject> from,
-                                                                   engine::Handle<ZKCharacterRenderObject> to,
-                                                                   std::function<void()> completion)
+engine::Routine ZKCharacterRenderLoader::ChangeRenderObjectRoutine(
+    std::string lockName, bool immediateChange, ZKAvatarSkinType skin,
+    engine::Handle<ZKCharacterRenderObject> from, engine::Handle<ZKCharacterRenderObject> to,
+    std::function<void()> completion)
 {
     ++m_runningSwaps;
     Lock(lockName);
@@ -279,14 +288,16 @@ engine::Routine ZKCharacterRenderLoader::ChangeRenderObjectRoutine(std::string l
     --m_runningSwaps;
 }
 
-void ZKCharacterRenderLoader::InitShowCharacterDecoAll(uint32_t costumeUID, uint32_t guitarUID, uint32_t accessoryUID,
-                                                       ZKAvatarSkinType skin, ShowCallback callback)
+void ZKCharacterRenderLoader::InitShowCharacterDecoAll(uint32_t costumeUID, uint32_t guitarUID,
+                                                       uint32_t accessoryUID, ZKAvatarSkinType skin,
+                                                       ShowCallback callback)
 {
     StartRoutine(ShowAllRoutine(costumeUID, guitarUID, accessoryUID, skin, std::move(callback)));
 }
 
-engine::Routine ZKCharacterRenderLoader::ShowAllRoutine(uint32_t costumeUID, uint32_t guitarUID, uint32_t accessoryUID,
-                                                        ZKAvatarSkinType skin, ShowCallback callback)
+engine::Routine ZKCharacterRenderLoader::ShowAllRoutine(uint32_t costumeUID, uint32_t guitarUID,
+                                                        uint32_t accessoryUID, ZKAvatarSkinType skin,
+                                                        ShowCallback callback)
 {
     static constexpr const char* kLock = "CoShowCharacterDecoAll";
     Lock(kLock);
@@ -300,7 +311,8 @@ engine::Routine ZKCharacterRenderLoader::ShowAllRoutine(uint32_t costumeUID, uin
     *pending = 3;
     ShowPart(costumeUID, ZKCharacterRenderType::Costume, ZKCharacterRenderType::Guitar, skin, false, count);
     ShowPart(guitarUID, ZKCharacterRenderType::Guitar, ZKCharacterRenderType::Costume, skin, false, count);
-    ShowPart(accessoryUID, ZKCharacterRenderType::Accessory, ZKCharacterRenderType::Costume, skin, false, count);
+    ShowPart(accessoryUID, ZKCharacterRenderType::Accessory, ZKCharacterRenderType::Costume, skin, false,
+             count);
     co_await engine::Until(done);
     co_await engine::EndOfFrame{};
     if (callback)
@@ -327,10 +339,9 @@ void ZKCharacterRenderLoader::PlaySmile()
         accessory->PlaySmile();
 }
 
-int ZKCharacterRenderLoader::DrawCharacter(engine::ui::SpriteSource& sprites, engine::DrawList& list,
-                                           engine::Vector2 origin, float scale)
+std::vector<ZKCharacterRenderObject*> ZKCharacterRenderLoader::ShownPartsInDrawOrder() const
 {
-    int drawn = 0;
+    std::vector<ZKCharacterRenderObject*> shown;
     for (ZKCharacterRenderType kind : kKinds)
         for (const auto& [name, handle] : m_caches[static_cast<int>(kind)])
         {
@@ -338,7 +349,20 @@ int ZKCharacterRenderLoader::DrawCharacter(engine::ui::SpriteSource& sprites, en
             if (!part || !part->GetObject().IsActiveInHierarchy() ||
                 part->GetObject().GetTransform().GetLocalPosition().x > 9000)
                 continue;
-            drawn += part->Draw(sprites, list, origin, scale);
+            shown.push_back(part);
         }
+    // Lower orders first; parts of one order keep costume, guitar, accessory.
+    std::stable_sort(shown.begin(), shown.end(),
+                     [](ZKCharacterRenderObject* a, ZKCharacterRenderObject* b)
+                     { return a->GetSortingOrder() < b->GetSortingOrder(); });
+    return shown;
+}
+
+int ZKCharacterRenderLoader::DrawCharacter(engine::ui::SpriteSource& sprites, engine::DrawList& list,
+                                           engine::Vector2 origin, float scale)
+{
+    int drawn = 0;
+    for (ZKCharacterRenderObject* part : ShownPartsInDrawOrder())
+        drawn += part->Draw(sprites, list, origin, scale);
     return drawn;
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 class ZKCharacterRenderObject;
 namespace engine
@@ -59,7 +60,10 @@ public:
     const Cache* GetCache(ZKCharacterRenderType type) const;
     // Draws the shown parts (costume, guitar, accessory) with the root at
     // origin; a part staged off-screen for a swap is not drawn. Regions drawn.
-    int DrawCharacter(engine::ui::SpriteSource& sprites, engine::DrawList& list, engine::Vector2 origin, float scale);
+    int DrawCharacter(engine::ui::SpriteSource& sprites, engine::DrawList& list, engine::Vector2 origin,
+                      float scale);
+    // The parts DrawCharacter draws, in its order: by sorting order.
+    std::vector<ZKCharacterRenderObject*> ShownPartsInDrawOrder() const;
 
     // How many swaps are running now.
     int GetRunningSwaps() const { return m_runningSwaps; }
@@ -73,7 +77,8 @@ protected:
     void CopyAnimatorState(ZKCharacterRenderObject& from, ZKCharacterRenderObject& to, int layer);
 
 private:
-    engine::Routine ChangeRenderObjectRoutine(std::string lockName, bool immediateChange, ZKAvatarSkinType skin,
+    engine::Routine ChangeRenderObjectRoutine(std::string lockName, bool immediateChange,
+                                              ZKAvatarSkinType skin,
                                               engine::Handle<ZKCharacterRenderObject> from,
                                               engine::Handle<ZKCharacterRenderObject> to,
                                               std::function<void()> completion);

@@ -23,7 +23,8 @@ ZKCharacterRenderManager* ZKCharacterRenderManager::Create()
     return copy ? copy->GetComponent<ZKCharacterRenderManager>() : nullptr;
 }
 
-ZKCharacterChangeDirectType ZKCharacterRenderManager::CostumeDirect(ZKAvatarStateType pose, ZKAvatarSkinType skin)
+ZKCharacterChangeDirectType ZKCharacterRenderManager::CostumeDirect(ZKAvatarStateType pose,
+                                                                    ZKAvatarSkinType skin)
 {
     if (pose == ZKAvatarStateType::Stand)
         return ZKCharacterChangeDirectType::Costume01;
@@ -45,8 +46,8 @@ void ZKCharacterRenderManager::ChangeCostume(ZKAvatarStateType pose, ZKAvatarSki
                      { ShowCostume(itemUID, false, skin, callback); });
 }
 
-void ZKCharacterRenderManager::ChangeAccessory(ZKAvatarStateType pose, ZKAvatarSkinType skin, uint32_t itemUID,
-                                               ShowCallback callback)
+void ZKCharacterRenderManager::ChangeAccessory(ZKAvatarStateType pose, ZKAvatarSkinType skin,
+                                               uint32_t itemUID, ShowCallback callback)
 {
     PlayChangeDirect(CostumeDirect(pose, skin), [this, itemUID, skin, callback = std::move(callback)]
                      { ShowAccessory(itemUID, false, skin, callback); });
@@ -103,7 +104,8 @@ void ZKCharacterRenderManager::StopChangeDirect()
     m_running = {};
 }
 
-void ZKCharacterRenderManager::PlayChangeDirect(ZKCharacterChangeDirectType type, std::function<void()> exchange)
+void ZKCharacterRenderManager::PlayChangeDirect(ZKCharacterChangeDirectType type,
+                                                std::function<void()> exchange)
 {
     // A change during a running effect drops that effect's exchange if it
     // had not run yet: only the last asked-for part shows.
@@ -147,34 +149,164 @@ engine::Routine ZKCharacterRenderManager::ChangeDirectRoutine(ZKCharacterChangeD
     m_running = {};
 }
 
-int ZKCharacterRenderManager::Draw(engine::ui::SpriteSource& sprites, engine::DrawList& list, engine::Vector2 origin,
-                                   float scale)
+int ZKCharacterRenderManager::Draw(engine::ui::SpriteSource& sprites, engine::DrawList& list,
+                                   engine::Vector2 origin, float scale)
 {
-    int drawn = DrawCharacter(sprites, list, origin, scale);
-    if (m_shown < 0)
-        return drawn;
-    // The change effect: sparkles circling the character, widest at the
-    // exchange, gone by the end of the effect.
-    engine::ui::SpriteFrame frame;
-    if (!sprites.FindSprite(ZKCharacterArt::Atlas, ZKCharacterArt::SharedSprite("sparkle"), frame))
-        return drawn;
+    // The effect's renderers sort above the parts they were given the order
+    // of; a part sorted higher still covers them.
+    int drawn = 0;
+    const std::vector<ZKCharacterRenderObject*> parts = ShownPartsInDrawOrder();
+    size_t next = 0;
+    if (m_shown >= 0)
+    {
+        for (; next < parts.size() && parts[next]->GetSortingOrder() <= GetEffectRendererOrder(); ++next)
+            drawn += parts[next]->Draw(sprites, list, origin, scale);
+        DrawChangeDirect(sprites, list, origin, scale);
+    }
+    for (; next < parts.size(); ++next)
+        drawn += parts[next]->Draw(sprites, list, origin, scale);
+    return drawn;
+}
+
+namespace
+{
+constexpr float kTau = 2 * std::numbers::pi_v<float>;
+
+float Fraction(float v)
+{
+    return v - std::floor(v);
+}
+
+uint8_t Alpha(float a)
+{
+    return static_cast<uint8_t>(std::clamp(a, 0.0f, 1.0f) * 255);
+}
+
+// One picture of the effect, centred, in the given tint.
+struct EffectBrush
+{
+    engine::ui::SpriteSource& sprites;
+    engine::DrawList& list;
+
+    void operator()(const char* piece, engine::Vector2 centre, engine::Vector2 size,
+                    engine::Color32 tint) const
+    {
+        engine::ui::SpriteFrame frame;
+        if (tint.a == 0 ||
+            !sprites.FindSprite(ZKCharacterArt::Atlas, ZKCharacterArt::SharedSprite(piece), frame))
+            return;
+        list.Quad({centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y}, tint, frame.texture,
+                  frame.uv);
+    }
+};
+} // namespace
+
+void ZKCharacterRenderManager::DrawChangeDirect(engine::ui::SpriteSource& sprites, engine::DrawList& list,
+                                                engine::Vector2 origin, float scale) const
+{
     const float t = GetChangeDirectProgress();
     const float exchange = m_ChangeAvatarClipLength > 0 ? m_ChangeDelayTime / m_ChangeAvatarClipLength : 0.5f;
-    const float grow = t < exchange ? t / std::max(exchange, 1e-3f) : 1.0f - (t - exchange) / std::max(1.0f - exchange, 1e-3f);
-    const float radius = (60 + 110 * grow) * scale;
-    const float size = (24 + 36 * grow) * scale;
-    const engine::Vector2 centre{origin.x, origin.y - 170 * scale};
-    const int count = 8;
-    for (int i = 0; i < count; ++i)
+    // Up to the exchange, then away: the effect is fullest when the part changes.
+    const float grow = std::clamp(t < exchange ? t / std::max(exchange, 1e-3f)
+                                               : 1.0f - (t - exchange) / std::max(1.0f - exchange, 1e-3f),
+                                  0.0f, 1.0f);
+    const EffectBrush draw{sprites, list};
+    const auto at = [&](float x, float y) {
+        return engine::Vector2{origin.x + x * scale, origin.y - y * scale};
+    };
+    const auto square = [scale](float side) { return engine::Vector2{side * scale, side * scale}; };
+    // Where the guitar effects burst from: the pose's guitar anchor.
+    const auto guitarAt = [&](const engine::Handle<engine::Object>& anchor, float fallbackY)
     {
-        const float a = (static_cast<float>(i) / count + t * 0.5f) * 2 * std::numbers::pi_v<float>;
-        const engine::Vector2 p{centre.x + std::cos(a) * radius, centre.y + std::sin(a) * radius * 1.2f};
-        const auto alpha = static_cast<uint8_t>(std::clamp(grow, 0.0f, 1.0f) * 255);
-        list.Quad({p.x - size / 2, p.y - size / 2, size, size}, {255, 255, 255, alpha}, frame.texture, frame.uv);
+        const engine::Object* o = anchor.Get();
+        const engine::Vector3 p = o ? o->GetTransform().GetLocalPosition() : engine::Vector3{0, fallbackY, 0};
+        return at(p.x, p.y);
+    };
+    switch (static_cast<ZKCharacterChangeDirectType>(m_shown))
+    {
+    case ZKCharacterChangeDirectType::Costume00_N:
+    {
+        // Pale sparkles circling her, widest at the exchange, and a white puff.
+        const engine::Vector2 centre = at(0, 170);
+        for (int i = 0; i < 8; ++i)
+        {
+            const float a = (static_cast<float>(i) / 8 + t * 0.5f) * kTau;
+            const float r = (60 + 110 * grow) * scale;
+            draw("sparkle", {centre.x + std::cos(a) * r, centre.y + std::sin(a) * r * 1.2f},
+                 square(24 + 36 * grow), {255, 255, 255, Alpha(grow)});
+        }
+        draw("sparkle", centre, square(150 * grow), {255, 255, 255, Alpha(grow * 0.85f)});
+        break;
     }
-    // A soft puff over the body hides the exchange itself.
-    const float puff = 150 * scale * grow;
-    list.Quad({centre.x - puff / 2, centre.y - puff / 2, puff, puff},
-              {255, 255, 255, static_cast<uint8_t>(std::clamp(grow * 0.85f, 0.0f, 1.0f) * 255)}, frame.texture, frame.uv);
-    return drawn;
+    case ZKCharacterChangeDirectType::Costume00_T:
+    {
+        // Pink and violet hearts spiralling up around her, a rosy ring at the exchange.
+        for (int i = 0; i < 10; ++i)
+        {
+            const float rise = Fraction(t * 1.4f + static_cast<float>(i) / 10);
+            const float sway = std::sin((rise * 1.5f + static_cast<float>(i) * 0.37f) * kTau);
+            const engine::Color32 tint = i % 2 ? engine::Color32{190, 110, 255, Alpha(grow)}
+                                               : engine::Color32{255, 105, 170, Alpha(grow)};
+            draw("heart", at(sway * (70 + 70 * grow), 20 + rise * 320), square(26 + 22 * grow), tint);
+        }
+        draw("ring", at(0, 170), square(120 + 200 * grow), {255, 140, 200, Alpha(grow * 0.9f)});
+        break;
+    }
+    case ZKCharacterChangeDirectType::Guitar00:
+    {
+        // Golden notes fanned out of the guitar, a warm ring pulsing on it.
+        const engine::Vector2 from = guitarAt(m_SitGuitarParent, 110);
+        for (int i = 0; i < 7; ++i)
+        {
+            const float a = (-160 + 140 * static_cast<float>(i) / 6) * std::numbers::pi_v<float> / 180;
+            const float d = (30 + 220 * std::min(t / std::max(exchange, 1e-3f), 1.0f)) * scale;
+            const float bob = std::sin((t * 3 + static_cast<float>(i) * 0.5f) * kTau) * 10 * scale;
+            draw("note", {from.x + std::cos(a) * d, from.y + std::sin(a) * d + bob},
+                 {(30 + 16 * grow) * scale, (38 + 20 * grow) * scale}, {255, 205, 60, Alpha(grow)});
+        }
+        draw("ring", from, square(70 + 180 * Fraction(t * 2)),
+             {255, 190, 70, Alpha(grow * (1 - Fraction(t * 2)))});
+        break;
+    }
+    case ZKCharacterChangeDirectType::Costume01:
+    {
+        // A column of light: flat cyan rings sweeping from her feet to her
+        // head and back, blue stars rising at her sides.
+        for (int i = 0; i < 2; ++i)
+        {
+            const float h = (i == 0 ? grow : grow * 0.6f) * 330;
+            draw("ring", at(0, h), {(230 - 40 * static_cast<float>(i)) * scale, 56 * scale},
+                 {120, 225, 255, Alpha(grow)});
+        }
+        for (int i = 0; i < 8; ++i)
+        {
+            const float rise = Fraction(t * 1.2f + static_cast<float>(i) / 8);
+            const float side = i % 2 ? 1.0f : -1.0f;
+            draw("star", at(side * (95 + 10 * std::sin(rise * kTau)), rise * 340), square(22 + 18 * grow),
+                 {150, 200, 255, Alpha(grow * (1 - rise * 0.5f))});
+        }
+        draw("sparkle", at(0, 190), {110 * scale * grow, 330 * scale * grow},
+             {200, 245, 255, Alpha(grow * 0.6f)});
+        break;
+    }
+    case ZKCharacterChangeDirectType::Guitar01:
+    {
+        // A burst of orange stars all round the guitar, two shock rings after them.
+        const engine::Vector2 from = guitarAt(m_StandGuitarParent, 140);
+        for (int i = 0; i < 10; ++i)
+        {
+            const float a = (static_cast<float>(i) / 10 + t * 0.25f) * kTau;
+            const float d = (20 + 200 * grow) * scale;
+            draw("star", {from.x + std::cos(a) * d, from.y + std::sin(a) * d}, square(24 + 26 * grow),
+                 i % 2 ? engine::Color32{255, 150, 40, Alpha(grow)}
+                       : engine::Color32{255, 220, 80, Alpha(grow)});
+        }
+        for (int i = 0; i < 2; ++i)
+        {
+            const float wave = Fraction(t * 1.5f + static_cast<float>(i) * 0.5f);
+            draw("ring", from, square(60 + 320 * wave), {255, 170, 60, Alpha(grow * (1 - wave))});
+        }
+        break;
+    }
+    }
 }

@@ -37,8 +37,10 @@ public:
     // An instance of the manager's template; null without one.
     static ZKCharacterRenderManager* Create();
 
-    void ChangeCostume(ZKAvatarStateType pose, ZKAvatarSkinType skin, uint32_t itemUID, ShowCallback callback);
-    void ChangeAccessory(ZKAvatarStateType pose, ZKAvatarSkinType skin, uint32_t itemUID, ShowCallback callback);
+    void ChangeCostume(ZKAvatarStateType pose, ZKAvatarSkinType skin, uint32_t itemUID,
+                       ShowCallback callback);
+    void ChangeAccessory(ZKAvatarStateType pose, ZKAvatarSkinType skin, uint32_t itemUID,
+                         ShowCallback callback);
     void ChangeGuitar(ZKAvatarStateType pose, ZKAvatarSkinType skin, uint32_t itemUID, ShowCallback callback);
 
     void SetSotringOrder(int order);
@@ -67,6 +69,10 @@ private:
     void StopChangeDirect();
     void ShowChangeDirectContainer(int index);
     engine::Routine ChangeDirectRoutine(ZKCharacterChangeDirectType type, std::function<void()> exchange);
+    // The shown container's look: each kind of change its own pictures,
+    // colours and motion around the character.
+    void DrawChangeDirect(engine::ui::SpriteSource& sprites, engine::DrawList& list, engine::Vector2 origin,
+                          float scale) const;
 
     engine::RoutineId m_running{};
     int m_shown = -1;

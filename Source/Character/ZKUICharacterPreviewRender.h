@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZKCharacterRenderLoader.h"
+#include "ZKUICharacterRenderTextureSyncer_Base.h"
 #include "ZKUICharacterRenderTexture_Base.h"
 
 #include "engine/Math.h"
@@ -33,11 +34,16 @@ public:
     // Dresses the three parts (the previewed item already in its kind's
     // place), tinting each as it shows; an immediate change starts the idle
     // pose from its beginning.
-    void TryOn(ZKCharacterRenderType previewed, uint32_t costumeUID, uint32_t guitarUID, uint32_t accessoryUID,
-               bool immediateChange, ZKAvatarSkinType skin, const FocusTint& tint);
+    void TryOn(ZKCharacterRenderType previewed, uint32_t costumeUID, uint32_t guitarUID,
+               uint32_t accessoryUID, bool immediateChange, ZKAvatarSkinType skin, const FocusTint& tint);
 };
 
 // The avatar preview's character texture.
 class ZKUICharacterPreviewRenderTexture final : public ZKUICharacterRenderTexture_Base
+{
+};
+
+// The avatar preview's widget of its character texture.
+class ZKUICharacterPreviewRenderTextureSyncer final : public ZKUICharacterRenderTextureSyncer_Base
 {
 };

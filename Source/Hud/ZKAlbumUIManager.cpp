@@ -23,9 +23,11 @@ ZKAlbumUIManager* ZKAlbumUIManager::Create(engine::Object& holder)
     manager->m_characterRoot = character;
     manager->m_character =
         B::AddSprite(*character, "CharacterPicture", B::CommonAtlas, CharacterSprite, CharacterSize, {}, 12);
-    if (s_rendered.attach &&
-        s_rendered.attach(*character, {0, -CharacterSize.y / 2, 0}, CharacterSize.y))
+    if (s_rendered.attach && s_rendered.attach(*character, CharacterFeet, CharacterSize.y))
+    {
         manager->m_character.Get()->GetObject().SetActive(false);
+        manager->m_rendered = true;
+    }
     auto* hop = B::AddTween<engine::ui::TweenScale>(*character);
     // Up and back down within the one run.
     hop->SetCurve(engine::ui::AnimationCurve({{0, 0, 0, 4}, {0.5f, 1, 0, 0}, {1, 0, -4, 0}}));
@@ -74,7 +76,15 @@ void ZKAlbumUIManager::SettingForIngame(uint32_t albumUid, Mode mode)
         character->GetTransform().SetLocalScale({m_restScale, m_restScale, 1});
     }
     if (engine::Object* anchor = m_balloonAnchor.Get())
-        anchor->GetTransform().SetLocalPosition(place + BalloonAnchor);
+    {
+        // The rendered character's anchor for the album's pose, as she is
+        // placed and scaled; the stand-in's fixed place otherwise.
+        std::optional<engine::Vector3> offset;
+        if (album && m_rendered && s_rendered.balloon)
+            offset = s_rendered.balloon(album->UseAvatarStateType, CharacterSize.y);
+        anchor->GetTransform().SetLocalPosition(offset ? place + (CharacterFeet + *offset) * m_restScale
+                                                       : place + BalloonAnchor);
+    }
     EndSmile();
 }
 

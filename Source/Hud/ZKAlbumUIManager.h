@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZKItemData.h"
+
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
@@ -7,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class ZKAlbumData;
 class ZKAlbumDataCategory;
@@ -35,6 +38,7 @@ public:
     static constexpr const char* CharacterSprite = "hud_character";
     static constexpr const char* CharacterSmileSprite = "hud_character_smile";
     static constexpr engine::Vector2 CharacterSize{96, 128};
+    static constexpr engine::Vector3 CharacterFeet{0, -CharacterSize.y / 2, 0};
     // The balloons stand beside the character's head, clear of the board.
     static constexpr engine::Vector3 BalloonAnchor{200, 24, 0};
     // A smile: a hop up to this scale and back, the smiling face for the while.
@@ -45,11 +49,13 @@ public:
     // The rendered character, where the characters subsystem hands one in:
     // attach puts it under the character's object (its feet at the given
     // place, at the stand-in's height) and answers whether it did; smile
-    // makes it smile. Without them the stand-in picture shows.
+    // makes it smile; balloon gives where her balloons point in a pose, over
+    // her feet, at that height. Without them the stand-in picture shows.
     struct RenderedCharacter
     {
         std::function<bool(engine::Object& holder, engine::Vector3 feet, float height)> attach;
         std::function<void()> smile;
+        std::function<std::optional<engine::Vector3>(ZKAvatarStateType pose, float height)> balloon;
     };
     static void SetRenderedCharacter(RenderedCharacter character) { s_rendered = std::move(character); }
 
@@ -93,5 +99,6 @@ private:
     engine::RoutineId m_smileEnd{};
     uint32_t m_albumUid = 0;
     float m_restScale = 1.0f;
+    bool m_rendered = false;
     Mode m_mode = Mode::None;
 };

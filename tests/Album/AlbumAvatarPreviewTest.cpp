@@ -1,8 +1,12 @@
 #include "ZKAvatarServices.h"
+#include "ZKCharacterAnimator.h"
+#include "ZKCharacterPartTemplates.h"
+#include "ZKCharacterRenderObject.h"
 #include "ZKPopupBuild.h"
 #include "ZKPopupOpener.h"
 #include "ZKPopupTestSupport.h"
 #include "ZKPopup_AvatarPreview.h"
+#include "ZKResourceCache.h"
 #include "ZKShopData.h"
 #include "ZKShopRecords.h"
 
@@ -133,7 +137,8 @@ TEST_F(AlbumAvatarPreviewTest, TheLockLineNamesTheWayToGetTheItem)
     for (const auto& c : cases)
     {
         starPass = c.pass;
-        const ZKItemData& item = Add(++uid, ZKItemType::Costume, c.getter, c.link, Pose::Sit, c.lockCollection);
+        const ZKItemData& item =
+            Add(++uid, ZKItemType::Costume, c.getter, c.link, Pose::Sit, c.lockCollection);
         EXPECT_EQ(ZKPopup_AvatarPreview::LockFor(item), c.want) << static_cast<int>(c.getter);
     }
 }
@@ -180,8 +185,94 @@ TEST_F(AlbumAvatarPreviewTest, TooLittleGoldOpensTheGoldShopAndAnUnbuyableItemSe
     Frames(30);
     calls.clear();
     preview = Open(1102, true, ZKItemType::Costume, &closed);
-    EXPECT_TRUE(ZKPopupBuild::IsShown(preview->m_NotCurrentAvatarStageGroup)) << "a stand item in a sit album";
+    EXPECT_TRUE(ZKPopupBuild::IsShown(preview->m_NotCurrentAvatarStageGroup))
+        << "a stand item in a sit album";
     EXPECT_TRUE(ZKPopupBuild::IsShown(preview->m_LockGroup));
     preview->OnClickBuyItem();
     EXPECT_TRUE(calls.empty());
+}
+
+// The try-on shows her wearing the item: the outfit of an album of its pose
+// with the item in its kind's place, the parts not looked at out of focus,
+// framed on the item; a change of pose starts her over.
+TEST_F(AlbumAvatarPreviewTest, TheTryOnDressesHerInTheItemWithTheOtherPartsOutOfFocus)
+{
+    using Kind = ZKCharacterRenderType;
+    ZKResourceLoaderRegistry::Initialize();
+    ZKResourceCache::Clear();
+    const auto path = [](Kind kind, uint32_t uid)
+    {
+        const char* name = kind == Kind::Costume ? "Costume" : kind == Kind::Guitar ? "Guitar" : "Accessory";
+        return std::string("Test/") + name + "_" + std::to_string(uid);
+    };
+    // Odd uids sit, even ones stand.
+    for (uint32_t uid : {1101u, 1102u})
+        ZKCharacterPartTemplates::RegisterPart(world.GetTemplates(), path(Kind::Costume, uid), Kind::Costume,
+                                               uid % 2 ? Pose::Sit : Pose::Stand);
+    for (uint32_t uid : {1201u, 1202u, 1205u})
+        ZKCharacterPartTemplates::RegisterPart(world.GetTemplates(), path(Kind::Guitar, uid), Kind::Guitar,
+                                               uid % 2 ? Pose::Sit : Pose::Stand);
+    for (uint32_t uid : {1301u, 1302u})
+        ZKCharacterPartTemplates::RegisterPart(world.GetTemplates(), path(Kind::Accessory, uid),
+                                               Kind::Accessory, uid % 2 ? Pose::Sit : Pose::Stand);
+    Add(1205, ZKItemType::Guitar, G::Shop, 51);
+    Add(1102, ZKItemType::Costume, G::Shop, 50, Pose::Stand);
+    ZKAvatarServices::Get().TryOnOutfit = [](Pose pose)
+    {
+        return pose == Pose::Sit ? ZKCharacterOutfit{1101, 1201, 1301, Pose::Sit, ZKAvatarSkinType::Twist}
+                                 : ZKCharacterOutfit{1102, 1202, 1302, Pose::Stand, ZKAvatarSkinType::Normal};
+    };
+    int closed = 0;
+    ZKPopup_AvatarPreview* preview = Open(1205, false, ZKItemType::Guitar, &closed);
+    ASSERT_NE(preview, nullptr);
+    ZKUICharacterPreviewRender* her = preview->m_CharacterRender.Get();
+    ASSERT_NE(her, nullptr);
+    her->ResourceNames = path;
+    her->AvatarStates = [](uint32_t uid) { return uid % 2 ? Pose::Sit : Pose::Stand; };
+    preview->OnClickClose();
+    Frames(30);
+
+    const auto tint = [&](Kind kind)
+    {
+        const ZKCharacterRenderObject* part = her->GetCurrentRenderObject(kind);
+        return part && part->HasColorFill() ? std::pair{part->GetFillColor(), part->GetFillPhase()}
+                                            : std::pair{engine::Color::Black(), -1.0f};
+    };
+    const ZKUICharacterPreviewRender::FocusTint& unfocus = preview->m_Tint;
+    const std::pair plain{engine::Color::White(), 0.0f};
+    // A guitar: the album's costume and accessory around it, both out of focus.
+    preview = Open(1205, false, ZKItemType::Guitar, &closed);
+    ASSERT_NE(preview, nullptr);
+    Frames(3);
+    EXPECT_EQ(her->GetCurrentResourceName(Kind::Guitar), "Test/Guitar_1205");
+    EXPECT_EQ(her->GetCurrentResourceName(Kind::Costume), "Test/Costume_1101");
+    EXPECT_EQ(her->GetCurrentResourceName(Kind::Accessory), "Test/Accessory_1301");
+    EXPECT_EQ(tint(Kind::Costume), std::pair(unfocus.CostumeUnfocusColor, unfocus.CostumeUnfocusFillPhase));
+    EXPECT_EQ(tint(Kind::Accessory),
+              std::pair(unfocus.AccessoryUnfocusColor, unfocus.AccessoryUnfocusFillPhase));
+    EXPECT_EQ(tint(Kind::Guitar), plain);
+    EXPECT_GT(preview->m_ChTextureOffsetTransform.Get()->GetTransform().GetLocalScale().x, 1.0f)
+        << "framed closer on the guitar";
+    preview->OnClickClose();
+    Frames(30);
+
+    // A standing costume: the standing album's outfit, the guitar out of focus.
+    preview = Open(1102, false, ZKItemType::Guitar, &closed);
+    ASSERT_NE(preview, nullptr);
+    Frames(3);
+    EXPECT_EQ(her->GetCurrentResourceName(Kind::Costume), "Test/Costume_1102");
+    EXPECT_EQ(her->GetCurrentResourceName(Kind::Guitar), "Test/Guitar_1202");
+    EXPECT_EQ(tint(Kind::Guitar), std::pair(unfocus.GuitarUnfocusColor, unfocus.GuitarUnfocusFillPhase));
+    EXPECT_EQ(tint(Kind::Costume), plain);
+    EXPECT_EQ(tint(Kind::Accessory), plain);
+    // Every part stands and idles in step with the others.
+    const auto idle = her->GetCurrentRenderObject(Kind::Costume)->CharacterAnimator()->GetCurrentState(0);
+    EXPECT_EQ(idle.name, "idle");
+    for (Kind kind : {Kind::Costume, Kind::Guitar, Kind::Accessory})
+    {
+        ZKCharacterRenderObject* part = her->GetCurrentRenderObject(kind);
+        EXPECT_EQ(part->ChAvatarStateType, Pose::Stand);
+        EXPECT_FLOAT_EQ(part->CharacterAnimator()->GetCurrentState(0).normalizedTime, idle.normalizedTime);
+    }
+    ZKResourceCache::Clear();
 }

@@ -9,6 +9,7 @@
 #include "ZKAlbumUISaleInfoButton.h"
 #include "ZKAvatarServices.h"
 #include "ZKBlockAI.h"
+#include "ZKCharacterBoot.h"
 #include "ZKContentsRules.h"
 #include "ZKIngameContext.h"
 #include "ZKIngameSceneFramework.h"
@@ -18,15 +19,16 @@
 #include "ZKPopup_AlbumDecoComplete.h"
 #include "ZKPopup_AvatarPreview.h"
 #include "ZKPopup_BeginUserReward.h"
-#include "ZKPopup_ItemGetResult.h"
 #include "ZKPopup_Closet.h"
 #include "ZKPopup_IngameClearNew.h"
+#include "ZKPopup_ItemGetResult.h"
 #include "ZKUICharacterInventoryItemList.h"
 #include "ZKUICharacterInventoryItemObject.h"
-#include "engine/ui/Sprite.h"
+#include "ZKUICharacterPreviewRender.h"
 #include "ZKUIFieldMain.h"
 #include "ZKUIRoot.h"
 #include "ZKUserAlbumState.h"
+#include "engine/ui/Sprite.h"
 
 #include "SdlTestSupport.h"
 #include "SdlWindowDriver.h"
@@ -52,14 +54,17 @@ protected:
     {
         platform = MakeOffscreenPlatform();
         ASSERT_NE(platform, nullptr);
-        data = std::filesystem::path(ZK_BUILD_ASSETS_DIR).parent_path() / "tmp" /
-               ("album-window-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        data =
+            std::filesystem::path(ZK_BUILD_ASSETS_DIR).parent_path() / "tmp" /
+            ("album-window-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(data);
         ZKHeadlessBoot::Prepare(world, *platform, data);
         ZKAppContext::Get().OpenEveryStage = true;
         ZKAppContext::Get().AtlasFolder = ZK_BUILD_ASSETS_DIR;
         ZKIngameSceneParts::Reset();
         loop = std::make_unique<engine::PlatformLoop>(world, *platform);
+        // As the game's window does: her textures, the page turn and the blur.
+        ZKCharacterBoot::AttachToLoop(*loop);
     }
     void TearDown() override
     {
@@ -100,7 +105,8 @@ protected:
     void ClickObject(const engine::Object& object)
     {
         const engine::Vector3 at = object.GetTransform().GetPosition();
-        const engine::Vector3 eye = ZKUIRoot::Instance()->UICamera()->GetObject().GetTransform().GetPosition();
+        const engine::Vector3 eye =
+            ZKUIRoot::Instance()->UICamera()->GetObject().GetTransform().GetPosition();
         const engine::Vector2 p{360 + (at.x - eye.x), 640 - (at.y - eye.y)};
         Mouse(SDL_MOUSEBUTTONDOWN, p);
         Mouse(SDL_MOUSEBUTTONUP, p);
@@ -137,15 +143,16 @@ protected:
         // A button still fading in takes no tap.
         Wait(20);
         ASSERT_TRUE(deco.IsSaleButtonShown())
-            << deco.GetDecoID() << " left " << deco.IsLeftIndicatorShown() << " right " << deco.IsRightIndicatorShown()
-            << " at " << deco.GetWorldPos().x << " active " << deco.GetObject().IsActiveInHierarchy() << " button "
-            << deco.GetSaleButtonName();
-        const engine::Object* button = deco.GetObject().FindChild("Pos/SalePrefabParent/SaleButtonGroup/" +
-                                                                 deco.GetSaleButtonName());
+            << deco.GetDecoID() << " left " << deco.IsLeftIndicatorShown() << " right "
+            << deco.IsRightIndicatorShown() << " at " << deco.GetWorldPos().x << " active "
+            << deco.GetObject().IsActiveInHierarchy() << " button " << deco.GetSaleButtonName();
+        const engine::Object* button =
+            deco.GetObject().FindChild("Pos/SalePrefabParent/SaleButtonGroup/" + deco.GetSaleButtonName());
         ASSERT_NE(button, nullptr);
         ClickObject(*button);
         ZKAlbumUISaleInfoButton* panel = scene->m_SaleInfoButton.Get();
-        ASSERT_TRUE(RunUntil([&] { return panel->IsShown(); }, 30)) << "a tap on the price opens the sale panel";
+        ASSERT_TRUE(RunUntil([&] { return panel->IsShown(); }, 30))
+            << "a tap on the price opens the sale panel";
         ClickObject(*panel->m_BuyButton.Get());
     }
 
@@ -280,12 +287,15 @@ TEST_F(AppAlbumWindow, StarsOfAClearedStageDecorateTheAlbumUntilItIsCompleteAndA
     Wait(30);
     Shoot("5-photo-posted");
     ClickObject(*post->GetObject().FindChild("Panel/Button_Confirm"));
-    ASSERT_TRUE(RunUntil([&] { return scene->GetAlbumUID() == kSecondAlbum && scene->IsEditMode() &&
-                                      !scene->IsRunningSequence(); },
-                         2400))
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return scene->GetAlbumUID() == kSecondAlbum && scene->IsEditMode() && !scene->IsRunningSequence();
+        },
+        2400))
         << "the room moves to the next album and is in decoration mode again: album " << scene->GetAlbumUID()
         << " edit " << scene->IsEditMode() << " running " << scene->IsRunningSequence() << " popups "
-        << ZKPopupOpener::GetOpenPopupCount() << " top " << static_cast<int>(ZKPopupOpener::GetTopPopupType());
+        << ZKPopupOpener::GetOpenPopupCount() << " top "
+        << static_cast<int>(ZKPopupOpener::GetTopPopupType());
     Wait(60);
     Shoot("6-next-album");
     const float zoom = scene->GetZoom();
@@ -316,9 +326,13 @@ TEST_F(AppAlbumWindow, StarsOfAClearedStageDecorateTheAlbumUntilItIsCompleteAndA
     Shoot("8-guitar-tab");
     ClickObject(*view->FindChild("Button_Closet"));
     auto* closet = ZKPopupOpener::GetPopup<ZKPopup_Closet>(ZKPopupType::Closet);
-    ASSERT_TRUE(RunUntil([&] {
-        closet = ZKPopupOpener::GetPopup<ZKPopup_Closet>(ZKPopupType::Closet);
-        return closet && closet->IsShow() && closet->CanCloseNow(); }, 300));
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            closet = ZKPopupOpener::GetPopup<ZKPopup_Closet>(ZKPopupType::Closet);
+            return closet && closet->IsShow() && closet->CanCloseNow();
+        },
+        300));
     Wait(20);
     Shoot("9-closet");
     ClickObject(*closet->GetObject().FindChild("Panel/Button_Close"));
@@ -340,12 +354,29 @@ TEST_F(AppAlbumWindow, StarsOfAClearedStageDecorateTheAlbumUntilItIsCompleteAndA
     ASSERT_NE(notOwned, nullptr) << "a guitar not owned yet is listed";
     ClickObject(notOwned->m_BGSprite.Get()->GetObject());
     auto* preview = ZKPopupOpener::GetPopup<ZKPopup_AvatarPreview>(ZKPopupType::AvatarPreview);
-    ASSERT_TRUE(RunUntil([&] {
-        preview = ZKPopupOpener::GetPopup<ZKPopup_AvatarPreview>(ZKPopupType::AvatarPreview);
-        return preview && preview->IsShow() && preview->CanCloseNow(); }, 300)) << "a tap on it tries it on";
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            preview = ZKPopupOpener::GetPopup<ZKPopup_AvatarPreview>(ZKPopupType::AvatarPreview);
+            return preview && preview->IsShow() && preview->CanCloseNow();
+        },
+        300))
+        << "a tap on it tries it on";
     EXPECT_EQ(preview->GetItemUID(), notOwned->ItemUID());
     Wait(20);
     Shoot("10-preview");
+    // She wears the guitar tried on, drawn through the preview's own texture.
+    const ZKUICharacterPreviewRender* tryOn = preview->GetCharacterRender();
+    ASSERT_NE(tryOn, nullptr);
+    EXPECT_EQ(tryOn->GetCurrentResourceName(ZKCharacterRenderType::Guitar),
+              ZKCharacterResourceName::GetResourceName(ZKCharacterRenderType::Guitar, notOwned->ItemUID()));
+    EXPECT_FALSE(tryOn->GetCurrentResourceName(ZKCharacterRenderType::Costume).empty());
+    const ZKUICharacterPreviewRenderTexture* texture = preview->m_RenderTexture.Get();
+    ASSERT_NE(texture, nullptr) << "the try-on draws through its texture in a window";
+    EXPECT_NE(texture->RenderTexture(), engine::NoTexture);
+    const auto* syncer = texture->GetObject().GetComponent<ZKUICharacterPreviewRenderTextureSyncer>();
+    ASSERT_NE(syncer, nullptr);
+    EXPECT_EQ(syncer->GetShownTexture(), texture->RenderTexture());
     ClickObject(*preview->GetObject().FindChild("Panel/Button_Close"));
     ASSERT_TRUE(RunUntil([] { return !ZKPopupOpener::IsPopupShown(ZKPopupType::AvatarPreview); }, 120));
 

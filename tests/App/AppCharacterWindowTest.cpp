@@ -8,6 +8,7 @@
 #include "ZKAlbumUIManager.h"
 #include "ZKCharacterBoot.h"
 #include "ZKCharacterRenderManager.h"
+#include "ZKCharacterRenderObject.h"
 #include "ZKCharacterUIRenderer.h"
 #include "ZKHeadlessBoot.h"
 #include "ZKIngameContext.h"
@@ -84,7 +85,8 @@ protected:
     void StartPastTheFirstLevel()
     {
         Start();
-        ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200)) << "a new player plays the first level";
+        ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200))
+            << "a new player plays the first level";
         AppGameSession::SaveFirstLevelCleared();
         game.Stop();
         manager = nullptr;
@@ -95,7 +97,8 @@ protected:
     static engine::Vector2 OnScreen(const engine::Object& object)
     {
         const engine::Vector3 at = object.GetTransform().GetPosition();
-        const engine::Vector3 eye = ZKUIRoot::Instance()->UICamera()->GetObject().GetTransform().GetPosition();
+        const engine::Vector3 eye =
+            ZKUIRoot::Instance()->UICamera()->GetObject().GetTransform().GetPosition();
         return {360 + (at.x - eye.x), 640 - (at.y - eye.y)};
     }
     void Click(engine::Vector2 at)
@@ -234,6 +237,29 @@ TEST_F(AppCharacterWindow, TheLobbyShowsHerOutfitsAndPosesAndTurnsThePageToTheNe
         EXPECT_TRUE(right < feet.x - 85 || top > feet.y) << "the Level button covers her";
     }
     Shot("lobby-outfit-1-sit");
+    // The room puts her under its UI, her change effect just above her parts.
+    EXPECT_EQ(heroine->m_CurrSortingOrder, ZKAlbumSceneManager::CharacterSortingOrder);
+    EXPECT_EQ(heroine->GetEffectRendererOrder(), ZKAlbumSceneManager::CharacterSortingOrder + 2);
+    for (ZKCharacterRenderType kind :
+         {ZKCharacterRenderType::Costume, ZKCharacterRenderType::Guitar, ZKCharacterRenderType::Accessory})
+        EXPECT_EQ(heroine->GetCurrentRenderObject(kind)->GetSortingOrder(),
+                  ZKAlbumSceneManager::CharacterSortingOrder);
+    // Her balloon points from the manager's anchor of the album's pose.
+    const auto balloonOver = [&](ZKAvatarStateType pose)
+    {
+        ZKAlbumSceneManager* room = ZKAlbumSceneManager::Get();
+        const engine::Vector3 anchor =
+            heroine->GetBalloonTransformByType(pose)->GetTransform().GetLocalPosition();
+        return room->_trCharacterPosition.Get()->GetTransform().TransformPoint(
+            anchor * (ZKAlbumSceneManager::CharacterHeight / 320.0f));
+    };
+    const auto expectNear = [](engine::Vector3 a, engine::Vector3 b, const char* what)
+    {
+        EXPECT_NEAR(a.x, b.x, 0.01f) << what;
+        EXPECT_NEAR(a.y, b.y, 0.01f) << what;
+    };
+    expectNear(ZKAlbumSceneManager::Get()->GetCharacterBalloonTransform(),
+               balloonOver(ZKAvatarStateType::Sit), "the sitting album's balloon");
     // One change at a time: a second inside half a second would replace the first.
     heroine->ChangeCostume(ZKAvatarStateType::Sit, ZKAvatarSkinType::Normal, 1103, nullptr);
     // Mid-swap, the frame the new costume comes in: no jump in her pose or place.
@@ -277,7 +303,8 @@ TEST_F(AppCharacterWindow, TheLobbyShowsHerOutfitsAndPosesAndTurnsThePageToTheNe
     };
     EXPECT_EQ(changedIn(frames[0], 0, 120, 200, 320), 0);
     EXPECT_GT(changedIn(frames[0], 500, 850, 720, 1150), 500);
-    EXPECT_GT(changedIn(frames[2], 0, 120, 200, 320), 500) << "late in the turn the page has left the top too";
+    EXPECT_GT(changedIn(frames[2], 0, 120, 200, 320), 500)
+        << "late in the turn the page has left the top too";
     ASSERT_TRUE(RunUntil([&] { return ZKAlbumChangeDirect::Running() == nullptr; }, 240));
     Frames(2);
     EXPECT_FALSE(turn->GetObject().IsActiveSelf());
@@ -286,5 +313,7 @@ TEST_F(AppCharacterWindow, TheLobbyShowsHerOutfitsAndPosesAndTurnsThePageToTheNe
     // The standing album dresses her in the table's first standing parts, in its own skin.
     EXPECT_EQ(costume(), "Prefab/Avatar/Costume_2");
     EXPECT_EQ(heroine->GetCurrentResourceName(ZKCharacterRenderType::Guitar), "Prefab/Avatar/Guitar_2");
+    expectNear(room->GetCharacterBalloonTransform(), balloonOver(ZKAvatarStateType::Stand),
+               "the standing album's balloon");
     Shot("lobby-outfit-3-stand");
 }

@@ -7,16 +7,21 @@
 
 #include "engine-sdl/SdlPlatform.h"
 #include "engine/AtomicFile.h"
+#include "engine/HeadlessPlatform.h"
 
 #include <cmath>
 #include <filesystem>
+#include <vector>
 
 namespace
 {
 class ZKAlbumChangeDirectTest : public ZKCharacterWorld
 {
 protected:
-    ZKAlbumChangeDirectTest() { direct = world.CreateObject("AlbumChange")->AddComponent<ZKAlbumChangeDirect>(); }
+    ZKAlbumChangeDirectTest()
+    {
+        direct = world.CreateObject("AlbumChange")->AddComponent<ZKAlbumChangeDirect>();
+    }
     ZKAlbumChangeDirect* direct = nullptr;
 };
 
@@ -119,7 +124,8 @@ TEST(ZKAlbumChangeFoldTest, ThePageSplitsAtTheFoldAndTheFlapLandsMirrored)
 {
     // The bottom-right corner folded half way up the right side: the lower
     // quarter turns over onto the page above the line.
-    const auto split = ZKAlbumChangeDirectTextureMask::SplitPage({-360, -640, 720, 1280}, {360, -640}, {360, 0});
+    const auto split =
+        ZKAlbumChangeDirectTextureMask::SplitPage({-360, -640, 720, 1280}, {360, -640}, {360, 0});
     ASSERT_EQ(split.flap.size(), 4u);
     ASSERT_EQ(split.flapSource.size(), 4u);
     for (const engine::Vector2 p : split.flapSource)
@@ -147,18 +153,22 @@ TEST_F(ZKAlbumChangeDirectTest, ThreeFramesOfThePageTurn)
     auto* newOne = Make<ZKCharacterRenderLoader>();
     oldOne->ResourceNames = [](ZKCharacterRenderType t, uint32_t uid)
     {
-        const char* k = t == ZKCharacterRenderType::Costume ? "Costume" : t == ZKCharacterRenderType::Guitar ? "Guitar" : "Accessory";
+        const char* k = t == ZKCharacterRenderType::Costume  ? "Costume"
+                        : t == ZKCharacterRenderType::Guitar ? "Guitar"
+                                                             : "Accessory";
         return std::string("Prefab/Avatar/") + k + "_" + std::to_string(uid);
     };
     newOne->ResourceNames = oldOne->ResourceNames;
-    for (auto type : {ZKCharacterRenderType::Costume, ZKCharacterRenderType::Guitar, ZKCharacterRenderType::Accessory})
+    for (auto type :
+         {ZKCharacterRenderType::Costume, ZKCharacterRenderType::Guitar, ZKCharacterRenderType::Accessory})
         for (uint32_t look : {1u, 3u})
-            ZKCharacterPartTemplates::RegisterPart(world.GetTemplates(), oldOne->ResourceNames(type, look), type,
-                                                   ZKAvatarStateType::Sit);
+            ZKCharacterPartTemplates::RegisterPart(world.GetTemplates(), oldOne->ResourceNames(type, look),
+                                                   type, ZKAvatarStateType::Sit);
     oldOne->InitShowCharacterDecoAll(1, 1, 1, ZKAvatarSkinType::Normal, nullptr);
     newOne->InitShowCharacterDecoAll(3, 3, 3, ZKAvatarSkinType::Twist, nullptr);
     Frames(4);
-    const auto album = [&](engine::DrawList& list, ZKCharacterRenderLoader& who, engine::Color32 top, engine::Color32 bottom)
+    const auto album =
+        [&](engine::DrawList& list, ZKCharacterRenderLoader& who, engine::Color32 top, engine::Color32 bottom)
     {
         list.VerticalGradient({0, 0, 720, 1280}, top, bottom);
         list.Quad({60, 120, 600, 80}, {255, 255, 255, 120});
@@ -192,8 +202,82 @@ TEST_F(ZKAlbumChangeDirectTest, ThreeFramesOfThePageTurn)
         ASSERT_TRUE(picture.ok());
         // Apart from the lobby's own page-turn frames in the same folder.
         const std::string file = "album-direct-turn-" + std::to_string(index++) + ".png";
-        EXPECT_TRUE(engine::AtomicFile::Write(std::filesystem::path(ZK_CHARACTER_SHOT_DIR) / file, picture->EncodeToPng()).ok());
+        EXPECT_TRUE(engine::AtomicFile::Write(std::filesystem::path(ZK_CHARACTER_SHOT_DIR) / file,
+                                              picture->EncodeToPng())
+                        .ok());
     }
     platform->ReleaseTexture(frozen);
 }
+// In a window the room alone is drawn into one kept snapshot (her own
+// texture drawn on the way), the page drawn from it into its texture, and
+// the room's page widget shows that under the lobby; the textures are kept
+// across turns and made again only for a UI of another size.
+TEST_F(ZKAlbumChangeDirectTest, TheRoomAloneIsFrozenIntoOneKeptSnapshotMadeAgainOnlyForANewSize)
+{
+    engine::HeadlessPlatform window({720, 1280});
+    direct->TexturePlatform = &window;
+    int roomDraws = 0;
+    constexpr engine::TextureId herTexture = 900;
+    const auto drawRoom = [&](engine::DrawList& room)
+    {
+        ++roomDraws;
+        room.Quad({0, 0, 720, 1280}, {200, 180, 150, 255});
+        room.SetTarget(herTexture, true);
+        room.Quad({0, 0, 100, 100}, {255, 0, 0, 255});
+        room.SetTarget(engine::NoTexture);
+        room.Quad({300, 300, 100, 100}, {0, 0, 255, 255});
+    };
+    // Runs one turn, drawing the window's targets each frame; answers the
+    // targets set in the frame the room was frozen.
+    const auto turn = [&]
+    {
+        direct->PlayAlbumChangeDirect(true, nullptr);
+        std::vector<engine::TextureId> frozenFrame;
+        bool pageShown = false;
+        for (int i = 0; i < 200 && direct->IsRunning(); ++i)
+        {
+            const int before = roomDraws;
+            engine::DrawList list;
+            direct->DrawTargets(list, drawRoom, {});
+            if (roomDraws != before)
+                for (const auto& c : list.GetCommands())
+                    if (c.kind == engine::DrawList::Kind::SetTarget)
+                        frozenFrame.push_back(c.texture);
+            const engine::ui::TextureWidget* page = direct->GetPageWidget();
+            pageShown =
+                pageShown || (page && page->GetMainTexture() != engine::NoTexture && page->GetAlpha() > 0);
+            Frames(1);
+        }
+        EXPECT_TRUE(pageShown) << "the room's widget shows the page";
+        return frozenFrame;
+    };
+    const std::vector<engine::TextureId> first = turn();
+    EXPECT_EQ(roomDraws, 1) << "the room is drawn once, when it is frozen";
+    ASSERT_EQ(first.size(), 6u);
+    const engine::TextureId snapshot = first[0], page = first[4];
+    // Into the snapshot; her texture on the way, then back to the snapshot,
+    // not the screen; to the screen; the page drawn; to the screen.
+    EXPECT_EQ(first, (std::vector<engine::TextureId>{snapshot, herTexture, snapshot, engine::NoTexture, page,
+                                                     engine::NoTexture}));
+    EXPECT_NE(snapshot, page);
+    EXPECT_EQ(direct->CreateRenderTextureCount(), 1);
+    EXPECT_EQ(direct->GetPageWidget()->GetAlpha(), 0.0f) << "no page after the turn";
+
+    EXPECT_EQ(turn()[0], snapshot) << "the second turn freezes into the same texture";
+    EXPECT_EQ(roomDraws, 2);
+    EXPECT_EQ(direct->CreateRenderTextureCount(), 1);
+
+    // A UI of another size: one new pair of textures.
+    engine::HeadlessPlatform taller({720, 1600});
+    direct->TexturePlatform = &taller;
+    turn();
+    turn();
+    EXPECT_EQ(direct->CreateRenderTextureCount(), 2);
+    EXPECT_EQ(direct->GetTextureSize(), (engine::PixelSize{720, 1600}));
+    // The window goes before the world: its textures are given back first.
+    ZKAlbumChangeDirect::GiveBackTextures();
+    EXPECT_EQ(direct->GetTextureSize(), (engine::PixelSize{}));
+    direct->TexturePlatform = nullptr;
+}
+
 } // namespace

@@ -49,7 +49,7 @@ TEST_F(ZKCharacterOnScreenTest, TheAlbumPanelShowsTheRenderedCharacterAndPassesT
              renderer->SkeletonScale = height / 320;
              return true;
          },
-         [&smiles] { ++smiles; }});
+         [&smiles] { ++smiles; }, nullptr});
     ZKAlbumDataCategory albums;
     auto album = std::make_unique<ZKAlbumData>();
     album->UID = 9;

@@ -3,8 +3,8 @@
 // and an outfit change before, at and after its exchange. Each picture
 // lands in the build's character-shots folder (the game's popups over her
 // blurred field and board are the app's window test's).
-#include "ZKAtlasLibrary.h"
 #include "ZKAlbumData.h"
+#include "ZKAtlasLibrary.h"
 #include "ZKCharacterBoot.h"
 #include "ZKCharacterPartTemplates.h"
 #include "ZKCharacterRenderManager.h"
@@ -105,8 +105,9 @@ protected:
         const auto& pixels = picture->GetPixels();
         for (size_t i = 0; i < pixels.size(); i += 53)
             colours.insert(uint32_t{pixels[i].r} << 16 | uint32_t{pixels[i].g} << 8 | pixels[i].b);
-        EXPECT_TRUE(
-            engine::AtomicFile::Write(std::filesystem::path(ZK_CHARACTER_SHOT_DIR) / file, picture->EncodeToPng()).ok());
+        EXPECT_TRUE(engine::AtomicFile::Write(std::filesystem::path(ZK_CHARACTER_SHOT_DIR) / file,
+                                              picture->EncodeToPng())
+                        .ok());
         return colours.size();
     }
 
@@ -139,7 +140,8 @@ TEST_F(ZKCharacterPictureTest, ThreeOutfitsInBothPoses)
         EXPECT_GT(manager->Draw(*atlases, list, o.feet, 1.0f), 10);
     }
     // Every picture the parts asked for was in the atlas.
-    for (auto kind : {ZKCharacterRenderType::Costume, ZKCharacterRenderType::Guitar, ZKCharacterRenderType::Accessory})
+    for (auto kind :
+         {ZKCharacterRenderType::Costume, ZKCharacterRenderType::Guitar, ZKCharacterRenderType::Accessory})
         for (const auto& [name, part] : *manager->GetCache(kind))
             EXPECT_TRUE(part.Get()->GetSkeleton()->GetRenderer().GetMissing().empty()) << name;
     EXPECT_GT(Save(list, "outfits-and-poses.png"), 60u);
@@ -156,9 +158,10 @@ TEST_F(ZKCharacterPictureTest, ASmileAndAnOutfitChangeThroughItsExchange)
     EXPECT_GT(Save(smile, "smile.png"), 40u);
 
     std::optional<bool> changed;
-    manager->ChangeCostume(ZKAvatarStateType::Sit, ZKAvatarSkinType::Normal, 1103, [&](bool ok) { changed = ok; });
-    const std::pair<int, const char*> shots[] = {{20, "change-1-before.png"}, {30, "change-2-exchange.png"},
-                                                 {45, "change-3-after.png"}};
+    manager->ChangeCostume(ZKAvatarStateType::Sit, ZKAvatarSkinType::Normal, 1103,
+                           [&](bool ok) { changed = ok; });
+    const std::pair<int, const char*> shots[] = {
+        {20, "change-1-before.png"}, {30, "change-2-exchange.png"}, {45, "change-3-after.png"}};
     int at = 0;
     for (const auto& [frame, file] : shots)
     {
@@ -175,6 +178,51 @@ TEST_F(ZKCharacterPictureTest, ASmileAndAnOutfitChangeThroughItsExchange)
     }
     Frames(60);
     EXPECT_EQ(changed, true);
+}
+
+// The five change effects, each caught a little before its exchange, side by
+// side with the pictures it was drawn from: each kind reads at a glance.
+TEST_F(ZKCharacterPictureTest, EachChangeEffectAtItsFullest)
+{
+    struct Effect
+    {
+        const char* file;
+        uint32_t costume, guitar, accessory;
+        bool guitarChange;
+        ZKAvatarStateType pose;
+        ZKAvatarSkinType skin;
+    };
+    const Effect effects[] = {
+        {"change-effect-0-costume-sit-normal.png", 1101, 1201, 1301, false, ZKAvatarStateType::Sit,
+         ZKAvatarSkinType::Normal},
+        {"change-effect-1-costume-sit-twist.png", 1103, 1203, 1303, false, ZKAvatarStateType::Sit,
+         ZKAvatarSkinType::Twist},
+        {"change-effect-2-guitar-sit.png", 1101, 1201, 1301, true, ZKAvatarStateType::Sit,
+         ZKAvatarSkinType::Normal},
+        {"change-effect-3-costume-stand.png", 1102, 1202, 1302, false, ZKAvatarStateType::Stand,
+         ZKAvatarSkinType::Normal},
+        {"change-effect-4-guitar-stand.png", 1102, 1202, 1302, true, ZKAvatarStateType::Stand,
+         ZKAvatarSkinType::Normal},
+    };
+    for (const Effect& e : effects)
+    {
+        Dress(e.costume, e.guitar, e.accessory, e.skin);
+        if (e.guitarChange)
+            manager->ChangeGuitar(e.pose, e.skin, e.guitar, nullptr);
+        else
+            manager->ChangeCostume(e.pose, e.skin, e.costume, nullptr);
+        Frames(24);
+        engine::DrawList list;
+        Lobby(list);
+        manager->Draw(*atlases, list, {360, 1000}, 1.6f);
+        // Every picture the effect asked for was in the atlas: the drawn
+        // commands outnumber the character's own.
+        engine::DrawList plain;
+        manager->DrawCharacter(*atlases, plain, {360, 1000}, 1.6f);
+        EXPECT_GT(list.GetCommands().size(), plain.GetCommands().size() + 3) << e.file;
+        EXPECT_GT(Save(list, e.file), 40u) << e.file;
+        Frames(60);
+    }
 }
 
 TEST(ZKCharacterOutfitTest, TheSaveDressesTheCharacterAndEmptyPartsTakeTheFirstOfTheirKind)
@@ -207,7 +255,8 @@ TEST(ZKCharacterOutfitTest, AnEmptyPartTakesTheFirstOfItsKindInTheAlbumsPoseAndT
 {
     ZKItemCategory items;
     // Sitting parts come first in the table; a standing album must not get them.
-    for (auto [uid, pose] : {std::pair{1101u, ZKAvatarStateType::Sit}, std::pair{1102u, ZKAvatarStateType::Stand}})
+    for (auto [uid, pose] :
+         {std::pair{1101u, ZKAvatarStateType::Sit}, std::pair{1102u, ZKAvatarStateType::Stand}})
     {
         auto costume = std::make_unique<ZKItemData_Costume>();
         costume->UID = uid;

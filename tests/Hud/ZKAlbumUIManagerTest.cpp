@@ -127,8 +127,43 @@ TEST_F(ZKAlbumUIManagerTest, InAPlaySheStandsWhereTheAlbumsInGameLayoutPutsHer)
     albums.AlbumDataList.push_back(std::move(moved));
     manager->SettingForIngame(7503, Mode::Ingame);
     // (-10, 40) + 2 x (10, -20) from the parent at (-250, 300).
-    ExpectNear(manager->GetCharacterBalloonTransform(), engine::Vector3{-240, 300, 0} + ZKAlbumUIManager::BalloonAnchor);
+    ExpectNear(manager->GetCharacterBalloonTransform(),
+               engine::Vector3{-240, 300, 0} + ZKAlbumUIManager::BalloonAnchor);
     EXPECT_FLOAT_EQ(CharacterScale(), 1.0f);
+}
+
+// With the rendered character her balloon points from her own anchor of the
+// album's pose (sit or stand), placed and scaled with her.
+TEST(ZKAlbumUIManagerRenderedTest, TheBalloonPointsFromTheRenderedCharactersAnchorOfTheAlbumsPose)
+{
+    engine::World world;
+    world.MakeCurrent();
+    ZKAlbumDataCategory albums;
+    FillAlbums(albums);
+    auto standing = std::make_unique<ZKAlbumData>();
+    standing->UID = 7504;
+    standing->CharacterScale = 2;
+    standing->UseAvatarStateType = ZKAvatarStateType::Stand;
+    albums.AlbumDataList.push_back(std::move(standing));
+    ZKAlbumUIManager::SetRenderedCharacter(
+        {[](engine::Object&, engine::Vector3, float) { return true; }, nullptr,
+         [](ZKAvatarStateType pose, float height) -> std::optional<engine::Vector3>
+         {
+             return pose == ZKAvatarStateType::Stand ? engine::Vector3{30, height, 0}
+                                                     : engine::Vector3{20, height / 2, 0};
+         }});
+    engine::Object* holder = world.CreateObject("Holder");
+    ZKAlbumUIManager* manager = ZKAlbumUIManager::Create(*holder);
+    manager->Albums = &albums;
+    const engine::Vector3 feet = ZKAlbumUIManager::CharacterFeet;
+    const float height = ZKAlbumUIManager::CharacterSize.y;
+    manager->SettingForIngame(kAlbum, Mode::Ingame);
+    // The sitting album at (10, -20), half size.
+    ExpectNear(manager->GetCharacterBalloonTransform(),
+               engine::Vector3{10, -20, 0} + (feet + engine::Vector3{20, height / 2, 0}) * 0.5f);
+    manager->SettingForIngame(7504, Mode::Ingame);
+    ExpectNear(manager->GetCharacterBalloonTransform(), (feet + engine::Vector3{30, height, 0}) * 2.0f);
+    ZKAlbumUIManager::SetRenderedCharacter({});
 }
 
 // A smile swaps the face and hops the character, then the plain face comes
