@@ -5,6 +5,9 @@
 #include "ZKSocialServices.h"
 #include "ZKUITextTranslation.h"
 
+#include "ZKAppContext.h"
+
+#include "engine/Platform.h"
 #include "engine/TemplateLibrary.h"
 #include "engine/Texture2D.h"
 #include "engine/ui/Label.h"
@@ -60,13 +63,39 @@ bool ZKPopup_ScreenCaptureResult::OnShow(ZKPopupArgs&)
     if (engine::ui::TextureWidget* texture = m_Texture.Get())
         texture->SetTexturePath(m_record && m_record->Image && s.DecoImagePath ? s.DecoImagePath(m_record->AlbumIndex)
                                                                                : std::string());
+    // The widget finds a path only among the atlases: the photo itself is
+    // handed to the screen.
+    ReleasePhoto();
+    engine::Platform* platform = ZKAppContext::Get().Platform;
+    if (platform && m_record && m_record->Image)
+        m_shown = platform->CreateTexture(*m_record->Image);
+    if (engine::ui::TextureWidget* texture = m_Texture.Get())
+        texture->SetMainTexture(m_shown);
     return true;
+}
+
+void ZKPopup_ScreenCaptureResult::ReleasePhoto()
+{
+    if (engine::ui::TextureWidget* texture = m_Texture.Get())
+        texture->SetMainTexture(engine::NoTexture);
+    if (m_shown == engine::NoTexture)
+        return;
+    if (engine::Platform* platform = ZKAppContext::Get().Platform)
+        platform->ReleaseTexture(m_shown);
+    m_shown = engine::NoTexture;
+}
+
+void ZKPopup_ScreenCaptureResult::OnDestroy()
+{
+    ReleasePhoto();
+    ZKPopupObject::OnDestroy();
 }
 
 void ZKPopup_ScreenCaptureResult::OnHide()
 {
     if (engine::ui::TextureWidget* texture = m_Texture.Get())
         texture->SetTexturePath({});
+    ReleasePhoto();
     // The caller decides when the photo is freed: no reference stays here.
     if (m_record)
         m_record->Image.reset();

@@ -2,6 +2,7 @@
 
 #include "ZKPopupObject.h"
 
+#include "engine/DrawList.h"
 #include "engine/Handle.h"
 
 #include <cstdint>
@@ -53,7 +54,11 @@ protected:
     bool OnShow(ZKPopupArgs& args) override;
     void OnHide() override;
     bool OnInitialize() override { return true; }
+    void OnDestroy() override;
 
 private:
+    void ReleasePhoto();
+
     std::shared_ptr<ZKPopup_ScreenCaptureResultArgs> m_record;
+    engine::TextureId m_shown = engine::NoTexture;
 };

@@ -11,6 +11,7 @@
 #include "ZKSNSState.h"
 #include "ZKUIFieldContents_Home.h"
 #include "ZKUIFieldMain.h"
+#include "ZKUIGoodsInfo.h"
 #include "ZKUserDataRegistry.h"
 
 #include "engine-sdl/SdlPlatform.h"
@@ -120,6 +121,8 @@ TEST_F(AppAlbumPhotoWindow, TheFeedsPhotoButtonTakesANewPhotoAndOpensTheFeedAgai
     EXPECT_FALSE(ZKUIFieldContents_Home::Get()->GetObject().IsActiveSelf()) << "the home leaves the picture";
     EXPECT_FALSE(ZKUIFieldMain::Get()->GetObject().FindChild("BottomBar")->IsActiveSelf())
         << "so do the tabs";
+    const engine::Object* goods = ZKUIGoodsInfo::Get()->m_RootObject.Get();
+    EXPECT_FALSE(goods->IsActiveInHierarchy()) << "and the goods bar";
     Wait(30);
     Shoot("photo-2-capture-frame");
     const engine::Object* shutter = FindActive(scene->GetObject(), "Button_Capture");
@@ -129,6 +132,8 @@ TEST_F(AppAlbumPhotoWindow, TheFeedsPhotoButtonTakesANewPhotoAndOpensTheFeedAgai
     ASSERT_NE(result, nullptr) << "the stored photo shows";
     ASSERT_NE(result->GetRecord(), nullptr);
     EXPECT_EQ(result->GetRecord()->AlbumIndex, albumIndex);
+    EXPECT_NE(result->m_Texture.Get()->GetMainTexture(), engine::NoTexture)
+        << "the photo itself is on the screen";
     EXPECT_NE(posts->FindItem(ZKSNSPostType::AlbumDeco, albumIndex)->GetImage(), nullptr)
         << "the photo is the post's picture";
     Wait(30);
@@ -138,6 +143,7 @@ TEST_F(AppAlbumPhotoWindow, TheFeedsPhotoButtonTakesANewPhotoAndOpensTheFeedAgai
     ASSERT_NE(feed, nullptr) << "the feed opens again once the lobby is back";
     EXPECT_TRUE(ZKUIFieldContents_Home::Get()->GetObject().IsActiveSelf()) << "the home is back";
     EXPECT_TRUE(ZKUIFieldMain::Get()->GetObject().FindChild("BottomBar")->IsActiveSelf());
+    EXPECT_TRUE(goods->IsActiveInHierarchy()) << "the goods bar is back";
     Wait(60);
     Shoot("photo-4-feed-after");
 }
