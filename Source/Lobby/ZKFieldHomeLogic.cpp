@@ -347,10 +347,10 @@ void ZKFieldHomeLogic::TryShowAppEvaluate()
 
 template <class F> auto ZKFieldHomeLogic::WhileAlive(F f)
 {
-    return [alive = std::weak_ptr<bool>(m_alive), f = std::move(f)](auto&&... args)
+    return [alive = std::weak_ptr<bool>(m_alive), run = std::move(f)](auto&&... args)
     {
         if (const auto live = alive.lock(); live && *live)
-            f(std::forward<decltype(args)>(args)...);
+            run(std::forward<decltype(args)>(args)...);
     };
 }
 
