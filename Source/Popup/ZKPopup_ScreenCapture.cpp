@@ -1,13 +1,11 @@
 #include "ZKPopup_ScreenCapture.h"
 
 #include "ZKPopupBuild.h"
+#include "ZKPopupPhoto.h"
 #include "ZKPopupScrollList.h"
 #include "ZKSocialServices.h"
 #include "ZKUITextTranslation.h"
 
-#include "ZKAppContext.h"
-
-#include "engine/Platform.h"
 #include "engine/TemplateLibrary.h"
 #include "engine/Texture2D.h"
 #include "engine/ui/Label.h"
@@ -63,31 +61,13 @@ bool ZKPopup_ScreenCaptureResult::OnShow(ZKPopupArgs&)
     if (engine::ui::TextureWidget* texture = m_Texture.Get())
         texture->SetTexturePath(m_record && m_record->Image && s.DecoImagePath ? s.DecoImagePath(m_record->AlbumIndex)
                                                                                : std::string());
-    // The widget finds a path only among the atlases: the photo itself is
-    // handed to the screen.
-    ReleasePhoto();
-    engine::Platform* platform = ZKAppContext::Get().Platform;
-    if (platform && m_record && m_record->Image)
-        m_shown = platform->CreateTexture(*m_record->Image);
-    if (engine::ui::TextureWidget* texture = m_Texture.Get())
-        texture->SetMainTexture(m_shown);
+    m_photo.Show(m_Texture.Get(), m_record ? m_record->Image.get() : nullptr);
     return true;
-}
-
-void ZKPopup_ScreenCaptureResult::ReleasePhoto()
-{
-    if (engine::ui::TextureWidget* texture = m_Texture.Get())
-        texture->SetMainTexture(engine::NoTexture);
-    if (m_shown == engine::NoTexture)
-        return;
-    if (engine::Platform* platform = ZKAppContext::Get().Platform)
-        platform->ReleaseTexture(m_shown);
-    m_shown = engine::NoTexture;
 }
 
 void ZKPopup_ScreenCaptureResult::OnDestroy()
 {
-    ReleasePhoto();
+    m_photo.Clear();
     ZKPopupObject::OnDestroy();
 }
 
@@ -95,7 +75,7 @@ void ZKPopup_ScreenCaptureResult::OnHide()
 {
     if (engine::ui::TextureWidget* texture = m_Texture.Get())
         texture->SetTexturePath({});
-    ReleasePhoto();
+    m_photo.Clear();
     // The caller decides when the photo is freed: no reference stays here.
     if (m_record)
         m_record->Image.reset();

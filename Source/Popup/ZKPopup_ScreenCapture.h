@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ZKPopupObject.h"
+#include "ZKPopupPhoto.h"
 
-#include "engine/DrawList.h"
 #include "engine/Handle.h"
 
 #include <cstdint>
@@ -57,8 +57,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void ReleasePhoto();
-
     std::shared_ptr<ZKPopup_ScreenCaptureResultArgs> m_record;
-    engine::TextureId m_shown = engine::NoTexture;
+    ZKPopupPhoto m_photo;
 };

@@ -145,5 +145,12 @@ TEST_F(AppAlbumPhotoWindow, TheFeedsPhotoButtonTakesANewPhotoAndOpensTheFeedAgai
     EXPECT_TRUE(ZKUIFieldMain::Get()->GetObject().FindChild("BottomBar")->IsActiveSelf());
     EXPECT_TRUE(goods->IsActiveInHierarchy()) << "the goods bar is back";
     Wait(60);
+    const ZKUISNSItem* shown = nullptr;
+    for (const auto& row : feed->GetRows())
+        if (const ZKUISNSItem* item = row.Get(); item && item->GetEntry() && item->GetEntry()->IsAlbumDeco())
+            shown = item;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NE(shown->m_MainTexture.Get()->GetMainTexture(), engine::NoTexture)
+        << "the post shows its new photo";
     Shoot("photo-4-feed-after");
 }
