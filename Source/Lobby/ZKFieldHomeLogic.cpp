@@ -8,7 +8,11 @@
 #include "ZKUIFieldMain.h"
 #include "ZKUIMessages.h"
 
+#include "ZKInputLocker.h"
+#include "ZKMessageSender.h"
+
 #include "engine/Log.h"
+#include "engine/Texture.h"
 
 #include <string>
 
@@ -37,6 +41,11 @@ void ZKFieldHomeLogic::Release()
 {
     for (K kind : kMessages)
         UnregistReceiver(static_cast<int32_t>(kind));
+    SetPhotoLock(false);
+    m_photo = Photo::None;
+    if (m_photoHidden && ZKLobbyServices::Get().HudHidden)
+        ZKLobbyServices::Get().HudHidden(false);
+    m_photoHidden = false;
     if (ZKUIFieldContents_Home* view = m_view.Get())
         view->Release();
     m_view.Reset();
@@ -109,6 +118,10 @@ void ZKFieldHomeLogic::OnMessageProc(const ZKUIMessage& message)
         m_missionPending = true;
         m_missionDelay = kMissionDelaySeconds;
         break;
+    case K::CaptureAlbum:
+        if (const auto* capture = dynamic_cast<const ZKCaptureAlbumMessage*>(&message))
+            CaptureAlbum(capture->CaptureValue);
+        break;
     default:
         break;
     }
@@ -117,7 +130,9 @@ void ZKFieldHomeLogic::OnMessageProc(const ZKUIMessage& message)
 void ZKFieldHomeLogic::OnUpdate(float deltaSeconds)
 {
     const ZKLobbyState* state = ZKLobbyServices::Get().State;
-    const bool mayRun = state && state->IsUIIdle() && !m_directionBusy && !state->IsAlbumEditMode();
+    UpdatePhoto(deltaSeconds);
+    const bool mayRun =
+        state && state->IsUIIdle() && !m_directionBusy && !IsPhotoBusy() && !state->IsAlbumEditMode();
     if (mayRun && !RunChain(deltaSeconds))
     {
         TryShowAppEvaluate();
@@ -328,4 +343,133 @@ void ZKFieldHomeLogic::TryShowAppEvaluate()
     const ZKLobbyState* state = ZKLobbyServices::Get().State;
     if (state && state->IsAppEvaluateDue())
         Open(ZKLobbyPopup::AppEvaluateRequest);
+}
+
+template <class F> auto ZKFieldHomeLogic::WhileAlive(F f)
+{
+    return [alive = std::weak_ptr<bool>(m_alive), run = std::move(f)](auto&&... args)
+    {
+        if (const auto live = alive.lock(); live && *live)
+            run(std::forward<decltype(args)>(args)...);
+    };
+}
+
+void ZKFieldHomeLogic::CaptureAlbum(int32_t albumIndex)
+{
+    // One photo at a time: a second tap while one is taken is dropped.
+    if (IsPhotoBusy())
+        return;
+    const ZKLobbyServices& s = ZKLobbyServices::Get();
+    m_photoAlbum = albumIndex;
+    if (s.CurrentAlbumIndex && s.CurrentAlbumIndex() == albumIndex)
+    {
+        StartPhoto();
+        return;
+    }
+    m_photo = Photo::ChangingAlbum;
+    const auto changed = WhileAlive(
+        [this](bool ok)
+        {
+            if (m_photo != Photo::ChangingAlbum)
+                return;
+            m_photo = Photo::None;
+            if (ok)
+                StartPhoto();
+            else if (const auto& error = ZKLobbyServices::Get().ShowRequestError)
+                error();
+        });
+    if (!s.ChangeAlbumAt || !s.ChangeAlbumAt(albumIndex, changed))
+        m_photo = Photo::None;
+}
+
+void ZKFieldHomeLogic::StartPhoto()
+{
+    m_photo = Photo::Starting;
+    m_photoDelay = PhotoStartDelaySeconds;
+    SetPhotoLock(true);
+}
+
+void ZKFieldHomeLogic::UpdatePhoto(float deltaSeconds)
+{
+    if (m_photo != Photo::Starting)
+        return;
+    m_photoDelay -= deltaSeconds;
+    if (m_photoDelay > 0)
+        return;
+    SetPhotoLock(false);
+    TakePhoto();
+}
+
+void ZKFieldHomeLogic::TakePhoto()
+{
+    const ZKLobbyServices& s = ZKLobbyServices::Get();
+    m_photo = Photo::Capturing;
+    m_photoHidden = true;
+    if (s.HudHidden)
+        s.HudHidden(true);
+    if (ZKUIFieldContents_Home* view = m_view.Get())
+        view->Hide(false);
+    if (ZKUIFieldMain* main = GetFieldMain())
+        main->SetBottomBarShown(false);
+    const auto taken =
+        WhileAlive([this](std::shared_ptr<engine::Texture> photo) { OnPhotoTaken(std::move(photo)); });
+    if (s.TakeAlbumPhoto)
+        s.TakeAlbumPhoto(taken);
+    else
+        taken(nullptr);
+}
+
+void ZKFieldHomeLogic::OnPhotoTaken(std::shared_ptr<engine::Texture> photo)
+{
+    const ZKLobbyServices& s = ZKLobbyServices::Get();
+    if (!photo || !s.PostAlbumPhoto)
+    {
+        EndPhoto();
+        return;
+    }
+    m_photo = Photo::Posting;
+    s.PostAlbumPhoto(
+        photo, m_photoAlbum,
+        WhileAlive(
+            [this, photo](bool ok)
+            {
+                const ZKLobbyServices& services = ZKLobbyServices::Get();
+                if (!ok)
+                {
+                    EndPhoto();
+                    if (services.ShowRequestError)
+                        services.ShowRequestError();
+                    return;
+                }
+                m_photo = Photo::Showing;
+                if (!services.OpenPhotoResult ||
+                    !services.OpenPhotoResult(photo, m_photoAlbum, WhileAlive([this] { EndPhoto(); })))
+                    EndPhoto();
+            }));
+}
+
+void ZKFieldHomeLogic::EndPhoto()
+{
+    m_photo = Photo::None;
+    if (m_photoHidden)
+    {
+        m_photoHidden = false;
+        if (const auto& hud = ZKLobbyServices::Get().HudHidden)
+            hud(false);
+        if (ZKUIFieldMain* main = GetFieldMain())
+            main->SetBottomBarShown(true);
+        if (ZKUIFieldContents_Home* view = m_view.Get())
+            view->Show();
+    }
+    // The lobby's frame opens the feed on the album's post after a moment.
+    ZKMessageSender::Send(std::make_shared<ZKForceShowSNSUIMessage>());
+}
+
+void ZKFieldHomeLogic::SetPhotoLock(bool on)
+{
+    if (m_photoLocked == on)
+        return;
+    m_photoLocked = on;
+    if (ZKInputLocker* locker = ZKInputLocker::Instance())
+        on ? locker->DirectLock(PhotoStartLockKey) : locker->DirectUnLock(PhotoStartLockKey);
 }

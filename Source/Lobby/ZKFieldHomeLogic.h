@@ -9,6 +9,10 @@
 #include <memory>
 
 class ZKUIFieldContents_Home;
+namespace engine
+{
+class Texture;
+}
 
 // The home tab. Each frame it is current and the screen is free, its entry
 // chain opens at most one waiting thing (the stage's reward flight, rewards,
@@ -39,6 +43,16 @@ public:
     bool RunChain(float deltaSeconds);
     bool IsDirectionBusy() const { return m_directionBusy; }
 
+    // A new photo of the album at that index of the album table for its feed
+    // post (message CaptureAlbum): another album becomes the current one
+    // first, when all its decorations are open. The lobby hides for the
+    // photo, the photo is stored, its result popup shows, and once that closes
+    // the lobby comes back and the feed opens on the album's post.
+    void CaptureAlbum(int32_t albumIndex);
+    bool IsPhotoBusy() const { return m_photo != Photo::None; }
+    static constexpr const char* PhotoStartLockKey = "coDelayStartCurrAlbumCapture";
+    static constexpr float PhotoStartDelaySeconds = 0.1f;
+
     // The lobby-entry tutorial triggers.
     static constexpr int32_t EnterFieldTrigger = 8;
     static constexpr int32_t AlbumTutorialTrigger = 16;
@@ -47,6 +61,26 @@ private:
     bool Open(ZKLobbyPopupCall call);
     bool Open(ZKLobbyPopup popup, int32_t value = 0, std::function<void()> onClosed = nullptr, bool flag = false);
     void TryShowAppEvaluate();
+
+    enum class Photo
+    {
+        None,
+        ChangingAlbum,
+        Starting,
+        Capturing,
+        Posting,
+        Showing,
+    };
+    void StartPhoto();
+    void UpdatePhoto(float deltaSeconds);
+    void TakePhoto();
+    void OnPhotoTaken(std::shared_ptr<engine::Texture> photo);
+    // The lobby back, then the feed opens (after a failure too: the lobby
+    // never stays hidden).
+    void EndPhoto();
+    void SetPhotoLock(bool on);
+    // A callback of the photo's that comes after the visit finds it gone.
+    template <class F> auto WhileAlive(F f);
 
     bool m_tutorialPending = true;
     bool m_beginUserCheck = true;
@@ -64,6 +98,11 @@ private:
     bool m_directionBusy = false;
     engine::Handle<ZKUIFieldContents_Home> m_view;
     std::function<void()> m_startStage;
+    Photo m_photo = Photo::None;
+    float m_photoDelay = 0;
+    bool m_photoLocked = false;
+    bool m_photoHidden = false;
+    int32_t m_photoAlbum = 0;
     // Answers that come after the visit find it gone.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -61,6 +61,12 @@
 #include "ZKIngameStartInfoBuilder.h"
 #include "ZKTableStartInfoSource.h"
 #include "ZKTagCategoryInstance.h"
+#include "ZKAlbumData.h"
+#include "ZKAlbumSceneManager.h"
+#include "ZKAlbumServices.h"
+#include "ZKPopup_ScreenCapture.h"
+#include "ZKUserAlbumState.h"
+#include "engine/Texture2D.h"
 #include "ZKStageData.h"
 #include "ZKTutorialData.h"
 #include "ZKUIFieldMain.h"
@@ -1003,6 +1009,62 @@ void ZKLobbyBoot::BindLevelTabs()
     };
 }
 
+namespace
+{
+// The goods bar shows as `type` over the kept display, or goes back to it.
+void ShowGoodsAs(bool on, ZKGoodsInfoType type)
+{
+    if (on)
+    {
+        ZKUIGoodsInfo::PushCurrGoodsInfoType();
+        ZKUIGoodsInfo::SetGoodsInfoType(type);
+    }
+    else
+        ZKUIGoodsInfo::PopLastGoodsInfoType();
+}
+
+void RegisterAlbumPhoto(ZKLobbyServices& s)
+{
+    s.CurrentAlbumIndex = [] { return ZKContentsRules::GetCurrentAlbumIndex(); };
+    s.ChangeAlbumAt = [](int32_t index, std::function<void(bool)> done)
+    {
+        const auto* albums = ZKTagCategoryInstance<ZKAlbumDataCategory>::Get();
+        if (!albums || index < 0 || static_cast<size_t>(index) >= albums->AlbumDataList.size())
+            return false;
+        const uint32_t uid = albums->AlbumDataList[static_cast<size_t>(index)]->UID;
+        const auto& find = ZKAlbumServices::Get().FindAlbum;
+        const ZKAlbumItemState* album = find ? find(uid) : nullptr;
+        if (!album || !album->AreAllDecosOpen())
+            return false;
+        ZKRequestSender::ChangeAlbum(uid, ZKPopupRequest::Locked([done](const ZKRequestRecordPtr& answer)
+                                                                 { done(answer && answer->IsSuccess); }));
+        return true;
+    };
+    s.HudHidden = [](bool hidden) { ShowGoodsAs(hidden, ZKGoodsInfoType::AllHide); };
+    s.TakeAlbumPhoto = [](std::function<void(std::shared_ptr<engine::Texture>)> done)
+    {
+        if (ZKAlbumSceneManager* album = ZKAlbumSceneManager::Get())
+            album->PlayScreenShot(std::move(done));
+        else
+            done(nullptr);
+    };
+    s.PostAlbumPhoto =
+        [](std::shared_ptr<engine::Texture> photo, int32_t index, std::function<void(bool)> done)
+    {
+        ZKRequestSender::ChangeSNSImage(photo, ZKSNSPostType::AlbumDeco, index,
+                                        ZKPopupRequest::Locked([done](const ZKRequestRecordPtr& answer)
+                                                               { done(answer && answer->IsSuccess); }));
+    };
+    s.OpenPhotoResult =
+        [](std::shared_ptr<engine::Texture> photo, int32_t index, std::function<void()> closed)
+    {
+        return ZKPopup_ScreenCaptureResult::Open(std::dynamic_pointer_cast<const engine::Texture2D>(photo),
+                                                 index, std::move(closed));
+    };
+    s.ShowRequestError = [] { ZKPopupOpener::ShowConfirmError(); };
+}
+} // namespace
+
 void ZKLobbyBoot::Register(ZKLobbyGameState::Sources sources)
 {
     s_state = std::make_unique<ZKLobbyGameState>(std::move(sources));
@@ -1021,16 +1083,7 @@ void ZKLobbyBoot::Register(ZKLobbyGameState::Sources sources)
             return find ? find(uid) : nullptr;
         });
     s.SyncHud = &SyncHud;
-    s.HudStarsOnly = [](bool starsOnly)
-    {
-        if (starsOnly)
-        {
-            ZKUIGoodsInfo::PushCurrGoodsInfoType();
-            ZKUIGoodsInfo::SetGoodsInfoType(ZKGoodsInfoType::ShowOnlyStar);
-        }
-        else
-            ZKUIGoodsInfo::PopLastGoodsInfoType();
-    };
+    s.HudStarsOnly = [](bool starsOnly) { ShowGoodsAs(starsOnly, ZKGoodsInfoType::ShowOnlyStar); };
     s.SendEntry = &ZKLobbyBoot::SendEntry;
     s.TutorialTrigger = [](int32_t trigger, int32_t value)
     {
@@ -1066,6 +1119,7 @@ void ZKLobbyBoot::Register(ZKLobbyGameState::Sources sources)
                     done(answer && answer->IsSuccess);
             });
     };
+    RegisterAlbumPhoto(s);
     ZKSceneFrameworkManager::SetFieldSceneFactory(
         [] { return std::unique_ptr<ZKSceneBase>(std::make_unique<ZKLobbySceneFramework>()); });
     RegisterTemplates();

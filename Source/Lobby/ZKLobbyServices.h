@@ -5,7 +5,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
+
+namespace engine
+{
+class Texture;
+}
 
 // What the lobby reaches outside itself: the account's facts, its popups,
 // the goods counters, the entry request, the balloon and premium requests,
@@ -36,6 +42,25 @@ struct ZKLobbyServices
     std::function<void(int32_t trigger, int32_t value)> TutorialTrigger;
     // The screen a trigger's lesson stands on was left: that lesson goes.
     std::function<void(int32_t trigger)> PutAwayTutorial;
+
+    // The album photo for the feed. The album at an index of the album table
+    // becomes the current one (false when it may not: its decorations are not
+    // all open; done answers the request); the HUD hides and comes back; the
+    // album scene's capture mode hands its photo, none when the player left
+    // it without one; the photo is stored as the album's feed picture (done
+    // tells whether it was); the result popup shows it and runs closed after
+    // either button (false: it did not open); a request's failure is shown.
+    std::function<int32_t()> CurrentAlbumIndex;
+    std::function<bool(int32_t albumIndex, std::function<void(bool ok)> done)> ChangeAlbumAt;
+    std::function<void(bool hidden)> HudHidden;
+    std::function<void(std::function<void(std::shared_ptr<engine::Texture>)> done)> TakeAlbumPhoto;
+    std::function<void(std::shared_ptr<engine::Texture> photo, int32_t albumIndex,
+                       std::function<void(bool ok)> done)>
+        PostAlbumPhoto;
+    std::function<bool(std::shared_ptr<engine::Texture> photo, int32_t albumIndex,
+                       std::function<void()> closed)>
+        OpenPhotoResult;
+    std::function<void()> ShowRequestError;
 
     static ZKLobbyServices& Get();
     static void Reset();

@@ -137,6 +137,12 @@ void ZKUIFieldMain::OnClickTab(ZKFieldContentsType kind)
         m_onTab(kind);
 }
 
+void ZKUIFieldMain::SetBottomBarShown(bool shown)
+{
+    if (engine::Object* bar = GetObject().FindChild("BottomBar"))
+        bar->SetActive(shown);
+}
+
 void ZKUIFieldMain::OnClickSetting()
 {
     ZKLobbyPopupCall call;

@@ -45,6 +45,8 @@ public:
     void InitShow(ZKFieldContentsType kind);
     void OnClickTab(ZKFieldContentsType kind);
     void OnClickSetting();
+    // The bar of tab buttons leaves the picture while the album's photo is taken.
+    void SetBottomBarShown(bool shown);
 
 protected:
     void OnDestroy() override;

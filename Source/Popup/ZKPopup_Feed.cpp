@@ -208,6 +208,7 @@ void ZKUISNSItem::UpdateUIState()
         icon->GetObject().SetActive(false);
     if (photo)
         photo->GetObject().SetActive(false);
+    m_photo.Clear();
     if (e.IsAlbumDeco())
     {
         if (photo)
@@ -219,6 +220,7 @@ void ZKUISNSItem::UpdateUIState()
         const bool has = HasPhoto();
         if (photo && has && S().DecoImagePath)
             photo->SetTexturePath(S().DecoImagePath(e.Subject()));
+        m_photo.Show(photo, has ? m_entry->GetImage() : nullptr);
         PB::SetShown(m_NotExistTextureGroup, !has);
         PB::SetShown(m_ChangePhotoGroup, has);
     }
@@ -249,6 +251,13 @@ void ZKUISNSItem::Clear()
     m_callback = nullptr;
     if (engine::ui::TextureWidget* photo = m_MainTexture.Get())
         photo->SetTexturePath({});
+    m_photo.Clear();
+}
+
+void ZKUISNSItem::OnDestroy()
+{
+    m_photo.Clear();
+    ZKUIBase::OnDestroy();
 }
 
 void ZKUISNSItem::UpdateHeartCount()

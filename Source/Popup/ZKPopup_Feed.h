@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZKPopupObject.h"
+#include "ZKPopupPhoto.h"
 #include "ZKPopupScrollList.h"
 #include "ZKUIBase.h"
 
@@ -82,6 +83,7 @@ public:
 protected:
     bool OnInit() override { return true; }
     void OnEnable() override;
+    void OnDestroy() override;
 
 private:
     void Capture();
@@ -89,6 +91,7 @@ private:
 
     ZKSNSFeedItem* m_entry = nullptr;
     RewardCallback m_callback;
+    ZKPopupPhoto m_photo;
 };
 
 class ZKPopup_SNSFocusImageArgs final : public ZKPopupArgs

@@ -1,6 +1,7 @@
 #include "ZKPopup_ScreenCapture.h"
 
 #include "ZKPopupBuild.h"
+#include "ZKPopupPhoto.h"
 #include "ZKPopupScrollList.h"
 #include "ZKSocialServices.h"
 #include "ZKUITextTranslation.h"
@@ -60,13 +61,21 @@ bool ZKPopup_ScreenCaptureResult::OnShow(ZKPopupArgs&)
     if (engine::ui::TextureWidget* texture = m_Texture.Get())
         texture->SetTexturePath(m_record && m_record->Image && s.DecoImagePath ? s.DecoImagePath(m_record->AlbumIndex)
                                                                                : std::string());
+    m_photo.Show(m_Texture.Get(), m_record ? m_record->Image.get() : nullptr);
     return true;
+}
+
+void ZKPopup_ScreenCaptureResult::OnDestroy()
+{
+    m_photo.Clear();
+    ZKPopupObject::OnDestroy();
 }
 
 void ZKPopup_ScreenCaptureResult::OnHide()
 {
     if (engine::ui::TextureWidget* texture = m_Texture.Get())
         texture->SetTexturePath({});
+    m_photo.Clear();
     // The caller decides when the photo is freed: no reference stays here.
     if (m_record)
         m_record->Image.reset();

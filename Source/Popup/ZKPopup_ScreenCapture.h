@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZKPopupObject.h"
+#include "ZKPopupPhoto.h"
 
 #include "engine/Handle.h"
 
@@ -53,7 +54,9 @@ protected:
     bool OnShow(ZKPopupArgs& args) override;
     void OnHide() override;
     bool OnInitialize() override { return true; }
+    void OnDestroy() override;
 
 private:
     std::shared_ptr<ZKPopup_ScreenCaptureResultArgs> m_record;
+    ZKPopupPhoto m_photo;
 };

@@ -175,7 +175,10 @@ void ZKUIGoodsInfo::ApplyType(ZKGoodsInfoType type)
 {
     if (type == m_type)
         return;
-    SetActive(m_RootObject.Get(), true);
+    // A bar without clips has nothing that slides it away: hidden, it leaves
+    // the screen (a photo of the album must not show it).
+    const bool animated = m_GoldAnimation.Get() != nullptr;
+    SetActive(m_RootObject.Get(), type != ZKGoodsInfoType::AllHide || animated);
     if (engine::Object* visible = m_VisibleObject.Get())
         visible->GetTransform().SetLocalPosition({0, 0, 0});
     const bool goods = type == ZKGoodsInfoType::ShowGoodsAll || type == ZKGoodsInfoType::ShowGoodsAllPopup;

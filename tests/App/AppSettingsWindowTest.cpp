@@ -36,6 +36,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
@@ -57,6 +58,8 @@ protected:
             s.ReloadTexts(ZKLanguage::ENG);
         }
         CloseWindow();
+        if (!tables.empty())
+            std::filesystem::remove_all(tables);
     }
     // The field's settings button can take a click: no popup over the field
     // and no request or transition holding the input (the start's requests
@@ -97,6 +100,24 @@ protected:
         const engine::ui::Label* l = o ? o->GetComponent<engine::ui::Label>() : nullptr;
         return l ? std::string(l->GetText()) : "(no label at " + path + ")";
     }
+    // A copy of the game's files whose tables the sample generator wrote
+    // with the translation files of `texts`; the game reads it from now on.
+    void UseTablesTranslatedFrom(const std::filesystem::path& texts)
+    {
+        namespace fs = std::filesystem;
+        const fs::path assets = data.parent_path() / (data.filename().string() + "-tables") / "Assets";
+        fs::remove_all(assets.parent_path());
+        fs::create_directories(assets / "Exteral Resources");
+        for (const fs::directory_entry& entry : fs::directory_iterator(ZK_ASSETS_DIR))
+            if (entry.path().filename() != "Exteral Resources")
+                fs::create_directory_symlink(entry.path(), assets / entry.path().filename());
+        const std::string command = std::string("\"") + ZK_SAMPLE_CONTENT_BIN + "\" --texts \"" +
+                                    texts.string() + "\" \"" +
+                                    (assets / "Exteral Resources" / "Tag").string() + "\" > /dev/null";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        ZKAppContext::Get().AssetsRoot = assets;
+        tables = assets.parent_path();
+    }
     const engine::Object* SettingsButton() const
     {
         ZKUIRoot* ui = ZKUIRoot::Instance();
@@ -109,6 +130,7 @@ protected:
     std::unique_ptr<engine::PlatformLoop> loop;
     AppGameSession game;
     ZKSceneFrameworkManager* manager = nullptr;
+    std::filesystem::path tables;
 };
 } // namespace
 
@@ -207,4 +229,41 @@ TEST_F(AppSettingsWindow, SignOutAllAsksThenReplacesTheDeviceKey)
     EXPECT_FALSE(settings->GetObject().FindChild(button)->IsActiveInHierarchy()) << "hidden once signed out";
     EXPECT_EQ(accountOf(ZKDeviceCredential::LoadOrCreate(keyFile).value()), account);
     EXPECT_NE(accountOf(oldKey), account) << "the old key no longer reaches the account";
+}
+
+// The other languages' words are the sample generator's translation files:
+// a game over tables written with this test's own Japanese file speaks it
+// after the change, and a text the file leaves out stays English.
+TEST_F(AppSettingsWindow, ALanguageChangeShowsThatLanguagesTranslations)
+{
+    ASSERT_NO_FATAL_FAILURE(UseTablesTranslatedFrom(std::filesystem::path(ZK_FIXTURE_DIR) / "sample-texts"));
+    ASSERT_NO_FATAL_FAILURE(StartAsAReturningPlayer());
+    world.GetPreferences().SetInt(ZKAppEnvironment::TranslateKey, static_cast<int>(ZKLanguage::ENG));
+    manager = game.Start(world, *loop);
+    ASSERT_TRUE(RunUntil([&] { return FieldTakesClicks(); }, 1200));
+    EXPECT_EQ(LabelAt(*SettingsButton(), "Label"), "Settings");
+
+    Click(*SettingsButton());
+    auto* settings = Await<ZKPopup_Setting>(ZKPopupType::Setting);
+    ASSERT_NE(settings, nullptr);
+    Press(*settings, "Panel/Grid/Row_03_Language/Button_Language");
+    auto* list = Await<ZKPopup_SelectLanguageList>(ZKPopupType::SelectLanguageList);
+    ASSERT_NE(list, nullptr);
+    Press(*list, "Panel/Grid/002/BG_Unselect");
+    auto* question = Await<ZKPopup_Common>(ZKPopupType::Common);
+    ASSERT_NE(question, nullptr);
+    Press(*question, "Panel/Group_YesNo/Button_Yes");
+
+    // The restart: no terms outside Korea, straight back to the field.
+    ASSERT_TRUE(RunUntil(
+        [&] { return ZKAppEnvironment::GetLanguage() == ZKLanguage::JPN && FieldTakesClicks(); }, 1800));
+    EXPECT_EQ(LabelAt(*SettingsButton(), "Label"), "設定") << "the field speaks the file's Japanese";
+    Click(*SettingsButton());
+    settings = Await<ZKPopup_Setting>(ZKPopupType::Setting);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(LabelAt(settings->GetObject(), "Panel/Label_Title"), "設定");
+    EXPECT_EQ(LabelAt(settings->GetObject(), "Panel/Grid/Row_00_Music/Label_Caption"), "音楽");
+    EXPECT_EQ(LabelAt(settings->GetObject(), "Panel/Grid/Row_01_Sound/Label_Caption"), "Sound")
+        << "a text without a line keeps its English";
+    Shoot("settings-japanese");
 }

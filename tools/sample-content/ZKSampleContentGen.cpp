@@ -2,7 +2,7 @@
 // files are the authored set; this program is how they were first made and
 // how a wholesale change is made again: edit here, rerun, commit both.
 //
-//   zk-sample-content "Assets/Exteral Resources/Tag"
+//   zk-sample-content [--texts DIR] "Assets/Exteral Resources/Tag"
 
 #include "ZKAICategory.h"
 #include "ZKAchievementData.h"
@@ -22,6 +22,7 @@
 #include "ZKQuestData.h"
 #include "ZKRewardData.h"
 #include "ZKSampleStages.h"
+#include "ZKSampleTranslations.h"
 #include "ZKShopData.h"
 #include "ZKSkillCategory.h"
 #include "ZKSoundData.h"
@@ -32,11 +33,14 @@
 #include "ZKTriPeaksData.h"
 #include "ZKTutorialData.h"
 
+#include <array>
 #include <filesystem>
 #include <iostream>
 #include <memory>
-#include <string_view>
 #include <string>
+#include <string_view>
+#include <unordered_set>
+#include <utility>
 
 namespace
 {
@@ -50,21 +54,31 @@ template <class T, class K, class V> T& Put(ZKTagMap<K, std::unique_ptr<V>>& map
     return ref;
 }
 
-// Korean and English for every text; the other languages repeat English
-// until they are translated.
+// Korean and English for every text; the other languages take their
+// translation from texts/<language>.tsv and repeat English without one.
 class Texts
 {
 public:
-    explicit Texts(ZKTextTableStore& store) : m_store(store) {}
+    Texts(ZKTextTableStore& store, const std::filesystem::path& translations) : m_store(store)
+    {
+        for (int l = 0; l < ZKLanguageCount; ++l)
+        {
+            const auto language = static_cast<ZKLanguage>(l);
+            if (language == ZKLanguage::KOR || language == ZKLanguage::ENG)
+                continue;
+            const auto path = translations / (std::string(ZKLanguageName(language)) + ".tsv");
+            auto read = ZKSampleTranslations::ReadFile(path);
+            if (!read.ok())
+                Fail(read.error().ToString());
+            m_translations[l] = {path.string(), std::move(read).value()};
+        }
+    }
 
     uint32_t operator()(const std::string& kor, const std::string& eng)
     {
         auto id = m_store.NewUid();
         if (!id.ok())
-        {
-            std::cerr << "zk-sample-content: " << id.error().ToString() << "\n";
-            std::exit(1);
-        }
+            Fail(id.error().ToString());
         Fixed(*id, kor, eng);
         return *id;
     }
@@ -72,15 +86,40 @@ public:
     // A text under the id the game's code asks for by number.
     void Fixed(uint32_t id, const std::string& kor, const std::string& eng)
     {
+        m_used.insert(eng);
         for (int l = 0; l < ZKLanguageCount; ++l)
         {
             const auto language = static_cast<ZKLanguage>(l);
-            m_store.SetText(language, id, language == ZKLanguage::KOR ? kor : eng);
+            const auto& map = m_translations[l].second;
+            const auto translated = map.find(eng);
+            m_store.SetText(language, id,
+                            language == ZKLanguage::KOR ? kor
+                            : translated != map.end()   ? translated->second
+                                                        : eng);
         }
+    }
+
+    // A line whose English no text has any more is kept but named, so the
+    // translator sees it is stale.
+    void WarnUnused() const
+    {
+        for (const auto& [file, map] : m_translations)
+            for (const auto& [english, translated] : map)
+                if (!m_used.contains(english))
+                    std::cerr << "zk-sample-content: " << file << ": no text is \"" << english
+                              << "\" any more\n";
+    }
+
+    [[noreturn]] static void Fail(const std::string& why)
+    {
+        std::cerr << "zk-sample-content: " << why << "\n";
+        std::exit(1);
     }
 
 private:
     ZKTextTableStore& m_store;
+    std::array<std::pair<std::string, ZKSampleTranslations::Map>, ZKLanguageCount> m_translations;
+    std::unordered_set<std::string> m_used;
 };
 
 // The texts the screens ask for by fixed id (the screens' own constants; a
@@ -98,7 +137,8 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(650498 /* heart max-up days */, "{0}일 남음", "{0} days left");
     texts.Fixed(638210 /* turns-left balloon */, "{0}번 남았어요!", "{0} moves left!");
     // A locked item button: the level after the contents' start level.
-    texts.Fixed(651010 /* locked item */, "{0}레벨부터 아이템을 쓸 수 있어요", "Items can be used from level {0}");
+    texts.Fixed(651010 /* locked item */, "{0}레벨부터 아이템을 쓸 수 있어요",
+                "Items can be used from level {0}");
     texts.Fixed(597506 /* endless level */, "무한", "Endless");
     texts.Fixed(688130 /* Merge Match time */, "남은 시간", "Time left");
     texts.Fixed(900101 /* block-select banner */, "블록을 골라 주세요", "Tap a block to use it on");
@@ -161,10 +201,12 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(900602, "이 기기", "This device");
     texts.Fixed(900603, "저장된 게임", "Saved game");
     texts.Fixed(900604, "골드", "Gold");
-    texts.Fixed(900605, "저장된 게임을 가져올까요? 게임이 다시 시작돼요.", "Take the saved game? The game restarts with it.");
+    texts.Fixed(900605, "저장된 게임을 가져올까요? 게임이 다시 시작돼요.",
+                "Take the saved game? The game restarts with it.");
     texts.Fixed(900606, "가져오기", "Take it");
     texts.Fixed(900607, "이 기기 것 유지", "Keep mine");
-    texts.Fixed(900608, "이 기기의 게임을 유지할까요? 저장된 게임이 바뀌어요.", "Keep this device's game? The saved game is replaced.");
+    texts.Fixed(900608, "이 기기의 게임을 유지할까요? 저장된 게임이 바뀌어요.",
+                "Keep this device's game? The saved game is replaced.");
     texts.Fixed(900609, "바꾸기", "Replace");
     texts.Fixed(900610, "돌아가기", "Back");
     texts.Fixed(900611, "광고: +50 골드", "Advert: +50 gold");
@@ -220,7 +262,8 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(901244, "나중에", "Later");
     texts.Fixed(901250, "언어 선택", "Language");
     texts.Fixed(901251, "언어 변경", "Change language");
-    texts.Fixed(901252, "{0}(으)로 바꿀까요? 게임이 다시 시작돼요.", "Change the language to {0}? The game restarts.");
+    texts.Fixed(901252, "{0}(으)로 바꿀까요? 게임이 다시 시작돼요.",
+                "Change the language to {0}? The game restarts.");
     texts.Fixed(901253, "닫기", "Close");
     texts.Fixed(901260, "약관 동의", "Terms");
     texts.Fixed(901261, "이용약관에 동의합니다", "I agree to the terms of service");
@@ -230,7 +273,8 @@ void AddFixedTexts(Texts& texts)
     // Signing out on every device, from the settings.
     texts.Fixed(902280, "모두 로그아웃", "Sign out all");
     texts.Fixed(902281, "모든 기기에서 로그아웃", "Sign out everywhere");
-    texts.Fixed(902282, "모든 기기에서 로그아웃할까요? 기기마다 다시 로그인해야 해요. 진행 정보는 이 기기에 남아요.",
+    texts.Fixed(902282,
+                "모든 기기에서 로그아웃할까요? 기기마다 다시 로그인해야 해요. 진행 정보는 이 기기에 남아요.",
                 "Sign out on every device? Each one must sign in again. Your progress stays here.");
     texts.Fixed(902283, "모든 기기에서 로그아웃했어요.", "You are signed out on every device.");
     texts.Fixed(902284, "모든 기기에서 로그아웃하지 못했어요. 나중에 다시 해 주세요.",
@@ -269,13 +313,20 @@ void AddFixedTexts(Texts& texts)
     // the words of the house advert and the test store's sheet.
     {
         const char* stageNames[][2] = {
-            {"기본 9x9", "Plain 9x9"},       {"모서리", "Corners"},
-            {"덮개", "Covers"},              {"벽과 포털", "Walls and portal"},
-            {"특별한 낙하", "Custom falls"}, {"초콜릿", "Chocolate"},
-            {"상자", "Boxes"},               {"개구리와 자동차", "Frogs and cars"},
-            {"풍선", "Balloons"},            {"커튼과 정전", "Curtains and blackouts"},
-            {"높은 두 라운드", "Tall two rounds"}, {"PvP 경기장", "PvP arena"},
-            {"머지 매치", "Merge Match"},    {"퍼즐 벽돌", "Puzzle bricks"},
+            {"기본 9x9", "Plain 9x9"},
+            {"모서리", "Corners"},
+            {"덮개", "Covers"},
+            {"벽과 포털", "Walls and portal"},
+            {"특별한 낙하", "Custom falls"},
+            {"초콜릿", "Chocolate"},
+            {"상자", "Boxes"},
+            {"개구리와 자동차", "Frogs and cars"},
+            {"풍선", "Balloons"},
+            {"커튼과 정전", "Curtains and blackouts"},
+            {"높은 두 라운드", "Tall two rounds"},
+            {"PvP 경기장", "PvP arena"},
+            {"머지 매치", "Merge Match"},
+            {"퍼즐 벽돌", "Puzzle bricks"},
             {"머지 매치 정원", "Merge Match garden"},
         };
         uint32_t id = 900701; // stage 101
@@ -383,20 +434,25 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(706562, "나가면 패배로 기록돼요.", "Leaving counts as a loss.");
     // The reward popups, the event openings, the rating prompt and the new feed post.
     texts.Fixed(900350, "선물이 도착했어요", "A gift for you");
-    texts.Fixed(900351, "불편을 드려 죄송해요. 이 선물을 받아 주세요.", "Sorry for the trouble. Please take this.");
+    texts.Fixed(900351, "불편을 드려 죄송해요. 이 선물을 받아 주세요.",
+                "Sorry for the trouble. Please take this.");
     texts.Fixed(900352, "받기", "Take it");
     texts.Fixed(900353, "음악 보상", "Music reward");
     texts.Fixed(900354, "받기", "Take");
     texts.Fixed(900355, "광고 보고 두 배", "Advert: x2");
     texts.Fixed(900356, "음악을 더 들으면 초콜릿이 쌓여요.", "Keep listening to earn chocolate.");
     texts.Fixed(900357, "별이 부족해요", "Not enough stars");
-    texts.Fixed(900358, "스테이지를 깨고 장식에 필요한 별을 모으세요.", "Clear stages to earn the stars this decoration needs.");
+    texts.Fixed(900358, "스테이지를 깨고 장식에 필요한 별을 모으세요.",
+                "Clear stages to earn the stars this decoration needs.");
     texts.Fixed(900359, "여름 이벤트 시작!", "The summer event has begun!");
-    texts.Fixed(900360, "스테이지에서 수박을 모아 선물로 바꾸세요.", "Collect watermelons in stages and trade them for prizes.");
+    texts.Fixed(900360, "스테이지에서 수박을 모아 선물로 바꾸세요.",
+                "Collect watermelons in stages and trade them for prizes.");
     texts.Fixed(900361, "할로윈 시작!", "Halloween has begun!");
-    texts.Fixed(900362, "스테이지에서 사탕을 모아 간식으로 바꾸세요.", "Collect candy in stages and trade it for treats.");
+    texts.Fixed(900362, "스테이지에서 사탕을 모아 간식으로 바꾸세요.",
+                "Collect candy in stages and trade it for treats.");
     texts.Fixed(900363, "게임이 재미있나요?", "Enjoying the game?");
-    texts.Fixed(900364, "스토어에서 평가해 주시겠어요? 큰 힘이 돼요.", "Would you rate it in the store? It helps us a lot.");
+    texts.Fixed(900364, "스토어에서 평가해 주시겠어요? 큰 힘이 돼요.",
+                "Would you rate it in the store? It helps us a lot.");
     texts.Fixed(900365, "지금 평가하기", "Rate now");
     texts.Fixed(900366, "나중에", "Later");
     texts.Fixed(900367, "안 할래요", "Never");
@@ -412,7 +468,8 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(900852, "구매하지 못했어요.", "could not be bought.");
     texts.Fixed(900853, "오류", "Error");
     texts.Fixed(900854, "광고 오류", "Advert failed");
-    texts.Fixed(900855, "광고를 불러오지 못했어요. 다시 시도할까요?", "No advert could be loaded. Try again?");
+    texts.Fixed(900855, "광고를 불러오지 못했어요. 다시 시도할까요?",
+                "No advert could be loaded. Try again?");
     texts.Fixed(900856, "게임을 종료할까요?", "Quit the game?");
     texts.Fixed(900857, "알림", "Notice");
     texts.Fixed(900858, "레벨 {0}", "Lv. {0}");
@@ -421,7 +478,8 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(900861, "이벤트 종료까지", "Event ends in");
     // The error boxes of the start and of the saves.
     texts.Fixed(510722 /* error title */, "알림", "Notice");
-    texts.Fixed(503042 /* login failed */, "로그인하지 못했어요. 다시 시도할게요.", "Could not log in. Tap OK to try again.");
+    texts.Fixed(503042 /* login failed */, "로그인하지 못했어요. 다시 시도할게요.",
+                "Could not log in. Tap OK to try again.");
     texts.Fixed(568322 /* local save unreadable */, "저장된 게임을 읽지 못했어요.",
                 "The saved game on this device could not be read.");
     texts.Fixed(649218 /* disk full */, "저장 공간이 부족해요. 공간을 비운 뒤 확인을 눌러 주세요.",
@@ -438,7 +496,8 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(901706, "프리미엄 티켓 보상", "Premium ticket reward");
     texts.Fixed(901707, "일", "d");
     texts.Fixed(901710, "하트가 너무 많아서 받을 수 없어요.", "You have too many hearts to take these.");
-    texts.Fixed(901711, "무제한 하트 사용 중에는 받을 수 없어요.", "Unlimited hearts are running: take them later.");
+    texts.Fixed(901711, "무제한 하트 사용 중에는 받을 수 없어요.",
+                "Unlimited hearts are running: take them later.");
     texts.Fixed(901720, "미션", "Missions");
     texts.Fixed(901721, "퀘스트", "Quests");
     texts.Fixed(901722, "업적", "Achievements");
@@ -448,7 +507,8 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(901726, "새 퀘스트까지 {0}", "New quests in {0}");
     texts.Fixed(901727, "닫기", "Close");
     texts.Fixed(901728, "퀘스트", "Quest");
-    texts.Fixed(901729, "스테이지를 플레이하면 진행돼요. 지금 갈까요?", "Play a stage to move this on. Go now?");
+    texts.Fixed(901729, "스테이지를 플레이하면 진행돼요. 지금 갈까요?",
+                "Play a stage to move this on. Go now?");
     texts.Fixed(901730, "업적", "Achievement");
     texts.Fixed(901740, "소식", "Feed");
     texts.Fixed(901741, "닫기", "Close");
@@ -538,7 +598,8 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(901407, "티켓 상자", "Ticket chest");
     texts.Fixed(901409, "별 티켓", "Star ticket");
     texts.Fixed(901410, "구매", "Buy");
-    texts.Fixed(901411, "시즌이 끝났어요. 티켓 보상도 받을까요?", "The season is complete. Take its ticket rewards too?");
+    texts.Fixed(901411, "시즌이 끝났어요. 티켓 보상도 받을까요?",
+                "The season is complete. Take its ticket rewards too?");
     texts.Fixed(901412, "괜찮아요", "No, thanks");
     texts.Fixed(901413, "골드", "Gold");
     texts.Fixed(901414, "아이템", "Items");
@@ -577,16 +638,21 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(902041, "사탕 상점", "Candy shop");
     texts.Fixed(902050, "품절", "Sold out");
     texts.Fixed(902060, "당신을 위한 선물", "A gift for you");
-    texts.Fixed(902061, "단 한 번: 시작 꾸러미를 작은 값에 드려요.", "Only once: a starter pack at a small price.");
+    texts.Fixed(902061, "단 한 번: 시작 꾸러미를 작은 값에 드려요.",
+                "Only once: a starter pack at a small price.");
     // The house advert: its title, the promotions' words and the time left.
     texts.Fixed(902420, "광고", "Advert");
-    texts.Fixed(902421, "골드와 아이템을 한 꾸러미에 담았어요.", "Gold and items for your stages, in one pack.");
+    texts.Fixed(902421, "골드와 아이템을 한 꾸러미에 담았어요.",
+                "Gold and items for your stages, in one pack.");
     texts.Fixed(902422, "짧은 시간 동안만 할인해요!", "On sale for a short time only!");
-    texts.Fixed(902423, "여름 이벤트 꾸러미: 쓸 수 있는 수박을 드려요.", "The summer event's pack: watermelons to spend.");
+    texts.Fixed(902423, "여름 이벤트 꾸러미: 쓸 수 있는 수박을 드려요.",
+                "The summer event's pack: watermelons to spend.");
     texts.Fixed(902424, "할로윈 꾸러미: 쓸 수 있는 사탕을 드려요.", "The Halloween pack: candies to spend.");
     texts.Fixed(902425, "{0}초 후 보상", "Reward in {0} s");
-    texts.Fixed(689922, "시작 선물: 골드와 아이템을 드려요.", "A gift to start with: gold and items for your stages.");
-    texts.Fixed(690178, "다시 오신 걸 환영해요! 골드와 아이템을 드려요.", "Welcome back! Here are gold and items for your stages.");
+    texts.Fixed(689922, "시작 선물: 골드와 아이템을 드려요.",
+                "A gift to start with: gold and items for your stages.");
+    texts.Fixed(690178, "다시 오신 걸 환영해요! 골드와 아이템을 드려요.",
+                "Welcome back! Here are gold and items for your stages.");
     texts.Fixed(649986, "이미 받은 보상이에요.", "You have taken this reward.");
     texts.Fixed(650242, "별을 {0}개 모으면 열려요.", "Collect {0} stars to open it.");
     texts.Fixed(620290, "{0}일째", "Day {0}");
@@ -595,7 +661,8 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(901501, "별이 더 필요해요", "More stars needed");
     texts.Fixed(901502, "사진 찍기", "Take photo");
     texts.Fixed(901503, "앨범 완성!", "Album complete!");
-    texts.Fixed(901504, "모든 장식을 놓았어요. 보상을 받으세요.", "Every piece is in place. Here is your reward.");
+    texts.Fixed(901504, "모든 장식을 놓았어요. 보상을 받으세요.",
+                "Every piece is in place. Here is your reward.");
     texts.Fixed(901505, "확인", "OK");
     texts.Fixed(901506, "옷장", "Closet");
     texts.Fixed(901507, "보유", "Owned");
@@ -615,7 +682,8 @@ void AddFixedTexts(Texts& texts)
                 "Line up four blocks to make a striped block. Set it off and a whole line goes!");
     texts.Fixed(901633, "이제 직접 블록을 바꿔 보세요.", "Now swap some blocks yourself.");
     texts.Fixed(901634, "블록을 모으면 스킬 게이지가 차요.", "Collecting blocks fills your skill gauge.");
-    texts.Fixed(901635, "게이지가 가득 차면 이 버튼으로 스킬을 써요.", "When it is full, use your skill with this button.");
+    texts.Fixed(901635, "게이지가 가득 차면 이 버튼으로 스킬을 써요.",
+                "When it is full, use your skill with this button.");
     texts.Fixed(901636, "처음 한 번은 이 부스터가 무료예요! 눌러서 켜 보세요.",
                 "This booster is free the first time! Tap it to switch it on.");
     texts.Fixed(901638, "스테이지를 깨면 별을 받아요. 별이 모이면 별 상자가 열려요.",
@@ -680,7 +748,8 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(902400, "블록을 맞춰 점수를 모으세요!", "Match blocks to collect points!");
     // The star ticket's bought word.
     texts.Fixed(902410, "별 티켓", "Star ticket");
-    texts.Fixed(902411, "별 티켓을 얻었어요! 티켓 보상이 열렸어요.", "The star ticket is yours! Its rewards are open.");
+    texts.Fixed(902411, "별 티켓을 얻었어요! 티켓 보상이 열렸어요.",
+                "The star ticket is yours! Its rewards are open.");
     texts.Fixed(902412, "확인", "OK");
     // The mode tabs: a theme's clear, the PvP portrait hint.
     texts.Fixed(902460, "테마 완료!", "Theme clear!");
@@ -909,8 +978,8 @@ struct Builder
         name(tp, "카드 섞기", "Card shuffle");
         // The card game's undo and wild card; their words have fixed ids, so
         // the generated ones after them keep theirs.
-        const auto cardItem = [&](uint32_t uid, uint32_t ref, uint32_t textId, const char* kor, const char* eng,
-                                  const char* korWhat, const char* engWhat)
+        const auto cardItem = [&](uint32_t uid, uint32_t ref, uint32_t textId, const char* kor,
+                                  const char* eng, const char* korWhat, const char* engWhat)
         {
             auto& item = Put<ZKItemData_TripeaksConsume>(t->Datas, uid);
             item.UID = uid;
@@ -1390,13 +1459,11 @@ struct Builder
                 float x, y;
                 const char* kor;
                 const char* eng;
-            } decos[] = {{1, 0, {}, 1, 0, -420, "바닥", "Floor"},
-                         {2, 1, {1}, 2, -300, 150, "소파", "Sofa"},
-                         {3, 1, {1}, 2, 330, 210, "램프", "Lamp"},
-                         {4, 2, {2}, 3, 0, 50, "쿠션", "Cushion"},
-                         {5, 0, {}, 1, -320, 230, "창문", "Window"},
-                         {6, 0, {1}, 2, 520, -220, "화분", "Plant"},
-                         {7, 5, {5}, 2, 600, -10, "액자", "Picture"}};
+            } decos[] = {
+                {1, 0, {}, 1, 0, -420, "바닥", "Floor"},    {2, 1, {1}, 2, -300, 150, "소파", "Sofa"},
+                {3, 1, {1}, 2, 330, 210, "램프", "Lamp"},   {4, 2, {2}, 3, 0, 50, "쿠션", "Cushion"},
+                {5, 0, {}, 1, -320, 230, "창문", "Window"}, {6, 0, {1}, 2, 520, -220, "화분", "Plant"},
+                {7, 5, {5}, 2, 600, -10, "액자", "Picture"}};
             for (const auto& d : decos)
             {
                 auto& deco = Add(album.AlbumDecoDataList);
@@ -1730,8 +1797,8 @@ struct Builder
                 ZKTriPeaksCardData* card = s->BoardData->GetCard(x, y);
                 // Row y holds 3, 6, 9 and 10 cards: the peaks' tops at cells
                 // 2, 5 and 8, each resting on two cards of the row below.
-                const bool used = y == 3 || (y == 2 && x >= 1) || (y == 1 && x % 3 != 0) ||
-                                  (y == 0 && x % 3 == 2);
+                const bool used =
+                    y == 3 || (y == 2 && x >= 1) || (y == 1 && x % 3 != 0) || (y == 0 && x % 3 == 2);
                 card->CardNum = used ? ZKTriPeaksCardNum::Random : ZKTriPeaksCardNum::None;
                 card->Depth = used ? y : -1;
                 card->PosOffsetRatioX = y % 2 == 1 ? 0.5f : 0.0f;
@@ -1921,7 +1988,8 @@ struct Builder
             step.OperatorData->IsTextBox = true;
             step.OperatorData->TextboxAnchorType = anchor;
         };
-        const auto target = [](ZKTutorialSequenceData& step, const char* name, float x, float y, float w, float h)
+        const auto target =
+            [](ZKTutorialSequenceData& step, const char* name, float x, float y, float w, float h)
         {
             step.IndicatorData->IsShow = true;
             step.IndicatorData->ShapeType = ZKIndicatorShapeType::Target;
@@ -2164,21 +2232,30 @@ int main(int argc, char** argv)
     const std::string_view first = argc > 1 ? argv[1] : "";
     if (first == "--help" || first == "-h")
     {
-        std::cout << "Usage: zk-sample-content OUT_DIR\n\n"
+        std::cout << "Usage: zk-sample-content [--texts DIR] OUT_DIR\n\n"
                      "Writes the game's sample tables (stages, items, rewards, shops, texts and the\n"
-                     "rest) as text tables into OUT_DIR, normally \"Assets/Exteral Resources/Tag\".\n";
+                     "rest) as text tables into OUT_DIR, normally \"Assets/Exteral Resources/Tag\".\n"
+                     "The texts of the other languages come from DIR/<language>.tsv, by default\n"
+                     "tools/sample-content/texts of the source tree (docs/content.md).\n";
         return 0;
     }
-    if (argc != 2 || first.starts_with("-"))
+    std::filesystem::path translations = ZK_SAMPLE_TEXTS_DIR;
+    int at = 1;
+    if (first == "--texts" && argc > 2)
     {
-        std::cerr << "usage: zk-sample-content OUT_DIR (--help for more)\n";
+        translations = argv[2];
+        at = 3;
+    }
+    if (argc != at + 1 || std::string_view(argv[at]).starts_with("-"))
+    {
+        std::cerr << "usage: zk-sample-content [--texts DIR] OUT_DIR (--help for more)\n";
         return 2;
     }
     ZKRegisterGameDataTypes();
     ZKRegisterContentTypes();
     auto root = std::make_unique<ZKTagRoot>("TagRoot");
     root->InitForLanguage(ZKLanguage::ENG, true, 1);
-    Texts texts(*root->GetStringTables());
+    Texts texts(*root->GetStringTables(), translations);
     AddFixedTexts(texts);
     Builder b{texts};
     auto items = b.Items();
@@ -2207,7 +2284,8 @@ int main(int argc, char** argv)
     add(b.TriPeaksFields());
     add(b.Tutorials());
 
-    const std::filesystem::path out(argv[1]);
+    texts.WarnUnused();
+    const std::filesystem::path out(argv[at]);
     std::filesystem::create_directories(out);
     auto written = ZKTagTextWriter().WriteRootToFile(*root, (out / "TagRoot.txt").string());
     if (!written.ok())
