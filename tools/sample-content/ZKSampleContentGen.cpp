@@ -83,15 +83,17 @@ public:
         return *id;
     }
 
-    // A text under the id the game's code asks for by number.
-    void Fixed(uint32_t id, const std::string& kor, const std::string& eng)
+    // A text under the id the game's code asks for by number. `key` tells apart
+    // two texts that share their English (the month's and the minute's "m").
+    void Fixed(uint32_t id, const std::string& kor, const std::string& eng, const std::string& key = {})
     {
-        m_used.insert(eng);
+        const std::string& lookup = key.empty() ? eng : key;
+        m_used.insert(lookup);
         for (int l = 0; l < ZKLanguageCount; ++l)
         {
             const auto language = static_cast<ZKLanguage>(l);
             const auto& map = m_translations[l].second;
-            const auto translated = map.find(eng);
+            const auto translated = map.find(lookup);
             m_store.SetText(language, id,
                             language == ZKLanguage::KOR ? kor
                             : translated != map.end()   ? translated->second
@@ -128,7 +130,7 @@ private:
 void AddFixedTexts(Texts& texts)
 {
     texts.Fixed(ZKTimeUtil::YearTextId, "년", "y");
-    texts.Fixed(ZKTimeUtil::MonthTextId, "월", "m");
+    texts.Fixed(ZKTimeUtil::MonthTextId, "월", "m", "m (month)");
     texts.Fixed(ZKTimeUtil::DayTextId, "일", "d");
     texts.Fixed(640258 /* hour unit */, "시간", "h");
     texts.Fixed(640002 /* minute unit */, "분", "m");
