@@ -376,3 +376,18 @@ TEST_F(ZKPopupPvpMatchingPictureTest, TheMatchingPopupDrawsItsTwoLooks)
     Tenths(8);
     Draw("pvp-matching-found.png");
 }
+
+// The strip stopped with the opponent's portrait in its middle, just before
+// the opponent's card (popup-shots/pvp-matching-centred.png).
+TEST_F(ZKPopupPvpMatchingPictureTest, TheStripStopsWithTheOpponentsPortraitInItsMiddle)
+{
+    ASSERT_TRUE(picture.IsReady());
+    session.bot = ZKPvpMatchPlayer{"Trainer", 500, 900, 2103, "us", 20482};
+    ASSERT_TRUE(Open());
+    for (int i = 0; i < 40 && Popup()->GetPhase() != Phase::Centring; ++i)
+        Tenths(1);
+    for (int i = 0; i < 100 && Popup()->IsSpringEnabled(); ++i)
+        Tenths(1);
+    ASSERT_EQ(Popup()->GetPhase(), Phase::Centring);
+    Draw("pvp-matching-centred.png");
+}
