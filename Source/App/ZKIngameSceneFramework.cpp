@@ -87,8 +87,10 @@ template <class T> void ReleaseAndForget(std::unique_ptr<T>& part)
 }
 
 // A PvP map entered on its own (the developer's stage start) is played
-// against the contents rules' first battle bot, with the first matching
-// rule's weapon, profile and the emotions every player starts with.
+// against the battle bot of the asked row: the player's own record and the
+// bot's row as the lobby makes them; without a lobby, stand-ins with the
+// first matching rule's weapon, profile and the emotions every player
+// starts with.
 engine::Result<ZKIngameStartInfo> BuildBotMatch(const ZKIStartInfoSource& source, const ZKStageData& stage,
                                                 uint32_t stageUid, int32_t botIndex, bool randomFirstTurn)
 {
@@ -96,7 +98,13 @@ engine::Result<ZKIngameStartInfo> BuildBotMatch(const ZKIStartInfoSource& source
     me.NickName = "Me";
     ZKIngamePlayerInfo bot;
     bot.NickName = "Bot";
-    if (const auto* common = ZKTagCategoryInstance<ZKContentsCommonCategory>::Get())
+    const auto& sides = ZKIngameSceneParts::Get().PvpBotMatchSides;
+    if (auto match = sides ? sides(botIndex) : std::nullopt)
+    {
+        me = std::move(match->Me);
+        bot = std::move(match->Bot);
+    }
+    else if (const auto* common = ZKTagCategoryInstance<ZKContentsCommonCategory>::Get())
     {
         if (!common->PvpMatchingRuleDataList.empty())
         {
@@ -123,6 +131,8 @@ engine::Result<ZKIngameStartInfo> BuildBotMatch(const ZKIStartInfoSource& source
             if (row.AIRefUID != 0)
                 bot.AIRefID = row.AIRefUID;
         }
+        // A bot has no emotions of its own: it shows the player's.
+        bot.EmotionList = me.EmotionList;
     }
     const ZKIngameFieldRecord field = ZKStageStartInfo::FieldOf(ZKTagCategoryInstance<ZKFieldCategory>::Get(),
                                                                 stageUid, ZKIngameGameKind::PVP);

@@ -7,12 +7,14 @@
 #include "ZKIIngameTutorialController.h"
 
 #include "ZKIngameLocalEntry.h"
+#include "ZKIngamePlayerInfo.h"
 #include "ZKMissionTarget.h"
 #include "ZKUserAccountInfo.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -124,6 +126,15 @@ public:
         std::function<void(bool isWin, int64_t scoreChange, const PvpPlayer& me, const PvpPlayer& other,
                            std::function<void()> onClose)>
             PvpResultPopup;
+        // Both sides of a match against the scripted bot of a table row (the
+        // lobby sets it): the player as a room match shows it, the bot from
+        // its row; none, or no row: stand-ins the tables name.
+        struct PvpBotMatch
+        {
+            ZKIngamePlayerInfo Me;
+            ZKIngamePlayerInfo Bot;
+        };
+        std::function<std::optional<PvpBotMatch>(int32_t botIndex)> PvpBotMatchSides;
         // A refused retry entry (the popups set it): out of hearts, the hearts
         // popup; otherwise the error box. onClosed runs once it is answered.
         // None: the play ends at once.

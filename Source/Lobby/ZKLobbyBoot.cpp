@@ -10,6 +10,8 @@
 #include "ZKUIFieldContents_ModeRules.h"
 #include "ZKFieldData.h"
 #include "ZKIngameSceneArgs.h"
+#include "ZKIngameSceneParts.h"
+#include "ZKItemData.h"
 #include "ZKLobbySceneFramework.h"
 #include "ZKLobbyServices.h"
 #include "ZKLobbyPvpPlayerInfo.h"
@@ -521,14 +523,25 @@ constexpr int32_t BattleBotRank = 500;
 // player's play count for the first games; later the search for a person on
 // the room service, and without one by the wait limit an AI player dressed as
 // a row of the season's rank list.
-std::optional<ZKPvpMatchPlayer> BattleBotOfPlays()
+const ZKPvpBattleBotData* BattleBotRow(int32_t index)
 {
     const auto* common = ZKTagCategoryInstance<ZKContentsCommonCategory>::Get();
-    const int32_t plays = ZKContentsRules::Account().PvpData.TotalPlayCount;
-    if (common == nullptr || plays < 0 || static_cast<size_t>(plays) >= common->PvpBattleBotDataList.size())
-        return std::nullopt;
-    const ZKPvpBattleBotData& bot = *common->PvpBattleBotDataList[static_cast<size_t>(plays)];
+    if (common == nullptr || index < 0 || static_cast<size_t>(index) >= common->PvpBattleBotDataList.size())
+        return nullptr;
+    return common->PvpBattleBotDataList[static_cast<size_t>(index)].get();
+}
+
+ZKPvpMatchPlayer BattleBotOf(const ZKPvpBattleBotData& bot)
+{
     return ZKPvpMatchPlayer{bot.Name, BattleBotRank, bot.Score, bot.PortraitID, bot.Country, bot.AIRefUID};
+}
+
+std::optional<ZKPvpMatchPlayer> BattleBotOfPlays()
+{
+    const ZKPvpBattleBotData* bot = BattleBotRow(ZKContentsRules::Account().PvpData.TotalPlayCount);
+    if (bot == nullptr)
+        return std::nullopt;
+    return BattleBotOf(*bot);
 }
 
 std::optional<ZKPvpMatchPlayer> FindAIOpponent()
@@ -640,6 +653,16 @@ void InstallPvpMatching()
     }
     s.WaitLimitSec = [] { return static_cast<float>(ZKGameConstants::PvpMatchingWaitLimitSec); };
     s.FindAIUser = &FindAIOpponent;
+    s.PortraitItems = []
+    {
+        std::vector<uint32_t> uids;
+        std::vector<ZKItemData*> portraits;
+        if (const ZKItemCategory* items = ZKTagCategoryInstance<ZKItemCategory>::Get())
+            items->GetItemListByType(ZKItemType::Portrait, portraits);
+        for (const ZKItemData* item : portraits)
+            uids.push_back(item->UID);
+        return uids;
+    };
 }
 
 // Against a person: the play is made from the room, as the other device
@@ -693,6 +716,52 @@ void StartRoomMatch(const ZKContentsCommonCategory& common, const ZKTableStartIn
                                   }));
 }
 
+// The bracket of the player's season score.
+const ZKPvpMatchingRuleData& OwnRule(const ZKContentsCommonCategory& common)
+{
+    const auto& rules = common.PvpMatchingRuleDataList;
+    return *rules[static_cast<size_t>(std::clamp<int32_t>(
+        ZKGameDataQuery::GetPvpMatchingRuleIndex(ZKContentsRules::Account().PvpData.Score), 0,
+        static_cast<int32_t>(rules.size()) - 1))];
+}
+
+// A match against a bot or an AI player: the player as a room match shows it
+// to the other device, with the weapon chosen on the cards (the bracket's
+// first for an account without a chosen weapon of its own).
+ZKIngameSceneParts::Factories::PvpBotMatch BotMatchSides(const ZKPvpMatchingRuleData& rule,
+                                                         const ZKPvpMatchPlayer& opponent)
+{
+    ZKIngameSceneParts::Factories::PvpBotMatch sides;
+    ZKIngamePlayerInfo& me = sides.Me;
+    me = ZKLobbyPvpPlayerInfo::Player(ZKLobbyPvpPlayerInfo::Current());
+    const uint32_t chosen = ZKContentsRules::GetSelectedWeaponID();
+    if (chosen != 0 && ZKContentsRules::Account().WeaponData.FindItem(chosen) != nullptr)
+        me.Weapons = {{chosen, 1}};
+    else if (!rule.WeaponIDList.empty())
+        me.Weapons = {{rule.WeaponIDList.front(), 1}};
+    if (rule.PlayerAIRefUID != 0)
+        me.AIRefID = rule.PlayerAIRefUID;
+    sides.Bot = ZKLobbyPvpPlayerInfo::Opponent(opponent, me.EmotionList);
+    return sides;
+}
+
+// The scripted bot of a row, as the debug start asks for it; rows past the
+// table's end play its last.
+std::optional<ZKIngameSceneParts::Factories::PvpBotMatch> BattleBotMatchSides(int32_t index)
+{
+    const auto* common = ZKTagCategoryInstance<ZKContentsCommonCategory>::Get();
+    if (common == nullptr || common->PvpMatchingRuleDataList.empty() || common->PvpBattleBotDataList.empty())
+        return std::nullopt;
+    const ZKPvpBattleBotData* row = BattleBotRow(
+        std::clamp<int32_t>(index, 0, static_cast<int32_t>(common->PvpBattleBotDataList.size()) - 1));
+    ZKIngameSceneParts::Factories::PvpBotMatch sides = BotMatchSides(OwnRule(*common), BattleBotOf(*row));
+    sides.Bot.Win = row->Win;
+    sides.Bot.Lose = row->Lose;
+    if (row->WeaponID != 0)
+        sides.Bot.Weapons = {{row->WeaponID, 1}};
+    return sides;
+}
+
 void StartPvpAgainst(const std::optional<ZKPvpMatchPlayer>& opponent)
 {
     const auto* common = ZKTagCategoryInstance<ZKContentsCommonCategory>::Get();
@@ -705,36 +774,16 @@ void StartPvpAgainst(const std::optional<ZKPvpMatchPlayer>& opponent)
     if (!opponent)
         return StartRoomMatch(*common, source);
     const ZKLocalPvpData& pvp = ZKContentsRules::Account().PvpData;
-    const auto& rules = common->PvpMatchingRuleDataList;
-    const auto& rule = *rules[static_cast<size_t>(
-        std::clamp<int32_t>(ZKGameDataQuery::GetPvpMatchingRuleIndex(pvp.Score), 0,
-                            static_cast<int32_t>(rules.size()) - 1))];
+    const ZKPvpMatchingRuleData& rule = OwnRule(*common);
     std::random_device device;
     const auto seed = static_cast<int32_t>(device() % 2147483646u) + 1;
     const ZKFieldCategory* fields = ZKTagCategoryInstance<ZKFieldCategory>::Get();
     const auto field = ZKUIFieldContents_ModeRules::BotMatchFieldOf(
         pvp.TotalPlayCount, fields ? fields->PvpTutorialStageMapUID : 0, rule.PvpFieldList, seed,
         [&source](uint32_t uid) { return source.FindPvpField(uid); });
-    // The player as a room match shows it to the other device.
-    ZKIngamePlayerInfo me = ZKLobbyPvpPlayerInfo::Player(ZKLobbyPvpPlayerInfo::Current());
-    // The weapon chosen on the cards; the bracket's first for an account
-    // without a chosen weapon of its own.
-    const uint32_t chosen = ZKContentsRules::GetSelectedWeaponID();
-    if (chosen != 0 && ZKContentsRules::Account().WeaponData.FindItem(chosen) != nullptr)
-        me.Weapons = {{chosen, 1}};
-    else if (!rule.WeaponIDList.empty())
-        me.Weapons = {{rule.WeaponIDList.front(), 1}};
-    if (rule.PlayerAIRefUID != 0)
-        me.AIRefID = rule.PlayerAIRefUID;
-    ZKIngamePlayerInfo bot;
-    bot.NickName = opponent->NickName;
-    bot.Score = opponent->Score;
-    bot.Rank = opponent->Rank;
-    bot.Country = opponent->Country;
-    if (opponent->PortraitID != 0)
-        bot.PortraitID = opponent->PortraitID;
-    if (opponent->AIRefID != 0)
-        bot.AIRefID = opponent->AIRefID;
+    const ZKIngameSceneParts::Factories::PvpBotMatch sides = BotMatchSides(rule, *opponent);
+    const ZKIngamePlayerInfo& me = sides.Me;
+    const ZKIngamePlayerInfo& bot = sides.Bot;
     const bool randomFirstTurn = ZKUIFieldContents_ModeRules::BotMatchOf(pvp.TotalPlayCount).RandomFirstTurn;
     auto start = field ? ZKIngameStartInfoBuilder::BuildForPvpSingle(source, me, bot, *field, randomFirstTurn, seed)
                        : engine::Result<ZKIngameStartInfo>(engine::MakeError("no PvP field"));
@@ -1068,6 +1117,7 @@ void RegisterAlbumPhoto(ZKLobbyServices& s)
 void ZKLobbyBoot::Register(ZKLobbyGameState::Sources sources)
 {
     s_state = std::make_unique<ZKLobbyGameState>(std::move(sources));
+    ZKIngameSceneParts::Get().PvpBotMatchSides = &BattleBotMatchSides;
     ZKLobbyServices& s = ZKLobbyServices::Get();
     s = ZKLobbyServices{};
     s.State = s_state.get();
@@ -1128,6 +1178,7 @@ void ZKLobbyBoot::Register(ZKLobbyGameState::Sources sources)
 void ZKLobbyBoot::Unregister()
 {
     ZKSceneFrameworkManager::SetFieldSceneFactory(nullptr);
+    ZKIngameSceneParts::Get().PvpBotMatchSides = nullptr;
     ZKLobbyServices::Reset();
     s_state.reset();
 }

@@ -62,6 +62,22 @@ ZKIngamePlayerInfo ZKLobbyPvpPlayerInfo::Player(const nlohmann::ordered_json& re
     return p;
 }
 
+ZKIngamePlayerInfo ZKLobbyPvpPlayerInfo::Opponent(const ZKPvpMatchPlayer& opponent,
+                                                  const std::vector<uint32_t>& myEmotions)
+{
+    ZKIngamePlayerInfo bot;
+    bot.NickName = opponent.NickName;
+    bot.Score = opponent.Score;
+    bot.Rank = opponent.Rank;
+    bot.Country = opponent.Country;
+    if (opponent.PortraitID != 0)
+        bot.PortraitID = opponent.PortraitID;
+    if (opponent.AIRefID != 0)
+        bot.AIRefID = opponent.AIRefID;
+    bot.EmotionList = myEmotions;
+    return bot;
+}
+
 ZKPvpMatchPlayer ZKLobbyPvpPlayerInfo::Card(const nlohmann::ordered_json& record)
 {
     const ZKIngamePlayerInfo p = Player(record);

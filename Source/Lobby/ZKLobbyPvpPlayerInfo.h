@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct ZKIngamePlayerInfo;
 struct ZKLocalData_Account;
@@ -34,6 +35,10 @@ public:
     // as the other device of a room match shows it; the weapon and the bot
     // profile are the match's to give.
     static ZKIngamePlayerInfo Player(const nlohmann::ordered_json& record);
+    // A bot or AI opponent as the play shows it. A bot has no emotions of
+    // its own: it carries the player's equipped ones.
+    static ZKIngamePlayerInfo Opponent(const ZKPvpMatchPlayer& opponent,
+                                       const std::vector<uint32_t>& myEmotions);
     // The player's own card in the matching popup.
     static ZKPvpMatchPlayer Card(const nlohmann::ordered_json& record);
 };

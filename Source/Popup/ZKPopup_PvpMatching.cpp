@@ -25,11 +25,13 @@ using B = ZKHudBuild;
 using P = ZKPopup_PvpMatching;
 
 constexpr int32_t StartScore = 1000;
-constexpr int StripSlots = 4;
+constexpr int StripSlots = P::StripSlots;
 constexpr float StripSpacing = 120.0f;
 // Slots show only inside the opponent card's place.
 constexpr float StripReach = 125.0f;
 constexpr float StripSpeed = 160.0f; // units a second, downwards
+// The centring glide's spring, as the toolkit's centre-on-child springs.
+constexpr float SpringStrength = 8.0f;
 
 // A player's card: portrait, rank grade and flag, name and score.
 engine::Object* Card(engine::Object& panel, P& popup, bool mine, engine::Vector3 at, engine::Color tint)
@@ -73,10 +75,12 @@ void BuildMatching(engine::Object& root)
     for (int i = 0; i < StripSlots; ++i)
     {
         const float y = StripSpacing * static_cast<float>(i - 1);
-        engine::Object* slot = B::Child(*strip, "Slot_" + std::to_string(i), {0, y, 0}, std::abs(y) <= StripReach);
-        const float shade = 0.70f + 0.07f * static_cast<float>(i);
-        B::AddSprite(*slot, "Portrait", B::CommonAtlas, "UI_Panel", {150, 100}, {}, 14)
-            ->SetColor({shade, shade, 0.95f, 1});
+        engine::Object* slot =
+            B::Child(*strip, "Slot_" + std::to_string(i), {0, y, 0}, std::abs(y) <= StripReach);
+        B::AddSprite(*slot, "PortraitBG", B::CommonAtlas, "UI_Panel", {116, 116}, {}, 14)
+            ->SetColor({0.99f, 0.80f, 0.80f, 1});
+        popup->m_StripPortraits.push_back(
+            B::AddSprite(*slot, "Portrait", B::CommonAtlas, "", {104, 104}, {}, 15));
         popup->m_Strip.push_back(slot);
     }
     popup->m_DirectingGroup = strip;
@@ -145,6 +149,7 @@ bool ZKPopup_PvpMatching::OnShow(ZKPopupArgs&)
 {
     m_record = std::dynamic_pointer_cast<ZKPopupArgs_PvpMatching>(GetData());
     ZKPopupBuild::SetShown(m_BGPanel, false);
+    FillStrip();
     ShowFindingState();
     const Services& s = Hooks();
     m_record->Opponent = s.BattleBot ? s.BattleBot() : std::nullopt;
@@ -162,6 +167,24 @@ bool ZKPopup_PvpMatching::OnShow(ZKPopupArgs&)
     }
     ZKPopupBuild::SetShown(m_DirectingGroup, true);
     return true;
+}
+
+void ZKPopup_PvpMatching::FillStrip()
+{
+    const Services& s = Hooks();
+    m_portraits = s.PortraitItems ? s.PortraitItems() : std::vector<uint32_t>{};
+    m_springOn = false;
+    const ZKPopupServices& services = ZKPopupServices::Get();
+    for (size_t i = 0; i < m_StripPortraits.size(); ++i)
+        if (engine::ui::Sprite* sprite = m_StripPortraits[i].Get())
+        {
+            const ZKItemData* item =
+                i < m_portraits.size() && services.FindItem ? services.FindItem(m_portraits[i]) : nullptr;
+            const bool shown = item && !item->IconSprite.empty();
+            if (shown)
+                B::ShowItemPicture(*sprite, item, "");
+            sprite->GetObject().SetActive(shown);
+        }
 }
 
 void ZKPopup_PvpMatching::ShowFindingState()
@@ -236,6 +259,11 @@ void ZKPopup_PvpMatching::Update()
         m_time += dt;
         return;
     case Phase::Centring:
+        if (m_springOn)
+        {
+            GlideStrip(dt);
+            return;
+        }
         m_time += dt;
         if (m_time < CentreSeconds)
             return;
@@ -258,18 +286,66 @@ void ZKPopup_PvpMatching::Update()
 
 void ZKPopup_PvpMatching::ScrollStrip(float dt)
 {
-    // Slots leaving the bottom come back at the top, as a wrapping list does.
+    MoveStrip(-StripSpeed * dt);
+}
+
+void ZKPopup_PvpMatching::MoveStrip(float dy)
+{
+    // Slots leaving one end come back at the other, as a wrapping list does.
     const float span = StripSpacing * static_cast<float>(m_Strip.size());
+    const float bottom = -StripSpacing * 1.5f;
     for (const auto& slot : m_Strip)
         if (engine::Object* o = slot.Get())
         {
             engine::Vector3 at = o->GetTransform().GetLocalPosition();
-            at.y -= StripSpeed * dt;
-            if (at.y < -StripSpacing * 1.5f)
+            at.y += dy;
+            if (at.y < bottom)
                 at.y += span;
+            else if (at.y >= bottom + span)
+                at.y -= span;
             o->GetTransform().SetLocalPosition(at);
             o->SetActive(std::abs(at.y) <= StripReach);
         }
+}
+
+void ZKPopup_PvpMatching::CenterOnChild(uint32_t portraitId)
+{
+    m_springTime = 0.0f;
+    const auto found = std::find(m_portraits.begin(), m_portraits.end(), portraitId);
+    const auto index = static_cast<size_t>(found - m_portraits.begin());
+    m_centreSlot =
+        portraitId != 0 && found != m_portraits.end() && index < m_Strip.size() && m_Strip[index].Get()
+            ? static_cast<int>(index)
+            : -1;
+    m_springOn = m_centreSlot >= 0;
+}
+
+void ZKPopup_PvpMatching::GlideStrip(float dt)
+{
+    m_springTime += dt;
+    engine::Object* slot = m_Strip[static_cast<size_t>(m_centreSlot)].Get();
+    if (slot == nullptr)
+    {
+        m_springOn = false;
+        return;
+    }
+    // The shorter way round the wrapping strip.
+    const float span = StripSpacing * static_cast<float>(m_Strip.size());
+    float offset = -slot->GetTransform().GetLocalPosition().y;
+    if (offset > span * 0.5f)
+        offset -= span;
+    else if (offset < -span * 0.5f)
+        offset += span;
+    if (std::abs(offset) < 0.5f)
+    {
+        MoveStrip(offset);
+        m_springOn = false;
+        return;
+    }
+    MoveStrip(offset * (1.0f - std::exp(-SpringStrength * dt)));
+    // A glide that never arrives does not hold the match up.
+    if (m_springTime > CentreGiveUpSeconds)
+        m_springOn = false;
 }
 
 void ZKPopup_PvpMatching::StartMatched(const ZKPvpMatchPlayer& opponent)
@@ -278,6 +354,7 @@ void ZKPopup_PvpMatching::StartMatched(const ZKPvpMatchPlayer& opponent)
     ZKPopupBuild::SetShown(m_CloseButton, false);
     ZKPopupBuild::SetShown(m_FindingLabelGroup, false);
     ZKPopupBuild::SetShown(m_MatchingLabelGroup, true);
+    CenterOnChild(opponent.PortraitID);
     m_phase = Phase::Centring;
     m_time = 0.0f;
 }

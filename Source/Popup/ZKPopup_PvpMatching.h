@@ -63,6 +63,9 @@ public:
     static constexpr float BotIntroSeconds = 3.0f;
     static constexpr float CentreSeconds = 0.3f;
     static constexpr float ShowOpponentSeconds = 2.0f;
+    static constexpr int StripSlots = 8;
+    // The centring glide gives up waiting after this long.
+    static constexpr float CentreGiveUpSeconds = 10.0f;
 
     // What the popup asks of the game; an empty hook answers none or false.
     struct Services
@@ -78,6 +81,9 @@ public:
         std::function<void()> LeaveRoomAndDisconnect;
         std::function<std::optional<ZKPvpMatchPlayer>()> FindAIUser;
         std::function<float()> WaitLimitSec;
+        // The portrait items of the item table, in table order: the strip's
+        // slots show the first of them.
+        std::function<std::vector<uint32_t>()> PortraitItems;
     };
     static Services& Hooks();
 
@@ -105,7 +111,9 @@ public:
     engine::Handle<engine::ui::Sprite> m_OtherPortrait;
     engine::Handle<engine::ui::Sprite> m_OtherRankIcon;
     engine::Handle<engine::ui::Sprite> m_OtherFlag;
+    // The strip's slots; slot i pictures portrait item i.
     std::vector<engine::Handle<engine::Object>> m_Strip;
+    std::vector<engine::Handle<engine::ui::Sprite>> m_StripPortraits;
 
     void OnClickDisconnect();
 
@@ -118,6 +126,8 @@ public:
         ShowingOpponent,
     };
     Phase GetPhase() const { return m_phase; }
+    // The strip still glides to the opponent's portrait.
+    bool IsSpringEnabled() const { return m_springOn; }
 
 protected:
     bool CanShow(const ZKPopupArgs& args) override;
@@ -134,9 +144,19 @@ private:
     void MatchWithAIUser();
     void StopMatching();
     void ScrollStrip(float dt);
+    void MoveStrip(float dy);
+    void FillStrip();
+    // Stops the strip and glides the opponent's portrait to its middle; a
+    // portrait without a slot of its own is not centred.
+    void CenterOnChild(uint32_t portraitId);
+    void GlideStrip(float dt);
 
     std::shared_ptr<ZKPopupArgs_PvpMatching> m_record;
     Phase m_phase = Phase::Idle;
     float m_time = 0.0f;
     ZKPvpMatchPlayer m_matched;
+    std::vector<uint32_t> m_portraits;
+    bool m_springOn = false;
+    int m_centreSlot = -1;
+    float m_springTime = 0.0f;
 };

@@ -139,8 +139,17 @@ bool ZKRoomClient::Connect(const ZKRoomIdentity& identity, std::deque<int32_t> r
     }
     m_state = ZKPvpNetworkState::ConnectUsingSettings;
     m_recovery = true;
-    m_link.Open();
+    m_link.Open(Hello());
     return true;
+}
+
+json ZKRoomClient::Hello() const
+{
+    return {{"op", "hello"},
+            {"token", m_identity.Token},
+            {"version", m_identity.AppVersion},
+            {"nick", m_identity.NickName},
+            {"props", {{"playerinfo", m_identity.PlayerInfo}}}};
 }
 
 int64_t ZKRoomClient::Request(json message, std::string what)
@@ -150,8 +159,15 @@ int64_t ZKRoomClient::Request(json message, std::string what)
     const bool toService = what == "join" || what == "rejoin";
     if (toService ? m_linked : IsRoomReachable())
         m_link.Send(message);
-    m_pending.emplace(seq, Pending{std::move(what), std::move(message)});
+    m_pending.emplace(seq, Pending{std::move(what), std::move(message), std::nullopt});
     return seq;
+}
+
+bool ZKRoomClient::HoldsUnfiledCommand(int32_t turn) const
+{
+    return std::any_of(m_pending.begin(), m_pending.end(),
+                       [&](const auto& entry)
+                       { return entry.second.Unfiled && entry.second.Unfiled->Turn == turn; });
 }
 
 void ZKRoomClient::OnLinkLost()
@@ -192,7 +208,7 @@ void ZKRoomClient::UpdateNetworkState(float scaledDelta)
         {
             m_reconnectIn = -1.0f;
             if (m_recovery)
-                m_link.Open();
+                m_link.Open(Hello());
         }
     }
     for (const json& message : m_link.Poll())
@@ -220,15 +236,7 @@ void ZKRoomClient::UpdateNetworkState(float scaledDelta)
 void ZKRoomClient::Handle(const json& m)
 {
     const std::string op = m["op"].get<std::string>();
-    if (op == "connected")
-    {
-        m_link.Send({{"op", "hello"},
-                     {"token", m_identity.Token},
-                     {"version", m_identity.AppVersion},
-                     {"nick", m_identity.NickName},
-                     {"props", {{"playerinfo", m_identity.PlayerInfo}}}});
-    }
-    else if (op == "welcome")
+    if (op == "welcome")
         OnWelcome();
     else if (op == "refused")
     {
@@ -266,6 +274,10 @@ void ZKRoomClient::Handle(const json& m)
         if (!m_previousRoom.empty() || m.value("random", false) == false)
         {
             // The room let this player go: the match is over for it.
+            if (std::any_of(m_pending.begin(), m_pending.end(),
+                            [](const auto& e) { return e.second.Unfiled; }))
+                engine::Log::Warning(
+                    "pvp: the room let this player go before it took the move made while away");
             m_previousRoom.clear();
             m_pending.clear();
             m_catchingUp = false;
@@ -486,7 +498,7 @@ engine::Status ZKRoomClient::OpenTurn(int32_t actorId)
 
 engine::Status ZKRoomClient::SendInputCommand(const ZKPvpPacket_Command& command)
 {
-    if (m_commands.contains(m_turn))
+    if (m_commands.contains(m_turn) || HoldsUnfiledCommand(m_turn))
         return engine::MakeError("existCommand: turn " + std::to_string(m_turn) + " has its command");
     if (!m_inRoom && !IsRejoining())
         return engine::MakeError("not in the room");
@@ -495,10 +507,15 @@ engine::Status ZKRoomClient::SendInputCommand(const ZKPvpPacket_Command& command
         return engine::MakeError("turn " + std::to_string(m_turn) + " is not this device's");
     ZKPvpPacket_Command stamped = command;
     stamped.Turn = m_turn;
-    Request({{"op", "raise"}, {"code", ZKRoomProtocol::EventCommand}, {"content", CommandJson(stamped).dump()}},
-            "command");
+    const bool reachable = IsRoomReachable();
+    const int64_t seq = Request(
+        {{"op", "raise"}, {"code", ZKRoomProtocol::EventCommand}, {"content", CommandJson(stamped).dump()}},
+        "command");
     // Filed at once, as one from the other device would be when it arrives.
-    m_commands.emplace(m_turn, stamped);
+    if (reachable)
+        m_commands.emplace(m_turn, stamped);
+    else
+        m_pending[seq].Unfiled = stamped;
     return {};
 }
 
@@ -610,6 +627,7 @@ void ZKRoomClient::OnAck(const json& m)
     if (it == m_pending.end())
         return;
     const std::string what = it->second.What;
+    const std::optional<ZKPvpPacket_Command> unfiled = it->second.Unfiled;
     m_pending.erase(it);
     if (*seq == m_rejoinSeq)
     {
@@ -617,7 +635,11 @@ void ZKRoomClient::OnAck(const json& m)
         CatchUpOnceReplayed();
     }
     if (m.value("ok", false) == true)
+    {
+        if (unfiled)
+            m_commands.try_emplace(unfiled->Turn, *unfiled);
         return;
+    }
     const std::string error = m.value("error", std::string("refused"));
     m_lastRefusal = error;
     // A refused turn or command means the plays cannot agree any more.

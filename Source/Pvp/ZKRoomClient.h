@@ -121,6 +121,9 @@ private:
     };
 
     static int32_t RemainOf(float seconds);
+    // Sent by the link itself as it connects, so a stalled frame cannot let
+    // a heartbeat go first.
+    nlohmann::json Hello() const;
     void Handle(const nlohmann::json& message);
     void OnWelcome();
     void JoinOrCreateRoom();
@@ -137,6 +140,7 @@ private:
     // Requests to the room go out now, or wait for the rejoin and its replay.
     bool IsRoomReachable() const { return m_linked && m_inRoom && !m_catchingUp; }
     void OnLinkLost();
+    bool HoldsUnfiledCommand(int32_t turn) const;
     void CatchUpOnceReplayed();
     void ClearSession();
 
@@ -171,6 +175,10 @@ private:
     {
         std::string What;
         nlohmann::json Message;
+        // A command of this device made away from the room: it is filed, and
+        // so run, only once the room has taken it. A place the room lets go
+        // meanwhile takes it along, and neither device ever runs it.
+        std::optional<ZKPvpPacket_Command> Unfiled;
     };
     // Every request the service has not answered, in the order made. The
     // room's own (turns, commands, properties, options) outlive a lost link:

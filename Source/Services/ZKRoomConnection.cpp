@@ -47,6 +47,7 @@ struct ZKRoomConnection::Link : std::enable_shared_from_this<Link>
     bool Connected = false;
     bool Ended = false;
     bool EndWhenWritten = false;
+    std::string Greeting;
     std::chrono::steady_clock::time_point LastHeard = Now();
 
     std::mutex InboxMutex;
@@ -85,6 +86,9 @@ struct ZKRoomConnection::Link : std::enable_shared_from_this<Link>
         Connected = true;
         LastHeard = Now();
         Deliver({{"op", "connected"}});
+        // The service closes a link whose first word is not its hello.
+        if (!Greeting.empty())
+            Outbox.push_front(std::move(Greeting));
         Read();
         Beat();
         Write();
@@ -196,10 +200,12 @@ ZKRoomConnection::~ZKRoomConnection()
     Close();
 }
 
-void ZKRoomConnection::Open()
+void ZKRoomConnection::Open(const json& greeting)
 {
     Close();
     m_link = std::make_shared<Link>(m_network->Inner().Io, m_options);
+    if (!greeting.is_null())
+        m_link->Greeting = ZKRoomProtocol::EncodeFrame(greeting);
     asio::post(m_network->Inner().Io, [link = m_link] { link->Start(); });
 }
 

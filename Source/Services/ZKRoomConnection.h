@@ -49,8 +49,10 @@ public:
     ZKRoomConnection(const ZKRoomConnection&) = delete;
     ZKRoomConnection& operator=(const ZKRoomConnection&) = delete;
 
-    // Starts connecting; an open link is closed first.
-    void Open();
+    // Starts connecting; an open link is closed first. A greeting goes out
+    // as the link's first frame, before any heartbeat, however late the
+    // caller polls "connected".
+    void Open(const nlohmann::json& greeting = nullptr);
     void Send(const nlohmann::json& message);
     // Closes the link once what was sent has gone out; its "closed" is not
     // reported.

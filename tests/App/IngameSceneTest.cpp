@@ -332,6 +332,42 @@ TEST_F(IngameScene, TheFieldEntersAStageByItsUid)
     EXPECT_EQ(Scene()->GetContext()->GetStartInfo().Setting.StageUID, SampleStage);
 }
 
+// A PvP stage entered on its own plays the bot of the asked row with the
+// sides the lobby makes: the player's own record, not a stand-in.
+TEST_F(IngameScene, APvpStageEnteredOnItsOwnPlaysTheSidesTheLobbyMakes)
+{
+    const ZKFieldCategory* fields = ZKTagCategoryInstance<ZKFieldCategory>::Get();
+    ASSERT_TRUE(fields != nullptr && fields->PvpTutorialStageMapUID != 0);
+    int32_t askedRow = -1;
+    ZKIngameSceneParts::Get().PvpBotMatchSides = [&askedRow](int32_t row)
+    {
+        askedRow = row;
+        ZKIngameSceneParts::Factories::PvpBotMatch sides;
+        sides.Me.NickName = "Dana";
+        sides.Me.EmotionList = {3004, 3001};
+        sides.Bot.NickName = "Rook";
+        sides.Bot.EmotionList = {3004, 3001};
+        return std::optional(sides);
+    };
+    auto args = std::make_shared<ZKIngameSceneArgs>();
+    args->StageUID = fields->PvpTutorialStageMapUID;
+    args->PvpBotIndex = 2;
+    ASSERT_TRUE(manager->NextScene(ZKSceneType::InGame, args));
+    for (int i = 0; i < 600 && !(Scene() && Scene()->IsLoaded() && !manager->IsLoading()); ++i)
+        world.RunFrame(kFrame);
+    ASSERT_NE(Scene(), nullptr);
+    EXPECT_EQ(Scene()->GetSetupError(), "");
+    EXPECT_EQ(askedRow, 2);
+    std::vector<std::string> names;
+    for (const ZKIngamePlayerInfo& p : Scene()->GetContext()->GetStartInfo().Players)
+    {
+        names.push_back(p.NickName);
+        EXPECT_EQ(p.EmotionList, (std::vector<uint32_t>{3004, 3001})) << p.NickName;
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Dana", "Rook"}));
+}
+
 // `zk-game --stage N`: the login goes into stage N, a uid or else a level.
 TEST_F(IngameScene, TheDirectEntryGoesFromTheLoginIntoTheStage)
 {

@@ -10,10 +10,13 @@
 #include "ZKUIUtilText.h"
 
 #include "engine/Object.h"
+#include "engine/Transform.h"
 #include "engine/ui/Sprite.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +35,7 @@ struct FakeSession
     ZKPvpMatchPlayer me{"Myself", 3, 0, 0, "kr", 0};
     ZKPvpMatchPlayer person{"Rival", 1, 1420, 0, "jp", 0};
     float waitLimit = 15.0f;
+    std::vector<uint32_t> portraits;
     int connected = 0, settings = 0, left = 0;
     std::vector<std::string> toasts;
 
@@ -48,6 +52,7 @@ struct FakeSession
         s.LeaveRoomAndDisconnect = [this] { ++left; };
         s.FindAIUser = [this] { return ai; };
         s.WaitLimitSec = [this] { return waitLimit; };
+        s.PortraitItems = [this] { return portraits; };
     }
 };
 
@@ -86,8 +91,20 @@ protected:
 class ZKPopupPvpMatchingTest : public MatchingFixture<ZKPopupTest>
 {
 };
+// The strip pictures portraits drawn from the common atlas.
 class ZKPopupPvpMatchingPictureTest : public MatchingFixture<ZKPopupPictureTest>
 {
+protected:
+    ZKPopupPvpMatchingPictureTest()
+    {
+        const char* sprites[] = {"UI_Button_Green", "UI_Button_Red", "UI_Button_Blue", "UI_Button_Grey"};
+        for (uint32_t i = 0; i < std::size(sprites); ++i)
+        {
+            items.Add(std::make_unique<ZKItemData>(), 2101 + i, sprites[i]);
+            session.portraits.push_back(2101 + i);
+        }
+    }
+    ZKPopupTestItems items;
 };
 // The shipped tables' rank brackets (ranks 1, 3, 10) and portraits the test's
 // items picture.
@@ -98,6 +115,7 @@ protected:
     {
         items.Add(std::make_unique<ZKItemData>(), 2101, "UI_Button_Green");
         items.Add(std::make_unique<ZKItemData>(), 2102, "UI_Button_Red");
+        items.Add(std::make_unique<ZKItemData>(), 2103, "UI_Panel");
     }
     static std::string SpriteOf(const engine::Handle<engine::ui::Sprite>& sprite)
     {
@@ -278,6 +296,67 @@ TEST_F(ZKPopupPvpMatchingCardTest, EachCardShowsItsPlayersRankFlagAndPortraitFor
     EXPECT_EQ(went.size(), 3u);
 }
 
+// The strip's slots picture the table's portraits in table order; once
+// matched the strip stops and glides the opponent's portrait to its middle,
+// and the opponent's card follows 0.3 s after it arrives. A portrait with no
+// slot of its own is not centred and the card follows at once.
+TEST_F(ZKPopupPvpMatchingCardTest, TheStripPicturesThePortraitsAndCentresOnTheOpponents)
+{
+    session.portraits = {2101, 2102, 2103, 2999}; // 2999 has no picture
+    const struct
+    {
+        uint32_t portrait;
+        int slot;
+    } cases[] = {{2102, 1}, {2103, 2}, {999, -1}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.portrait);
+        session.bot = ZKPvpMatchPlayer{"Trainer", 500, 900, c.portrait, "us", 20482};
+        ASSERT_TRUE(Open());
+        ZKPopup_PvpMatching* popup = Popup();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_EQ(popup->m_StripPortraits.size(), static_cast<size_t>(ZKPopup_PvpMatching::StripSlots));
+        std::vector<std::string> pictures;
+        for (const auto& sprite : popup->m_StripPortraits)
+            pictures.push_back(SpriteOf(sprite));
+        EXPECT_EQ(pictures,
+                  (std::vector<std::string>{"UI_Button_Green", "UI_Button_Red", "UI_Panel", "(hidden)",
+                                            "(hidden)", "(hidden)", "(hidden)", "(hidden)"}));
+        for (int i = 0; i < 40 && popup->GetPhase() != Phase::Centring; ++i)
+            Tenths(1);
+        ASSERT_EQ(popup->GetPhase(), Phase::Centring);
+        const auto slotY = [&](int slot)
+        { return popup->m_Strip[static_cast<size_t>(slot)]->GetTransform().GetLocalPosition().y; };
+        if (c.slot < 0)
+        {
+            EXPECT_FALSE(popup->IsSpringEnabled());
+            const float before = slotY(0);
+            Tenths(2);
+            EXPECT_EQ(slotY(0), before) << "the strip stopped where it was";
+        }
+        else
+        {
+            EXPECT_TRUE(popup->IsSpringEnabled());
+            EXPECT_GT(std::abs(slotY(c.slot)), 1.0f) << "the strip ran on while looking";
+            int frames = 0;
+            for (; frames < 100 && popup->IsSpringEnabled(); ++frames)
+                Tenths(1);
+            EXPECT_GT(frames, 1) << "a glide, not a jump";
+            ASSERT_FALSE(popup->IsSpringEnabled());
+            EXPECT_NEAR(slotY(c.slot), 0.0f, 0.01f) << "the opponent's portrait in the middle";
+            EXPECT_TRUE(popup->m_Strip[static_cast<size_t>(c.slot)]->IsActiveSelf());
+            Tenths(2);
+            EXPECT_EQ(popup->GetPhase(), Phase::Centring) << "the card waits 0.3 s after the glide";
+        }
+        for (int i = 0; i < 4 && popup->GetPhase() == Phase::Centring; ++i)
+            Tenths(1);
+        EXPECT_EQ(popup->GetPhase(), Phase::ShowingOpponent);
+        Tenths(30);
+        EXPECT_FALSE(Shown());
+    }
+    EXPECT_EQ(went.size(), std::size(cases));
+}
+
 TEST(ZKPopupPvpMatchingCardName, LongNamesAreCutAtTwelveCharacters)
 {
     EXPECT_EQ(ZKPopup_PvpMatching::CardName("ABCDEFGHIJKL"), "ABCDEFGHIJKL");
@@ -296,4 +375,19 @@ TEST_F(ZKPopupPvpMatchingPictureTest, TheMatchingPopupDrawsItsTwoLooks)
     session.ready = true;
     Tenths(8);
     Draw("pvp-matching-found.png");
+}
+
+// The strip stopped with the opponent's portrait in its middle, just before
+// the opponent's card (popup-shots/pvp-matching-centred.png).
+TEST_F(ZKPopupPvpMatchingPictureTest, TheStripStopsWithTheOpponentsPortraitInItsMiddle)
+{
+    ASSERT_TRUE(picture.IsReady());
+    session.bot = ZKPvpMatchPlayer{"Trainer", 500, 900, 2103, "us", 20482};
+    ASSERT_TRUE(Open());
+    for (int i = 0; i < 40 && Popup()->GetPhase() != Phase::Centring; ++i)
+        Tenths(1);
+    for (int i = 0; i < 100 && Popup()->IsSpringEnabled(); ++i)
+        Tenths(1);
+    ASSERT_EQ(Popup()->GetPhase(), Phase::Centring);
+    Draw("pvp-matching-centred.png");
 }

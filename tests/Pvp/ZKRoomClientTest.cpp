@@ -402,6 +402,85 @@ bool IsCommandOfTurn(const nlohmann::json& m, int turn)
 }
 } // namespace
 
+namespace
+{
+// Two devices in a play through the relay, everything on the test's own
+// clock; turn 0 is a's and opened on both.
+struct QuietPlay
+{
+    TestClock clock;
+    Service s{clock.Get()};
+    QuietRelay relay{s.port};
+    std::shared_ptr<ZKRoomNetwork> network = std::make_shared<ZKRoomNetwork>();
+    ZKRoomClient a{network, Options()};
+    ZKRoomClient b{network, Options()};
+
+    ZKRoomClientOptions Options()
+    {
+        ZKRoomClientOptions options = ClientOptions(relay.Port());
+        options.Connection.Clock = clock.Get();
+        options.Connection.HeartbeatInterval = 10ms;
+        return options;
+    }
+
+    bool Start()
+    {
+        if (!a.Connect(s.Identity("alpha"), {0}, 7) ||
+            !RunUntil({&a}, [&] { return !a.RoomName().empty(); }) ||
+            !b.Connect(s.Identity("bravo"), {0}, 7) ||
+            !RunUntil({&a, &b}, [&] { return a.IsReadyForPlay() && b.IsReadyForPlay(); }))
+            return false;
+        for (ZKRoomClient* device : {&a, &b})
+        {
+            device->SettingPvp();
+            device->StartPvpIngame();
+            if (!device->OpenTurn(1).ok())
+                return false;
+        }
+        const auto isTurnZero = [](const nlohmann::json& m)
+        { return m.value("op", "") == "turn" && m.value("turn", -1) == 0; };
+        return RunUntil(
+            {&a, &b},
+            [&] { return relay.Delivered("alpha", isTurnZero) + relay.Delivered("bravo", isTurnZero) == 2; });
+    }
+
+    static ZKPvpPacket_Command Move()
+    {
+        ZKPvpPacket_Command move;
+        move.Type = ZKPvpCommandType::SwapSuccess;
+        move.ActorID = 1;
+        move.BoardCrc = 4321;
+        move.X1 = 2;
+        move.Y1 = 3;
+        move.X2 = 3;
+        move.Y2 = 3;
+        return move;
+    }
+
+    // Frames of both devices on the test's clock; every quarter second (far
+    // below the 5 s of silence that lose a link) the links catch up.
+    bool Pass(int seconds)
+    {
+        const auto frame =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<float>(Frame));
+        for (int n = 1; n <= seconds * 60; ++n)
+        {
+            clock.Advance(frame);
+            a.UpdateNetworkState(Frame);
+            b.UpdateNetworkState(Frame);
+            if (n % 15 == 0 && !relay.Settle(
+                                   [&]
+                                   {
+                                       a.UpdateNetworkState(0.0f);
+                                       b.UpdateNetworkState(0.0f);
+                                   }))
+                return false;
+        }
+        return true;
+    }
+};
+} // namespace
+
 TEST(RoomClient, TheRuleQueueHoldsTheOwnRuleThenTheNearerNeighbour)
 {
     struct Case
@@ -635,67 +714,19 @@ TEST(RoomClient, AMoveMadeAsTheNetworkGoesQuietReachesTheOtherDeviceOnce)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        TestClock clock;
-        Service s(clock.Get());
-        QuietRelay relay(s.port);
-        ZKRoomClientOptions options = ClientOptions(relay.Port());
-        options.Connection.Clock = clock.Get();
-        options.Connection.HeartbeatInterval = 10ms;
-        auto network = std::make_shared<ZKRoomNetwork>();
-        ZKRoomClient a(network, options), b(network, options);
-        ASSERT_TRUE(a.Connect(s.Identity("alpha"), {0}, 7));
-        ASSERT_TRUE(RunUntil({&a}, [&] { return !a.RoomName().empty(); }));
-        ASSERT_TRUE(b.Connect(s.Identity("bravo"), {0}, 7));
-        ASSERT_TRUE(RunUntil({&a, &b}, [&] { return a.IsReadyForPlay() && b.IsReadyForPlay(); }));
-        for (ZKRoomClient* device : {&a, &b})
-        {
-            device->SettingPvp();
-            device->StartPvpIngame();
-            ASSERT_TRUE(device->OpenTurn(1).ok()) << "turn 0 is a's on both plays";
-        }
-        const auto isTurnZero = [](const nlohmann::json& m)
-        { return m.value("op", "") == "turn" && m.value("turn", -1) == 0; };
-        ASSERT_TRUE(RunUntil(
-            {&a, &b}, [&]
-            { return relay.Delivered("alpha", isTurnZero) + relay.Delivered("bravo", isTurnZero) == 2; }));
-
-        relay.Swallow(c.toService, c.toDevice);
-        ZKPvpPacket_Command move;
-        move.Type = ZKPvpCommandType::SwapSuccess;
-        move.ActorID = 1;
-        move.BoardCrc = 4321;
-        move.X1 = 2;
-        move.Y1 = 3;
-        move.X2 = 3;
-        move.Y2 = 3;
+        QuietPlay play;
+        ASSERT_TRUE(play.Start());
+        ZKRoomClient& a = play.a;
+        ZKRoomClient& b = play.b;
+        play.relay.Swallow(c.toService, c.toDevice);
+        const ZKPvpPacket_Command move = QuietPlay::Move();
         ASSERT_TRUE(a.SendInputCommand(move).ok());
-        // Frames of both devices on the test's clock; every quarter second
-        // (far below the 5 s of silence that lose a link) the links catch up.
-        const auto pass = [&](int seconds)
-        {
-            const auto frame =
-                std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<float>(Frame));
-            for (int n = 1; n <= seconds * 60; ++n)
-            {
-                clock.Advance(frame);
-                a.UpdateNetworkState(Frame);
-                b.UpdateNetworkState(Frame);
-                if (n % 15 == 0 && !relay.Settle(
-                                       [&]
-                                       {
-                                           a.UpdateNetworkState(0.0f);
-                                           b.UpdateNetworkState(0.0f);
-                                       }))
-                    return false;
-            }
-            return true;
-        };
-        ASSERT_TRUE(pass(9)) << "the links kept up with the clock";
+        ASSERT_TRUE(play.Pass(9)) << "the links kept up with the clock";
         ASSERT_TRUE(RunUntil({&a, &b}, [&] { return a.IsMeNotInRoom() && b.IsMeNotInRoom(); }))
             << "both ends called the links lost";
         // Back; the links made while it was quiet are found silent too.
-        relay.Restore();
-        ASSERT_TRUE(pass(6)) << "the links kept up with the clock";
+        play.relay.Restore();
+        ASSERT_TRUE(play.Pass(6)) << "the links kept up with the clock";
         ASSERT_TRUE(RunUntil({&a, &b}, [&] { return b.CommandOf(0).has_value(); })) << "the move reached b";
         const ZKPvpPacket_Command got = *b.CommandOf(0);
         EXPECT_EQ(got.ActorID, 1);
@@ -708,16 +739,84 @@ TEST(RoomClient, AMoveMadeAsTheNetworkGoesQuietReachesTheOtherDeviceOnce)
         ASSERT_TRUE(RunUntil({&a, &b},
                              [&]
                              {
-                                 return relay.Delivered("alpha",
-                                                        [](const nlohmann::json& m) {
-                                                            return m.value("op", "") == "turn" &&
-                                                                   m.value("turn", -1) == 1;
-                                                        }) > 0;
+                                 return play.relay.Delivered("alpha",
+                                                             [](const nlohmann::json& m) {
+                                                                 return m.value("op", "") == "turn" &&
+                                                                        m.value("turn", -1) == 1;
+                                                             }) > 0;
                              }));
-        EXPECT_EQ(relay.Delivered("alpha", [](const nlohmann::json& m) { return IsCommandOfTurn(m, 0); }), 1);
+        EXPECT_EQ(
+            play.relay.Delivered("alpha", [](const nlohmann::json& m) { return IsCommandOfTurn(m, 0); }), 1);
         EXPECT_FALSE(a.GetIsDraw()) << a.LastRefusal();
         EXPECT_FALSE(b.GetIsDraw()) << b.LastRefusal();
     }
+}
+
+// A move made while the device is away from the room runs nowhere until the
+// room has it: back within its place, the room takes it and both devices run
+// it; away longer than the place, the room lets the player go and neither
+// device ever runs it, so both transcripts still agree and the match ends
+// for both as the absence decides.
+TEST(RoomClient, AMoveMadeWhileAwayRunsOnlyOnceTheRoomHasIt)
+{
+    struct Case
+    {
+        float away;
+        bool taken;
+    };
+    const Case cases[] = {{3.0f, true}, {40.0f, false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.away);
+        QuietPlay play;
+        ASSERT_TRUE(play.Start());
+        ZKRoomClient& a = play.a;
+        ZKRoomClient& b = play.b;
+        a.DropConnectionFor(c.away);
+        ASSERT_TRUE(RunUntil({&a, &b}, [&] { return a.IsMeNotInRoom(); }));
+        ASSERT_TRUE(a.SendInputCommand(QuietPlay::Move()).ok()) << "the move waits for the rejoin";
+        EXPECT_FALSE(a.GetCurrCommand()) << "not run while the room does not have it";
+        EXPECT_FALSE(a.SendInputCommand(QuietPlay::Move()).ok()) << "one move a turn, waiting or not";
+        ASSERT_TRUE(play.Pass(static_cast<int>(c.away) + 3)) << "the links kept up with the clock";
+        if (c.taken)
+        {
+            ASSERT_TRUE(RunUntil({&a, &b}, [&] { return a.GetCurrCommand() && b.CommandOf(0); }))
+                << "taken by the room, it runs on both";
+            EXPECT_EQ(a.GetCurrCommand()->BoardCrc, b.CommandOf(0)->BoardCrc);
+            EXPECT_FALSE(a.GetIsDraw()) << a.LastRefusal();
+            continue;
+        }
+        const auto isRejoin = [](const nlohmann::json& m) { return m.value("op", "") == "rejoin"; };
+        ASSERT_TRUE(RunUntil(
+            {&a, &b}, [&] { return b.IsRoomWithoutOther() && play.relay.Delivered("alpha", isRejoin) > 0; }))
+            << "the room let a go, and b won; a came back too late";
+        ASSERT_TRUE(play.Pass(1)) << "the room's answer reached a";
+        EXPECT_FALSE(a.GetCurrCommand()) << "a never runs the move";
+        EXPECT_FALSE(b.CommandOf(0)) << "b never got it";
+        EXPECT_EQ(a.GetMyRemainInactiveTimeSec(), 0) << "a lost on its time away";
+        EXPECT_EQ(
+            play.relay.Delivered("alpha", [](const nlohmann::json& m) { return IsCommandOfTurn(m, 0); }), 0);
+    }
+}
+
+// The device's frames stall while its link connects and the heartbeat runs
+// on: the hello still goes first, so the room keeps the link.
+TEST(RoomClient, AStalledFrameDoesNotLetAHeartbeatGoBeforeTheHello)
+{
+    Service s;
+    QuietRelay relay(s.port);
+    ZKRoomClientOptions options = ClientOptions(relay.Port());
+    options.Connection.HeartbeatInterval = 1ms;
+    auto network = std::make_shared<ZKRoomNetwork>();
+    ZKRoomClient a(network, options);
+    ASSERT_TRUE(a.Connect(s.Identity("alpha"), {0}, 7));
+    const auto isPing = [](const nlohmann::json& m) { return m.value("op", "") == "ping"; };
+    // No frame of a's runs here, as none would on a busy main thread.
+    ASSERT_TRUE(RunUntil({}, [&] { return relay.Delivered("alpha", isPing) >= 3; }))
+        << "the hello went out, and the heartbeat after it";
+    EXPECT_EQ(relay.Delivered("", [](const nlohmann::json&) { return true; }), 0)
+        << "nothing reached the room ahead of the hello";
+    ASSERT_TRUE(RunUntil({&a}, [&] { return !a.RoomName().empty(); })) << "the room kept the link";
 }
 
 TEST(PvpNetworkManager, TheRoomServerAddressIsTheFlagsElseTheSettingsAndNeedsAPort)
