@@ -14,7 +14,8 @@ class ZKUISound;
 class ZKFieldMainUI_LeftBarMail final : public engine::Component
 {
 public:
-    static constexpr uint32_t IncSoundID = 900203;
+    // The clear popup's gold tick (Common_GradePointAddSound01).
+    static constexpr uint32_t IncSoundID = 195587;
 
     engine::Handle<engine::ui::TweenScale> m_AddedTween;
     engine::Handle<engine::ui::TweenAlpha> m_SparkleTween;

@@ -3,6 +3,7 @@
 #include "ZKPopupManager.h"
 #include "ZKPopupServices.h"
 #include "ZKPopupText.h"
+#include "ZKPopup_IngameClearNew.h"
 #include "ZKPopup_IngameFailed.h"
 #include "ZKStringUtil.h"
 #include "ZKUISound.h"
@@ -21,18 +22,6 @@ namespace
 {
 using B = ZKHudBuild;
 using P = ZKPopupPvpResult;
-
-// The gold count's tick; the win fanfare is the clear popup's.
-constexpr uint32_t GoldTickSoundID = 900203;
-constexpr uint32_t WinSoundID = 901202;
-
-ZKUISound* CustomSound(engine::Object& root, uint32_t id)
-{
-    auto* sound = root.AddComponent<ZKUISound>();
-    sound->SetSoundID(id);
-    sound->SetTrigger(ZKUISoundTrigger::Custom);
-    return sound;
-}
 
 // A portrait without a picture of its own shows the side's face, as the
 // play's HUD does, rather than an empty frame.
@@ -62,9 +51,10 @@ engine::ui::Label* Card(engine::Object& panel, const char* name, float x, ZKPopu
 void BuildResult(engine::Object& root)
 {
     auto* popup = root.AddComponent<P>();
-    popup->m_Sound = CustomSound(root, WinSoundID);
-    popup->m_SoundLose = CustomSound(root, ZKPopup_IngameFailed::FailedSoundID);
-    popup->m_GoldIncSound = CustomSound(root, GoldTickSoundID);
+    // The clear and failed popups' fanfares, and the clear popup's gold tick.
+    popup->m_Sound = ZKPopupBuild::CustomSound(root, ZKPopup_IngameClearNew::SoundID);
+    popup->m_SoundLose = ZKPopupBuild::CustomSound(root, ZKPopup_IngameFailed::FailedSoundID);
+    popup->m_GoldIncSound = ZKPopupBuild::CustomSound(root, ZKPopup_IngameClearNew::GoldIncSoundID);
     engine::Object& panel = ZKPopupBuild::Panel(root, {640, 860});
     auto* win = ZKPopupBuild::Caption(panel, "Label_Win", 60, {560, 80}, {0, 350, 0},
                                       ZKPopupText::Get(P::WinTextId, "Victory"));

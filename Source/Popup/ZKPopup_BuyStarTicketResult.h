@@ -31,8 +31,8 @@ public:
         static constexpr uint32_t Body = 902411;
         static constexpr uint32_t Ok = 902412;
     };
-    // The clear popup's fanfare.
-    static constexpr uint32_t SoundID = 901202;
+    // The clear popup's fanfare (Common_WinMessage).
+    static constexpr uint32_t SoundID = 23043;
 
     engine::Handle<ZKUISound> m_Sound;
 

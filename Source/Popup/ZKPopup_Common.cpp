@@ -26,7 +26,9 @@ void Build(engine::Object& root)
     engine::Object* yesNo = PB::B::Child(panel, "Group_YesNo", {}, false);
     engine::Object* yes = PB::TextButton(*yesNo, "Button_Yes", "UI_Button_Green", {-130, -150, 0},
                                          ZKPopupText::Get(900305, "Yes"), PB::On(popup, &P::OnClickYes));
-    popup->m_YesButtonSound = yes->AddComponent<ZKUISound>();
+    auto* click = yes->AddComponent<ZKUISound>();
+    click->SetSoundID(P::YesButtonSoundID);
+    popup->m_YesButtonSound = click;
     PB::TextButton(*yesNo, "Button_No", "UI_Button_Red", {130, -150, 0}, ZKPopupText::Get(900306, "No"),
                    PB::On(popup, &P::OnClickNo));
     popup->m_ButtonGroupContainer = {confirm, yesNo};

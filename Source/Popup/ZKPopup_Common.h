@@ -36,6 +36,8 @@ class ZKPopup_Common final : public ZKPopupObject
 public:
     static constexpr const char* TemplatePath = "Prefab/UI/Popup/UIPopup_Common";
     static void RegisterTemplate(engine::TemplateLibrary& library);
+    // The yes button's click (the sound table's Click).
+    static constexpr uint32_t YesButtonSoundID = 9101;
 
     // The confirm layout's button: confirms once the popup is ready.
     void OnClick_Close();

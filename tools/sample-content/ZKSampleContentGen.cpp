@@ -807,6 +807,8 @@ constexpr uint32_t DropCompensation = 3005;
 constexpr uint32_t SoundLobby = 9001;
 constexpr uint32_t SoundIngame = 9002;
 constexpr uint32_t SoundPvp = 9003;
+// The developer test scene's music (ZKTestSceneFramework::MusicSoundID).
+constexpr uint32_t SoundTestScene = 1538;
 constexpr uint32_t SoundClick = 9101;
 constexpr uint32_t SoundMatch = 9102;
 // The ladder game's bird, a chirp at every hop (ZKPopup_LadderGame::BirdSoundID).
@@ -1609,6 +1611,7 @@ struct Builder
             {SoundLobby, "Lobby", ZKSoundType::BGM, "Sound/BGM/Lobby", 0.8f, true},
             {SoundIngame, "Ingame", ZKSoundType::BGM, "Sound/BGM/Ingame", 0.8f, true},
             {SoundPvp, "Pvp", ZKSoundType::BGM, "Sound/BGM/Pvp", 0.8f, true},
+            {SoundTestScene, "TestScene", ZKSoundType::BGM, "Sound/BGM/TestScene", 0.8f, true},
             {SoundClick, "Click", ZKSoundType::UI, "Sound/UI/Click", 1.0f, false},
             {SoundMatch, "Match", ZKSoundType::Effect, "Sound/Effect/Match", 1.0f, false},
             {SoundLadderBird, "Ladder_BirdHop", ZKSoundType::UI, "Sound/UI/LadderBirdHop", 0.8f, false}};
