@@ -2,26 +2,30 @@
 
 #include "ZKAlbumData.h"
 #include "ZKAlbumServices.h"
+#include "ZKAnalytics.h"
+#include "ZKAppEnvironment.h"
 #include "ZKAvatarServices.h"
-#include "ZKCollectionData.h"
-#include "ZKItemData.h"
-#include "ZKPopup_AvatarPreview.h"
-#include "ZKPopup_Closet.h"
-#include "ZKShopData.h"
 #include "ZKCharacterBoot.h"
 #include "ZKCharacterRenderManager.h"
+#include "ZKCollectionData.h"
 #include "ZKContentsRules.h"
 #include "ZKInputLocker.h"
+#include "ZKItemData.h"
 #include "ZKLocalDataManager.h"
 #include "ZKLocalDataQuery.h"
-#include "ZKSingleton.h"
+#include "ZKMessageSender.h"
 #include "ZKPopupOpener.h"
 #include "ZKPopup_AlbumDecoComplete.h"
+#include "ZKPopup_AvatarPreview.h"
+#include "ZKPopup_Closet.h"
 #include "ZKRequestSender.h"
 #include "ZKSNSState.h"
 #include "ZKScreenShot.h"
+#include "ZKShopData.h"
+#include "ZKSingleton.h"
 #include "ZKTagCategoryInstance.h"
 #include "ZKUIGoodsInfo.h"
+#include "ZKUIMessages.h"
 #include "ZKUserAlbumState.h"
 #include "ZKUserDataRegistry.h"
 
@@ -59,6 +63,8 @@ std::shared_ptr<engine::Texture> Capture()
     if (!taken)
     {
         engine::Log::Warning("Album: the photo was not taken");
+        ZKAnalytics::LogEvent("dev_CaptureException", {{"Version", ZKAppEnvironment::GetAppVersion()},
+                                                       {"Message", taken.error().message}});
         return nullptr;
     }
     return std::make_shared<engine::Texture2D>(std::move(taken).value());
@@ -72,7 +78,8 @@ void ZKAlbumBoot::Register(Sources sources)
     s.FindAlbum = [](uint32_t uid) -> ZKAlbumItemState*
     {
         ZKUserDataRegistry* registry = Registry();
-        auto* albums = registry ? registry->GetModule<ZKUserAlbumState>(ZKUserDataSlot::AlbumCollection) : nullptr;
+        auto* albums =
+            registry ? registry->GetModule<ZKUserAlbumState>(ZKUserDataSlot::AlbumCollection) : nullptr;
         return albums ? albums->FindAlbum(uid) : nullptr;
     };
     // The owned pieces live in the save; the module the scene draws from is
@@ -80,7 +87,8 @@ void ZKAlbumBoot::Register(Sources sources)
     s.SyncAlbums = []
     {
         ZKUserDataRegistry* registry = Registry();
-        auto* albums = registry ? registry->GetModule<ZKUserAlbumState>(ZKUserDataSlot::AlbumCollection) : nullptr;
+        auto* albums =
+            registry ? registry->GetModule<ZKUserAlbumState>(ZKUserDataSlot::AlbumCollection) : nullptr;
         ZKLocalDataManager* saves = ZKSingleton<ZKLocalDataManager>::Instance();
         if (!albums || !saves)
             return;
@@ -95,7 +103,8 @@ void ZKAlbumBoot::Register(Sources sources)
     {
         std::vector<ZKAlbumItemState*> out;
         ZKUserDataRegistry* registry = Registry();
-        auto* albums = registry ? registry->GetModule<ZKUserAlbumState>(ZKUserDataSlot::AlbumCollection) : nullptr;
+        auto* albums =
+            registry ? registry->GetModule<ZKUserAlbumState>(ZKUserDataSlot::AlbumCollection) : nullptr;
         for (int32_t i = 0; albums && i < albums->GetCount(); ++i)
             out.push_back(albums->GetAlbumAt(i));
         return out;
@@ -130,8 +139,10 @@ void ZKAlbumBoot::Register(Sources sources)
     };
     s.BuyDeco = [](uint32_t album, uint32_t deco, const ZKRequestCallback& cb)
     { ZKRequestSender::BuyAlbumDeco(album, deco, cb); };
-    s.ChangeAlbum = [](uint32_t album, const ZKRequestCallback& cb) { ZKRequestSender::ChangeAlbum(album, cb); };
-    s.OpenNoStar = [](ZKAlbumServices::Action onPlay) { ZKPopupOpener::OpenDecorateNoStar(std::move(onPlay)); };
+    s.ChangeAlbum = [](uint32_t album, const ZKRequestCallback& cb)
+    { ZKRequestSender::ChangeAlbum(album, cb); };
+    s.OpenNoStar = [](ZKAlbumServices::Action onPlay)
+    { ZKPopupOpener::OpenDecorateNoStar(std::move(onPlay)); };
     s.OpenDecoComplete = [](const std::vector<ZKRewardEntry>& rewards, ZKAlbumServices::Action done)
     {
         auto args = std::make_shared<ZKAlbumDecoCompleteArgs>();
@@ -186,6 +197,16 @@ void ZKAlbumBoot::Register(Sources sources)
     };
     s.StarsChanged = [] { ZKUIGoodsInfo::UpdateDecoStarUIValues(); };
     s.DressCharacter = [] { ZKCharacterBoot::DressFromSave(); };
+    // The last star spent: the tutorial shows the way out of the album.
+    s.NoStarsLeft = []
+    {
+        auto message = std::make_shared<ZKStartUITutorialMessage>();
+        message->Trigger = ZKTutorialStartConditionType::AlbumExitButtonTutorial;
+        ZKMessageSender::SendAndFlush(message);
+    };
+    // The completion rewards fly from their pictures into the goods bar.
+    ZKPopup_AlbumDecoComplete::FlyGoods = [](uint32_t item, int32_t count, engine::Vector3 from)
+    { ZKUIGoodsInfo::PlayGoodsDirect(item, count, from, nullptr); };
     RegisterAvatarServices();
     s.SmileCharacter = []
     {
@@ -330,6 +351,7 @@ void RegisterAvatarServices()
 void ZKAlbumBoot::Unregister()
 {
     s_sources = {};
+    ZKPopup_AlbumDecoComplete::FlyGoods = nullptr;
     ZKAlbumServices::Reset();
     ZKAvatarServices::Reset();
 }

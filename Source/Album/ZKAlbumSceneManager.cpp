@@ -9,10 +9,13 @@
 #include "ZKCharacterBoot.h"
 #include "ZKGameConstants.h"
 #include "ZKHudBuild.h"
+#include "ZKInputHelper.h"
+#include "ZKPopupBuild.h"
 #include "ZKPopupText.h"
 #include "ZKShopRecords.h"
 #include "ZKTagCategoryInstance.h"
 #include "ZKUIHelper.h"
+#include "ZKUISound.h"
 #include "ZKUserAlbumState.h"
 
 #include "engine/Log.h"
@@ -54,7 +57,9 @@ class BackdropInput final : public engine::Component, public engine::ui::Pointer
 {
 public:
     engine::Handle<ZKAlbumSceneManager> manager;
+    engine::Vector3 pressedAt{};
 
+    void OnPressAt(engine::Vector3 worldPoint) override { pressedAt = worldPoint; }
     void OnDrag(engine::Vector2 delta) override
     {
         if (M* m = manager.Get(); m && m->IsDragEnabled())
@@ -63,7 +68,7 @@ public:
     void OnClick() override
     {
         if (M* m = manager.Get())
-            m->OnClickDragObject();
+            m->OnClickDragObject(pressedAt);
     }
     void OnScroll(float delta) override
     {
@@ -100,7 +105,8 @@ ZKAlbumSceneManager* ZKAlbumSceneManager::Create(engine::Object& parent)
     engine::ui::Sprite* floor = B::AddSprite(*backdrop, "BG_Floor", B::CommonAtlas, "UI_Panel",
                                              {BackdropSize.x, 420}, {0, -430, 0}, 2);
     floor->SetColor({0.84f, 0.66f, 0.50f, 1});
-    B::AddSprite(*backdrop, "BG_Skirting", B::CommonAtlas, "UI_Bar_BG", {BackdropSize.x, 18}, {0, -220, 0}, 3);
+    B::AddSprite(*backdrop, "BG_Skirting", B::CommonAtlas, "UI_Bar_BG", {BackdropSize.x, 18}, {0, -220, 0},
+                 3);
     m->m_DecoParent = B::Child(*backdrop, "DecoParent");
     engine::Object* place = B::Child(*backdrop, "CharacterPosition");
     m->_trCharacterPosition = place;
@@ -118,10 +124,14 @@ ZKAlbumSceneManager* ZKAlbumSceneManager::Create(engine::Object& parent)
     engine::Object* star = B::Child(*overlay, "StarFlight", {}, false);
     B::AddSprite(*star, "Icon_Star", B::CommonAtlas, "Icon_Star", {64, 64}, {}, 250);
     m->m_StarFlight = star;
+    m->m_DecoMakeSoundPlayer = ZKPopupBuild::CustomSound(*root, DecoMakeSoundID);
+    for (size_t i = 0; i < DecoTouchSoundIDs.size(); ++i)
+        m->m_DecoTouchSounds[i] = ZKPopupBuild::CustomSound(*root, DecoTouchSoundIDs[i]);
     // The capture frame: the room framed, a shutter and a way out.
     engine::Object* frame = B::Child(*overlay, "ScreenShot", {}, false);
     m->m_CaptureFrame = frame;
-    engine::ui::Sprite* border = B::AddSprite(*frame, "Frame", B::CommonAtlas, "UI_Frame", {700, 900}, {0, 60, 0}, 240);
+    engine::ui::Sprite* border =
+        B::AddSprite(*frame, "Frame", B::CommonAtlas, "UI_Frame", {700, 900}, {0, 60, 0}, 240);
     border->SetColor({1, 1, 1, 0.9f});
     const engine::Handle<M> self(m);
     B::AddTextButton(*frame, "Button_Capture", "UI_Button_Green", {260, 90}, {0, -470, 0},
@@ -146,7 +156,8 @@ bool ZKAlbumSceneManager::Initialize()
     m_pinchHoldFrames = 0;
     if (ZKAlbumUICharacterBalloon* balloon = m_CharacterBalloon.Get())
         balloon->Initialize();
-    ZKUIHelper::SetActive(m_AlbumChangeDirect.Get() ? &m_AlbumChangeDirect.Get()->GetObject() : nullptr, false);
+    ZKUIHelper::SetActive(m_AlbumChangeDirect.Get() ? &m_AlbumChangeDirect.Get()->GetObject() : nullptr,
+                          false);
     ZKUIHelper::SetActive(m_CaptureFrame.Get(), false);
     if (ZKAlbumChangeDirect* change = m_AlbumChangeDirect.Get())
         change->m_AnimationClipLength = 0.8f;
@@ -155,6 +166,8 @@ bool ZKAlbumSceneManager::Initialize()
 
 void ZKAlbumSceneManager::OnDestroy()
 {
+    if (ZKInputHelper* input = ZKInputHelper::Instance())
+        input->Remove(this);
     if (s_instance.Get() == this)
         s_instance = {};
 }
@@ -369,7 +382,8 @@ void ZKAlbumSceneManager::ApplyAlbumLayout(const ZKAlbumData& row, bool ingame)
         const float height = 1280;
         const float t = std::clamp((height - 1280.0f) / (2000.0f - 1280.0f), 0.0f, 1.0f);
         backdrop->GetTransform().SetLocalPosition(
-            {row.AlbumPosXIngame, row.AlbumPosYIngame + t * (row.AlbumPosYIngame_MaxHeight - row.AlbumPosYIngame), 0});
+            {row.AlbumPosXIngame,
+             row.AlbumPosYIngame + t * (row.AlbumPosYIngame_MaxHeight - row.AlbumPosYIngame), 0});
         const float z = row.AlbumScaleIngame;
         scale->GetTransform().SetLocalScale({z, z, z});
         return;
@@ -448,8 +462,9 @@ void ZKAlbumSceneManager::ChangeSize(bool zoomIn, float amount, engine::Vector3 
     if (!backdrop || !scale)
         return;
     const float before = GetZoom();
-    const float zoom = std::min(MaxZoom, std::max(MinZoom, before + (zoomIn ? 1.0f : -1.0f) *
-                                                                      m_FieldKitchenZoomInOutFactor * amount * 0.05f));
+    const float zoom =
+        std::min(MaxZoom, std::max(MinZoom, before + (zoomIn ? 1.0f : -1.0f) * m_FieldKitchenZoomInOutFactor *
+                                                         amount * 0.05f));
     // The room's point under the centre stays under it.
     const float c = centre.x - scale->GetTransform().GetPosition().x;
     const float u = c / before - GetBackdropX();
@@ -607,7 +622,8 @@ void ZKAlbumSceneManager::ShowSaleInfoForDeco(uint32_t decoUID)
         return;
     }
     for (const auto& handle : m_decos)
-        if (ZKAlbumUIDecorateObject* deco = handle.Get(); deco && deco->DecoState() == ZKAlbumDecoState::ReadyForSale)
+        if (ZKAlbumUIDecorateObject* deco = handle.Get();
+            deco && deco->DecoState() == ZKAlbumDecoState::ReadyForSale)
         {
             deco->PlayHideSaleButtonAnim();
             if (deco != chosen)
@@ -616,8 +632,9 @@ void ZKAlbumSceneManager::ShowSaleInfoForDeco(uint32_t decoUID)
     const float z = GetZoom() * m_StaticScale;
     const engine::Vector2 size = chosen->GetDecoSize();
     const engine::Vector3 centre = chosen->GetDecoLocalCenter();
-    panel->Show(chosen->GetAlbumID(), decoUID, chosen->GetPrice(), chosen->GetDisplayName(), chosen->GetWorldPos(),
-                {centre.x * z, centre.y * z, centre.z * z}, {size.x * z, size.y * z}, stars);
+    panel->Show(chosen->GetAlbumID(), decoUID, chosen->GetPrice(), chosen->GetDisplayName(),
+                chosen->GetWorldPos(), {centre.x * z, centre.y * z, centre.z * z}, {size.x * z, size.y * z},
+                stars);
 }
 
 void ZKAlbumSceneManager::HideSaleInfoButton()
@@ -668,7 +685,8 @@ void ZKAlbumSceneManager::OnSaleInfoBuy(uint32_t albumUID, uint32_t decoUID)
 
 void ZKAlbumSceneManager::OnBuyAlbumDecoResponse(const ZKRequestRecordPtr& response)
 {
-    const auto* bought = response && response->IsSuccess ? ZKRecordAs<ZKBuyAlbumDecoResponse>(response.get()) : nullptr;
+    const auto* bought =
+        response && response->IsSuccess ? ZKRecordAs<ZKBuyAlbumDecoResponse>(response.get()) : nullptr;
     if (!bought)
     {
         HideSaleInfoButton();
@@ -683,7 +701,8 @@ void ZKAlbumSceneManager::OnBuyAlbumDecoResponse(const ZKRequestRecordPtr& respo
     result.nextAlbumUID = bought->NextAlbumUID;
     result.complete = bought->IsAlbumComplete && bought->Reward != nullptr;
     if (result.complete)
-        result.rewards = ZKRewardLogic::GetRewardEntryList(bought->Reward.get(), false, ZKGameConstants::Table);
+        result.rewards =
+            ZKRewardLogic::GetRewardEntryList(bought->Reward.get(), false, ZKGameConstants::Table);
     StartRoutine(PlayDecoBuySuccess(std::move(result)));
 }
 
@@ -731,7 +750,8 @@ engine::Routine ZKAlbumSceneManager::FlyOwnStar(engine::Vector3 target)
         t = std::min(1.0f, t + GetObject().GetWorld().GetClock().GetUnscaledDeltaTime() / StarFlightSeconds);
         // Eased in, so the star speeds up onto the piece.
         const float k = t * t;
-        star->GetTransform().SetPosition({from.x + (target.x - from.x) * k, from.y + (target.y - from.y) * k, 0});
+        star->GetTransform().SetPosition(
+            {from.x + (target.x - from.x) * k, from.y + (target.y - from.y) * k, 0});
         co_await engine::EndOfFrame{};
     }
     star->SetActive(false);
@@ -744,6 +764,7 @@ engine::Routine ZKAlbumSceneManager::OpenDecoDirect(uint32_t decoUID)
     co_await engine::EndOfFrame{};
     const ZKAlbumServices& s = ZKAlbumServices::Get();
     std::string line;
+    m_makeSounds += ZKPopupBuild::PlaySound(m_DecoMakeSoundPlayer.Get());
     if (ZKAlbumUIDecorateObject* deco = GetUIDecoObjectByID(decoUID))
     {
         deco->PlayDecoOpenDirect();
@@ -767,8 +788,8 @@ void ZKAlbumSceneManager::PlayNextAlbumOpenDirect(uint32_t albumUID, std::vector
     StartRoutine(NextAlbumOpenDirect(albumUID, std::move(rewards), nextAlbumUID));
 }
 
-engine::Routine ZKAlbumSceneManager::NextAlbumOpenDirect(uint32_t albumUID, std::vector<ZKRewardEntry> rewards,
-                                                         uint32_t next)
+engine::Routine ZKAlbumSceneManager::NextAlbumOpenDirect(uint32_t albumUID,
+                                                         std::vector<ZKRewardEntry> rewards, uint32_t next)
 {
     ++m_sequences;
     const ZKAlbumServices& s = ZKAlbumServices::Get();
@@ -956,10 +977,14 @@ void ZKAlbumSceneManager::PlayScreenShot(std::function<void(std::shared_ptr<engi
     StartRoutine(ScreenShotRoutine(std::move(callback)));
 }
 
-engine::Routine ZKAlbumSceneManager::ScreenShotRoutine(std::function<void(std::shared_ptr<engine::Texture>)> callback)
+engine::Routine
+ZKAlbumSceneManager::ScreenShotRoutine(std::function<void(std::shared_ptr<engine::Texture>)> callback)
 {
     auto holder = std::make_shared<std::pair<std::shared_ptr<engine::Texture>, bool>>();
     m_captureCallback = nullptr;
+    ZKInputHelper* input = ZKInputHelper::Instance();
+    if (input)
+        input->AddLast(this);
     ZKUIHelper::SetActive(m_CaptureFrame.Get(), true);
     m_captureCallback = [holder](std::shared_ptr<engine::Texture> texture)
     {
@@ -971,6 +996,9 @@ engine::Routine ZKAlbumSceneManager::ScreenShotRoutine(std::function<void(std::s
     co_await engine::EndOfFrame{};
     m_captureCallback = nullptr;
     ZKUIHelper::SetActive(m_CaptureFrame.Get(), false);
+    // The chain may have gone with the scene while we waited.
+    if (ZKInputHelper* now = ZKInputHelper::Instance(); now && now == input)
+        now->Remove(this);
     if (callback)
         callback(holder->first);
 }
@@ -996,10 +1024,11 @@ void ZKAlbumSceneManager::OnClickCapture()
     EndScreenCapture(capture ? capture() : nullptr);
 }
 
-void ZKAlbumSceneManager::OnClickDragObject()
+void ZKAlbumSceneManager::OnClickDragObject(engine::Vector3 at)
 {
     if (!IsScreenCaptureMode())
     {
+        PlayTouchedDecoSound(at);
         if (ZKAlbumUISaleInfoButton* panel = m_SaleInfoButton.Get())
             panel->OnOutsideTouch(&GetObject(), Run(ZKAlbumServices::Get().IsInputLocked));
         return;
@@ -1014,6 +1043,37 @@ bool ZKAlbumSceneManager::OnBackKeyWhileCapturing()
     if (IsScreenCaptureMode())
         EndScreenCapture(nullptr);
     return true;
+}
+
+bool ZKAlbumSceneManager::OnInputEvent(ZKInputEventType event)
+{
+    if (event == ZKInputEventType::Escape)
+        return OnBackKeyWhileCapturing();
+    return true;
+}
+
+void ZKAlbumSceneManager::PlayTouchedDecoSound(engine::Vector3 at)
+{
+    const double now = GetObject().GetWorld().GetClock().GetRealtimeSinceStartup();
+    if (now < m_nextDecoSoundTime)
+        return;
+    const float zoom = GetZoom();
+    for (const auto& handle : m_decos)
+    {
+        const ZKAlbumUIDecorateObject* deco = handle.Get();
+        if (!deco || deco->DecoState() != ZKAlbumDecoState::Open || !deco->GetObject().IsActiveInHierarchy())
+            continue;
+        const engine::Vector3 centre = deco->GetWorldPos();
+        const engine::Vector2 half{deco->GetDecoSize().x * zoom / 2, deco->GetDecoSize().y * zoom / 2};
+        if (std::abs(at.x - centre.x) > half.x || std::abs(at.y - centre.y) > half.y)
+            continue;
+        // A small generator of our own: the board's random stream is not touched.
+        m_touchSoundSeed = m_touchSoundSeed * 1103515245u + 12345u;
+        const size_t pick = (m_touchSoundSeed >> 16) % m_DecoTouchSounds.size();
+        m_touchSounds += ZKPopupBuild::PlaySound(m_DecoTouchSounds[pick].Get());
+        m_nextDecoSoundTime = now + m_DecoSoundDelayTime;
+        return;
+    }
 }
 
 engine::Vector3 ZKAlbumSceneManager::GetCharacterBalloonTransform() const
