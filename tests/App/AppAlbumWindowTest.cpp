@@ -314,7 +314,7 @@ TEST_F(AppAlbumWindow, StarsOfAClearedStageDecorateTheAlbumUntilItIsCompleteAndA
     auto* view = tab->FindChild("UIFieldContents_Character");
     ASSERT_TRUE(view && view->IsActiveInHierarchy()) << "the guitar tab shows its strip";
     Shoot("8-guitar-tab");
-    ClickObject(*view->FindChild("Button_Closet"));
+    ClickObject(*view->FindChild("Subject/Button_Closet"));
     auto* closet = ZKPopupOpener::GetPopup<ZKPopup_Closet>(ZKPopupType::Closet);
     ASSERT_TRUE(RunUntil([&] {
         closet = ZKPopupOpener::GetPopup<ZKPopup_Closet>(ZKPopupType::Closet);
