@@ -23,8 +23,11 @@
 #include "ZKPopup_IngameClearNew.h"
 #include "ZKUICharacterInventoryItemList.h"
 #include "ZKUICharacterInventoryItemObject.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "ZKUIFieldMain.h"
+#include "ZKUIGoodsInfo.h"
+#include "ZKUIUtilText.h"
 #include "ZKUIRoot.h"
 #include "ZKUserAlbumState.h"
 
@@ -223,6 +226,11 @@ TEST_F(AppAlbumWindow, StarsOfAClearedStageDecorateTheAlbumUntilItIsCompleteAndA
     Tab(ZKFieldContentsType::Deco);
     ASSERT_TRUE(scene->IsEditMode()) << "the decoration tab is decoration mode";
     Wait(30);
+    // The goods bar shows the free stars, and only them.
+    ZKUIGoodsInfo* bar = ZKUIGoodsInfo::Get();
+    ASSERT_TRUE(bar && bar->m_DecoStarLabel.Get());
+    EXPECT_EQ(bar->GetGoodsInfoType(), ZKGoodsInfoType::ShowOnlyStar);
+    EXPECT_EQ(bar->m_DecoStarLabel->GetText(), ZKUIUtilText::FormatThousands(ZKContentsRules::GetFreeDecoStarCount()));
     Shoot("2-deco-mode");
     ASSERT_FALSE(scene->GetDecoObjects().empty()) << "the room holds the album's pieces";
 
