@@ -2,6 +2,8 @@
 
 #include "ZKAlbumData.h"
 #include "ZKAlbumServices.h"
+#include "ZKAnalytics.h"
+#include "ZKAppEnvironment.h"
 #include "ZKAvatarServices.h"
 #include "ZKCharacterBoot.h"
 #include "ZKCharacterRenderManager.h"
@@ -11,6 +13,7 @@
 #include "ZKItemData.h"
 #include "ZKLocalDataManager.h"
 #include "ZKLocalDataQuery.h"
+#include "ZKMessageSender.h"
 #include "ZKPopupOpener.h"
 #include "ZKPopup_AlbumDecoComplete.h"
 #include "ZKPopup_AvatarPreview.h"
@@ -22,6 +25,7 @@
 #include "ZKSingleton.h"
 #include "ZKTagCategoryInstance.h"
 #include "ZKUIGoodsInfo.h"
+#include "ZKUIMessages.h"
 #include "ZKUserAlbumState.h"
 #include "ZKUserDataRegistry.h"
 
@@ -59,6 +63,8 @@ std::shared_ptr<engine::Texture> Capture()
     if (!taken)
     {
         engine::Log::Warning("Album: the photo was not taken");
+        ZKAnalytics::LogEvent("dev_CaptureException", {{"Version", ZKAppEnvironment::GetAppVersion()},
+                                                       {"Message", taken.error().message}});
         return nullptr;
     }
     return std::make_shared<engine::Texture2D>(std::move(taken).value());
@@ -191,6 +197,16 @@ void ZKAlbumBoot::Register(Sources sources)
     };
     s.StarsChanged = [] { ZKUIGoodsInfo::UpdateDecoStarUIValues(); };
     s.DressCharacter = [] { ZKCharacterBoot::DressFromSave(); };
+    // The last star spent: the tutorial shows the way out of the album.
+    s.NoStarsLeft = []
+    {
+        auto message = std::make_shared<ZKStartUITutorialMessage>();
+        message->Trigger = ZKTutorialStartConditionType::AlbumExitButtonTutorial;
+        ZKMessageSender::SendAndFlush(message);
+    };
+    // The completion rewards fly from their pictures into the goods bar.
+    ZKPopup_AlbumDecoComplete::FlyGoods = [](uint32_t item, int32_t count, engine::Vector3 from)
+    { ZKUIGoodsInfo::PlayGoodsDirect(item, count, from, nullptr); };
     RegisterAvatarServices();
     s.SmileCharacter = []
     {
@@ -347,6 +363,7 @@ void RegisterAvatarServices()
 void ZKAlbumBoot::Unregister()
 {
     s_sources = {};
+    ZKPopup_AlbumDecoComplete::FlyGoods = nullptr;
     ZKAlbumServices::Reset();
     ZKAvatarServices::Reset();
 }

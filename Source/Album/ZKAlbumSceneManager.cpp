@@ -10,10 +10,13 @@
 #include "ZKCharacterRenderManager.h"
 #include "ZKGameConstants.h"
 #include "ZKHudBuild.h"
+#include "ZKInputHelper.h"
+#include "ZKPopupBuild.h"
 #include "ZKPopupText.h"
 #include "ZKShopRecords.h"
 #include "ZKTagCategoryInstance.h"
 #include "ZKUIHelper.h"
+#include "ZKUISound.h"
 #include "ZKUserAlbumState.h"
 
 #include "engine/Log.h"
@@ -55,7 +58,9 @@ class BackdropInput final : public engine::Component, public engine::ui::Pointer
 {
 public:
     engine::Handle<ZKAlbumSceneManager> manager;
+    engine::Vector3 pressedAt{};
 
+    void OnPressAt(engine::Vector3 worldPoint) override { pressedAt = worldPoint; }
     void OnDrag(engine::Vector2 delta) override
     {
         if (M* m = manager.Get(); m && m->IsDragEnabled())
@@ -64,7 +69,7 @@ public:
     void OnClick() override
     {
         if (M* m = manager.Get())
-            m->OnClickDragObject();
+            m->OnClickDragObject(pressedAt);
     }
     void OnScroll(float delta) override
     {
@@ -120,6 +125,9 @@ ZKAlbumSceneManager* ZKAlbumSceneManager::Create(engine::Object& parent)
     engine::Object* star = B::Child(*overlay, "StarFlight", {}, false);
     B::AddSprite(*star, "Icon_Star", B::CommonAtlas, "Icon_Star", {64, 64}, {}, 250);
     m->m_StarFlight = star;
+    m->m_DecoMakeSoundPlayer = ZKPopupBuild::CustomSound(*root, DecoMakeSoundID);
+    for (size_t i = 0; i < DecoTouchSoundIDs.size(); ++i)
+        m->m_DecoTouchSounds[i] = ZKPopupBuild::CustomSound(*root, DecoTouchSoundIDs[i]);
     // The capture frame: the room framed, a shutter and a way out.
     engine::Object* frame = B::Child(*overlay, "ScreenShot", {}, false);
     m->m_CaptureFrame = frame;
@@ -159,6 +167,8 @@ bool ZKAlbumSceneManager::Initialize()
 
 void ZKAlbumSceneManager::OnDestroy()
 {
+    if (ZKInputHelper* input = ZKInputHelper::Instance())
+        input->Remove(this);
     if (s_instance.Get() == this)
         s_instance = {};
 }
@@ -758,6 +768,7 @@ engine::Routine ZKAlbumSceneManager::OpenDecoDirect(uint32_t decoUID)
     co_await engine::EndOfFrame{};
     const ZKAlbumServices& s = ZKAlbumServices::Get();
     std::string line;
+    m_makeSounds += ZKPopupBuild::PlaySound(m_DecoMakeSoundPlayer.Get());
     if (ZKAlbumUIDecorateObject* deco = GetUIDecoObjectByID(decoUID))
     {
         deco->PlayDecoOpenDirect();
@@ -975,6 +986,9 @@ ZKAlbumSceneManager::ScreenShotRoutine(std::function<void(std::shared_ptr<engine
 {
     auto holder = std::make_shared<std::pair<std::shared_ptr<engine::Texture>, bool>>();
     m_captureCallback = nullptr;
+    ZKInputHelper* input = ZKInputHelper::Instance();
+    if (input)
+        input->AddLast(this);
     ZKUIHelper::SetActive(m_CaptureFrame.Get(), true);
     m_captureCallback = [holder](std::shared_ptr<engine::Texture> texture)
     {
@@ -986,6 +1000,9 @@ ZKAlbumSceneManager::ScreenShotRoutine(std::function<void(std::shared_ptr<engine
     co_await engine::EndOfFrame{};
     m_captureCallback = nullptr;
     ZKUIHelper::SetActive(m_CaptureFrame.Get(), false);
+    // The chain may have gone with the scene while we waited.
+    if (ZKInputHelper* now = ZKInputHelper::Instance(); now && now == input)
+        now->Remove(this);
     if (callback)
         callback(holder->first);
 }
@@ -1011,10 +1028,11 @@ void ZKAlbumSceneManager::OnClickCapture()
     EndScreenCapture(capture ? capture() : nullptr);
 }
 
-void ZKAlbumSceneManager::OnClickDragObject()
+void ZKAlbumSceneManager::OnClickDragObject(engine::Vector3 at)
 {
     if (!IsScreenCaptureMode())
     {
+        PlayTouchedDecoSound(at);
         if (ZKAlbumUISaleInfoButton* panel = m_SaleInfoButton.Get())
             panel->OnOutsideTouch(&GetObject(), Run(ZKAlbumServices::Get().IsInputLocked));
         return;
@@ -1029,6 +1047,37 @@ bool ZKAlbumSceneManager::OnBackKeyWhileCapturing()
     if (IsScreenCaptureMode())
         EndScreenCapture(nullptr);
     return true;
+}
+
+bool ZKAlbumSceneManager::OnInputEvent(ZKInputEventType event)
+{
+    if (event == ZKInputEventType::Escape)
+        return OnBackKeyWhileCapturing();
+    return true;
+}
+
+void ZKAlbumSceneManager::PlayTouchedDecoSound(engine::Vector3 at)
+{
+    const double now = GetObject().GetWorld().GetClock().GetRealtimeSinceStartup();
+    if (now < m_nextDecoSoundTime)
+        return;
+    const float zoom = GetZoom();
+    for (const auto& handle : m_decos)
+    {
+        const ZKAlbumUIDecorateObject* deco = handle.Get();
+        if (!deco || deco->DecoState() != ZKAlbumDecoState::Open || !deco->GetObject().IsActiveInHierarchy())
+            continue;
+        const engine::Vector3 centre = deco->GetWorldPos();
+        const engine::Vector2 half{deco->GetDecoSize().x * zoom / 2, deco->GetDecoSize().y * zoom / 2};
+        if (std::abs(at.x - centre.x) > half.x || std::abs(at.y - centre.y) > half.y)
+            continue;
+        // A small generator of our own: the board's random stream is not touched.
+        m_touchSoundSeed = m_touchSoundSeed * 1103515245u + 12345u;
+        const size_t pick = (m_touchSoundSeed >> 16) % m_DecoTouchSounds.size();
+        m_touchSounds += ZKPopupBuild::PlaySound(m_DecoTouchSounds[pick].Get());
+        m_nextDecoSoundTime = now + m_DecoSoundDelayTime;
+        return;
+    }
 }
 
 engine::Vector3 ZKAlbumSceneManager::GetCharacterBalloonTransform() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZKInputEventHandler.h"
 #include "ZKRequestRecord.h"
 #include "ZKRewardLogic.h"
 
@@ -9,6 +10,7 @@
 #include "engine/Routine.h"
 #include "engine/Texture.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -54,7 +56,9 @@ enum class ZKAlbumPinchState : int32_t
 // photo for the feed and the move to the next album, and ends in decoration
 // mode again. The zoom and the pan are kept in the album's saved view. (In a
 // play, the HUD's ZKAlbumUIManager stands the heroine by the board instead.)
-class ZKAlbumSceneManager final : public engine::Component
+class ZKUISound;
+
+class ZKAlbumSceneManager final : public engine::Component, public ZKInputEventHandler
 {
 public:
     static constexpr float MinZoom = 0.73f;
@@ -68,6 +72,9 @@ public:
     // The stars leave from the goods bar's star counter at the top.
     static constexpr engine::Vector3 StarFlightStart{250, 590, 0};
     static constexpr float StarFlightSeconds = 0.5f;
+    // A piece made; a tap on a made piece plays one of the chimes.
+    static constexpr uint32_t DecoMakeSoundID = 261123;
+    static constexpr std::array<uint32_t, 3> DecoTouchSoundIDs{195587, 195843, 196099};
 
     // Two touches as the device reports them (screen pixels); `blocked`: a
     // finger lies on a widget other than the backdrop.
@@ -104,6 +111,8 @@ public:
     engine::Handle<ZKAlbumUISaleInfoButton> m_SaleInfoButton;
     engine::Handle<ZKAlbumUICharacterBalloon> m_CharacterBalloon;
     engine::Handle<ZKAlbumChangeDirect> m_AlbumChangeDirect;
+    engine::Handle<ZKUISound> m_DecoMakeSoundPlayer;
+    std::array<engine::Handle<ZKUISound>, DecoTouchSoundIDs.size()> m_DecoTouchSounds;
 
     // Where the device's touches come from; none: no multi-touch (a desktop).
     std::function<Touches()> TouchSource;
@@ -144,9 +153,15 @@ public:
     void ChangeSize(bool zoomIn, float amount, engine::Vector3 centre);
     // The backdrop panned by the drag (UI units), held within its bounds.
     void OnBackdropDragged(float dx);
-    void OnClickDragObject();
+    // `at`: where the tap landed, in world space.
+    void OnClickDragObject(engine::Vector3 at = {});
+    // A made piece under the point chimes, no sooner than m_DecoSoundDelayTime
+    // after the last chime.
+    void PlayTouchedDecoSound(engine::Vector3 at);
     void OnClickCapture();
     bool OnBackKeyWhileCapturing();
+    // The back key, heard only while the capture frame shows.
+    bool OnInputEvent(ZKInputEventType event) override;
     void FocusDeco(uint32_t decoUID);
     void OnDecoSaleButtonClick(uint32_t decoUID);
     void OnSaleInfoBuy(uint32_t albumUID, uint32_t decoUID);
@@ -163,6 +178,8 @@ public:
     // The pulse a decoration for sale follows in decoration mode.
     float GetItemAlpha() const { return m_itemAlpha; }
     bool IsRunningSequence() const { return m_sequences > 0; }
+    int DecoMakeSoundsPlayed() const { return m_makeSounds; }
+    int DecoTouchSoundsPlayed() const { return m_touchSounds; }
 
 protected:
     void Update() override;
@@ -220,6 +237,10 @@ private:
     float m_lastDistance = 0;
     float m_currDistance = 0;
     int m_pinchHoldFrames = 0;
+    double m_nextDecoSoundTime = 0;
+    uint32_t m_touchSoundSeed = 1;
+    int m_makeSounds = 0;
+    int m_touchSounds = 0;
     float m_itemAlpha = 1;
     float m_pulse = 0;
     int m_sequences = 0;

@@ -2,8 +2,10 @@
 
 #include "ZKAlbumServices.h"
 #include "ZKHudBuild.h"
+#include "ZKPopupBuild.h"
 #include "ZKTutorialFocusObject.h"
 #include "ZKUIHelper.h"
+#include "ZKUISound.h"
 
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -56,10 +58,11 @@ engine::ui::Sprite* PriceButton(engine::Object& parent, const std::string& name,
     engine::ui::Sprite* button = B::AddSprite(parent, name, B::CommonAtlas, sprite, size, {}, depth);
     button->SetHitTarget(true);
     B::AddButton(*button, std::move(onClick));
-    B::AddSprite(button->GetObject(), "Icon_Star", B::CommonAtlas, "Icon_Star", {size.x * 0.45f, size.y * 0.45f},
-                 {0, size.y * 0.12f, 0}, depth + 1);
-    engine::ui::Label* label = B::AddLabel(button->GetObject(), "Label_Price", static_cast<int>(size.y * 0.3f),
-                                           {size.x, size.y * 0.4f}, {0, -size.y * 0.25f, 0}, depth + 2);
+    B::AddSprite(button->GetObject(), "Icon_Star", B::CommonAtlas, "Icon_Star",
+                 {size.x * 0.45f, size.y * 0.45f}, {0, size.y * 0.12f, 0}, depth + 1);
+    engine::ui::Label* label =
+        B::AddLabel(button->GetObject(), "Label_Price", static_cast<int>(size.y * 0.3f),
+                    {size.x, size.y * 0.4f}, {0, -size.y * 0.25f, 0}, depth + 2);
     label->SetColor({1, 1, 1, 1});
     label->SetText(std::to_string(price));
     return button;
@@ -85,6 +88,7 @@ ZKAlbumUIDecorateObject* ZKAlbumUIDecorateObject::CreateDecoObject(engine::Objec
     deco->m_SaleButtonGroup = group;
     deco->m_SaleButtonWidget = group->AddComponent<engine::ui::Widget>();
     deco->m_SaleButtonGuide = B::Child(*group, "Guide", {0, 70, 0}, false);
+    deco->m_SaleButtonSound = ZKPopupBuild::CustomSound(*group, SaleButtonSoundID);
     deco->m_SalePrefabLeftParent = B::Child(*root, "SaleLeft", {}, false);
     deco->m_SalePrefabRightParent = B::Child(*root, "SaleRight", {}, false);
     deco->StopDecoItemAnim();
@@ -100,8 +104,8 @@ void ZKAlbumUIDecorateObject::SetEventListener(DecoListener onSale, DecoListener
 }
 
 void ZKAlbumUIDecorateObject::Set(uint32_t albumUID, ZKAlbumDecoSlot* slot, int32_t index, bool editMode,
-                                  engine::Object* leftAnchor, engine::Object* rightAnchor, const float* itemAlpha,
-                                  bool ingame)
+                                  engine::Object* leftAnchor, engine::Object* rightAnchor,
+                                  const float* itemAlpha, bool ingame)
 {
     m_slot = slot;
     m_albumUID = albumUID;
@@ -264,12 +268,13 @@ void ZKAlbumUIDecorateObject::EnsureSaleButton()
     if (!m_saleButton.Get())
         if (engine::Object* group = m_SaleButtonGroup.Get())
         {
-            engine::ui::Sprite* button = PriceButton(*group, type, "UI_Button_Green", kSaleSize, GetPrice(), depth,
-                                                     [self]
-                                                     {
-                                                         if (ZKAlbumUIDecorateObject* d = self.Get())
-                                                             d->OnClickBuy();
-                                                     });
+            engine::ui::Sprite* button =
+                PriceButton(*group, type, "UI_Button_Green", kSaleSize, GetPrice(), depth,
+                            [self]
+                            {
+                                if (ZKAlbumUIDecorateObject* d = self.Get())
+                                    d->OnClickBuy();
+                            });
             m_saleButton = &button->GetObject();
             m_saleButtonSprite = button;
         }
@@ -281,7 +286,8 @@ void ZKAlbumUIDecorateObject::EnsureSaleButton()
             if (auto* text = label->GetComponent<engine::ui::Label>())
                 text->SetText(std::to_string(GetPrice()));
     // The indicators are made once and kept, each priced again here.
-    const auto ensure = [&](engine::Handle<engine::ui::Sprite>& handle, engine::Object* parent, const char* name)
+    const auto ensure =
+        [&](engine::Handle<engine::ui::Sprite>& handle, engine::Object* parent, const char* name)
     {
         if (!parent)
             return;
@@ -308,8 +314,8 @@ void ZKAlbumUIDecorateObject::UpdateLocalPos(float)
     UpdateSaleIndicators();
 }
 
-void ZKAlbumUIDecorateObject::ShowIndicator(engine::Object* parent, engine::Object* other, engine::Object* anchor,
-                                            float side)
+void ZKAlbumUIDecorateObject::ShowIndicator(engine::Object* parent, engine::Object* other,
+                                            engine::Object* anchor, float side)
 {
     ZKUIHelper::SetActive(m_saleButton.Get(), false);
     ZKUIHelper::SetActive(other, false);
@@ -376,9 +382,10 @@ void ZKAlbumUIDecorateObject::OnClickBuy()
 {
     const engine::Object* button = m_saleButton.Get();
     const engine::ui::Widget* widget = m_SaleButtonWidget.Get();
-    if (!m_slot || m_slot->State != ZKAlbumDecoState::ReadyForSale || !button || !button->IsActiveInHierarchy() ||
-        !widget || widget->GetAlpha() <= BuyClickAlpha)
+    if (!m_slot || m_slot->State != ZKAlbumDecoState::ReadyForSale || !button ||
+        !button->IsActiveInHierarchy() || !widget || widget->GetAlpha() <= BuyClickAlpha)
         return;
+    m_saleSoundsPlayed += ZKPopupBuild::PlaySound(m_SaleButtonSound.Get());
     if (m_onSale)
         m_onSale(GetDecoID());
 }
@@ -389,6 +396,7 @@ void ZKAlbumUIDecorateObject::OnClickIndicator()
     if (!m_slot || m_slot->State != ZKAlbumDecoState::ReadyForSale || !widget ||
         widget->GetAlpha() <= IndicatorClickAlpha)
         return;
+    m_saleSoundsPlayed += ZKPopupBuild::PlaySound(m_SaleButtonSound.Get());
     if (m_onIndicator)
         m_onIndicator(GetDecoID());
 }

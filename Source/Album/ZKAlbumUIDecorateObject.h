@@ -26,6 +26,8 @@ class Widget;
 // button with its price, greyed when the stars are short, and the screen-edge
 // indicators that stand in for a sale button panned off screen. The scene
 // manager makes, pools and lays them out; the slot belongs to the album state.
+class ZKUISound;
+
 class ZKAlbumUIDecorateObject final : public engine::Component
 {
 public:
@@ -34,6 +36,8 @@ public:
     static constexpr const char* AtlasName = "Atlas/CommonUIAtlas";
     // Below these widget alphas a fading button ignores taps.
     static constexpr float BuyClickAlpha = 0.5f;
+    // The sale button's and the edge markers' click.
+    static constexpr uint32_t SaleButtonSoundID = 9101;
     static constexpr float IndicatorClickAlpha = 0.95f;
 
     // The parts, named as the scene's template names them.
@@ -47,6 +51,7 @@ public:
     engine::Handle<engine::Object> m_SaleButtonGroup;
     engine::Handle<engine::ui::Widget> m_SaleButtonWidget;
     engine::Handle<engine::Object> m_SaleButtonGuide;
+    engine::Handle<ZKUISound> m_SaleButtonSound;
     engine::Handle<engine::Object> m_SalePrefabLeftParent;
     engine::Handle<engine::Object> m_SalePrefabRightParent;
 
@@ -57,8 +62,8 @@ public:
     // Shows the slot of the album; the anchors are the screen's left and
     // right edges; the alpha source is the scene's pulse, followed by an
     // item that waits for sale in decoration mode.
-    void Set(uint32_t albumUID, ZKAlbumDecoSlot* slot, int32_t index, bool editMode, engine::Object* leftAnchor,
-             engine::Object* rightAnchor, const float* itemAlpha, bool ingame);
+    void Set(uint32_t albumUID, ZKAlbumDecoSlot* slot, int32_t index, bool editMode,
+             engine::Object* leftAnchor, engine::Object* rightAnchor, const float* itemAlpha, bool ingame);
     void SetEditMode(bool on);
     // After a purchase: a slot whose state moved is drawn again, the others
     // only recheck their price.
@@ -109,6 +114,8 @@ public:
 
     static constexpr float OpenSeconds = 0.6f;
 
+    int SaleSoundsPlayed() const { return m_saleSoundsPlayed; }
+
 protected:
     void Update() override;
 
@@ -131,6 +138,7 @@ private:
     bool m_follow = false;
     bool m_saleGrey = true;
     ZKAlbumDecoState m_shownState = ZKAlbumDecoState::None;
+    int m_saleSoundsPlayed = 0;
     const float* m_itemAlpha = nullptr;
     float m_itemTarget = 1;
     float m_saleTarget = 0;

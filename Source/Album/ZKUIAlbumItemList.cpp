@@ -2,6 +2,7 @@
 
 #include "ZKAlbumSceneManager.h"
 #include "ZKAlbumServices.h"
+#include "ZKAnalyticsCatalogue.h"
 #include "ZKHudBuild.h"
 #include "ZKPopupText.h"
 #include "ZKUIHelper.h"
@@ -31,7 +32,8 @@ uint32_t Current()
     return current ? current() : 0;
 }
 
-engine::ui::Label* Line(engine::Object& parent, const char* name, int size, engine::Vector3 at, int depth = 54)
+engine::ui::Label* Line(engine::Object& parent, const char* name, int size, engine::Vector3 at,
+                        int depth = 54)
 {
     engine::ui::Label* label = B::AddLabel(parent, name, size, {420, 36}, at, depth);
     label->SetColor(B::TextColor);
@@ -57,10 +59,12 @@ Card* ZKUIAlbumItemObject::Create(engine::Object& parent)
     card->m_OpenGroup = open;
     engine::Object* progress = B::Child(*root, "Progress", {}, false);
     B::AddSprite(*progress, "Slider_BG", B::CommonAtlas, "UI_Bar_BG", {360, 26}, {-60, -14, 0}, 52);
-    card->m_DecoMakingSlider = B::AddFill(*progress, "Slider_Fill", "UI_Bar_Fill", {356, 22}, {-60, -14, 0}, 53);
+    card->m_DecoMakingSlider =
+        B::AddFill(*progress, "Slider_Fill", "UI_Bar_Fill", {356, 22}, {-60, -14, 0}, 53);
     card->m_DecoMakingSliderLabel = Line(*progress, "Label_Progress", 22, {-60, -50, 0}, 55);
     card->m_CompleteGroup = B::Child(*root, "Current", {}, false);
-    B::AddSprite(*card->m_CompleteGroup.Get(), "Mark", B::CommonAtlas, "Icon_Star", {70, 70}, {250, 0, 0}, 54);
+    B::AddSprite(*card->m_CompleteGroup.Get(), "Mark", B::CommonAtlas, "Icon_Star", {70, 70}, {250, 0, 0},
+                 54);
     card->m_LockGroup = B::Child(*root, "Lock", {}, false);
     card->m_LockDescriptionLabel = Line(*card->m_LockGroup.Get(), "Label_Lock", 24, {-60, -22, 0});
     card->m_NotUseGroup = B::Child(*root, "NotUse", {}, false);
@@ -111,7 +115,9 @@ void ZKUIAlbumItemObject::UpdateUIState()
         ZKUIHelper::SetActive(m_OpenGroup.Get(), a < b);
         break;
     }
-    case ZKAlbumState::NotUse: ZKUIHelper::SetActive(m_NotUseGroup.Get(), true); break;
+    case ZKAlbumState::NotUse:
+        ZKUIHelper::SetActive(m_NotUseGroup.Get(), true);
+        break;
     }
 }
 
@@ -169,7 +175,7 @@ void ZKUIAlbumItemList::OnItemClick(uint32_t albumUID)
         return;
     const engine::Handle<L> self(this);
     scene->RequestChangeAlbum(albumUID,
-                              [self](bool changed)
+                              [self, albumUID](bool changed)
                               {
                                   if (!changed)
                                   {
@@ -177,6 +183,7 @@ void ZKUIAlbumItemList::OnItemClick(uint32_t albumUID)
                                           error();
                                       return;
                                   }
+                                  ZKAnalyticsCatalogue::LogSelectAlbum(albumUID);
                                   L* l = self.Get();
                                   if (!l)
                                       return;

@@ -2,9 +2,11 @@
 
 #include "ZKAvatarServices.h"
 #include "ZKHudBuild.h"
+#include "ZKPopupBuild.h"
 #include "ZKShopRecords.h"
 #include "ZKUICharacterInventoryItemObject.h"
 #include "ZKUIHelper.h"
+#include "ZKUISound.h"
 
 #include "engine/Object.h"
 
@@ -23,6 +25,7 @@ L* ZKUICharacterInventoryItemList::Create(engine::Object& parent)
     engine::Object* root = B::Child(parent, "CharacterInventory");
     auto* list = root->AddComponent<L>();
     list->m_Table = B::Child(*root, "Table");
+    list->m_ChangeSound = ZKPopupBuild::CustomSound(*root, ChangeSoundID);
     return list;
 }
 
@@ -46,8 +49,8 @@ void ZKUICharacterInventoryItemList::BuildItems()
     engine::Object* table = m_Table.Get();
     if (!table)
         return;
-    const std::vector<const ZKItemData*> items = s.ItemsOfType ? s.ItemsOfType(m_itemType)
-                                                               : std::vector<const ZKItemData*>{};
+    const std::vector<const ZKItemData*> items =
+        s.ItemsOfType ? s.ItemsOfType(m_itemType) : std::vector<const ZKItemData*>{};
     for (size_t i = 0; i < items.size(); ++i)
     {
         Card* card = Card::Create(*table);
@@ -114,7 +117,8 @@ std::vector<Card*> ZKUICharacterInventoryItemList::ShownInOrder() const
             shown.push_back(card);
     // The table orders by name; equal names keep the build order.
     std::stable_sort(shown.begin(), shown.end(),
-                     [](const Card* a, const Card* b) { return a->GetObject().GetName() < b->GetObject().GetName(); });
+                     [](const Card* a, const Card* b)
+                     { return a->GetObject().GetName() < b->GetObject().GetName(); });
     return shown;
 }
 
@@ -209,7 +213,8 @@ void ZKUICharacterInventoryItemList::Equip(uint32_t uid)
             });
 }
 
-void ZKUICharacterInventoryItemList::OnEquipResponse(ZKItemType type, uint32_t uid, const ZKRequestRecordPtr& response)
+void ZKUICharacterInventoryItemList::OnEquipResponse(ZKItemType type, uint32_t uid,
+                                                     const ZKRequestRecordPtr& response)
 {
     const ZKAvatarServices& s = ZKAvatarServices::Get();
     if (!response || !response->IsSuccess)
@@ -218,6 +223,7 @@ void ZKUICharacterInventoryItemList::OnEquipResponse(ZKItemType type, uint32_t u
             s.ShowError();
         return;
     }
+    m_changeSounds += ZKPopupBuild::PlaySound(m_ChangeSound.Get());
     UpdateItemStates();
     if (s.PlayChange)
         s.PlayChange(type, uid);

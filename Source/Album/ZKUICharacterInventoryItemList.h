@@ -12,6 +12,7 @@
 #include <vector>
 
 class ZKUICharacterInventoryItemObject;
+class ZKUISound;
 
 namespace engine
 {
@@ -28,7 +29,11 @@ public:
     static constexpr int Columns = 4;
     static constexpr engine::Vector2 Step{166, 216};
 
+    // Played once an equip has been accepted.
+    static constexpr uint32_t ChangeSoundID = 261123;
+
     engine::Handle<engine::Object> m_Table;
+    engine::Handle<ZKUISound> m_ChangeSound;
 
     static ZKUICharacterInventoryItemList* Create(engine::Object& parent);
     bool Initialize(ZKItemType type);
@@ -45,6 +50,7 @@ public:
     const std::vector<engine::Handle<ZKUICharacterInventoryItemObject>>& GetCards() const { return m_cards; }
     // The shown cards in the table's order (falling sorting points).
     std::vector<ZKUICharacterInventoryItemObject*> ShownInOrder() const;
+    int ChangeSoundsPlayed() const { return m_changeSounds; }
 
 private:
     void BuildItems();
@@ -58,4 +64,5 @@ private:
     std::vector<engine::Handle<ZKUICharacterInventoryItemObject>> m_cards;
     ZKItemType m_itemType = ZKItemType::Costume;
     ZKAvatarStateType m_pose = ZKAvatarStateType::Sit;
+    int m_changeSounds = 0;
 };

@@ -76,11 +76,13 @@ void ZKGameGoodsBar::Update()
     s_shownFor = scene;
     // The module is made anew with each boot of the player data.
     bar->SetGoodsSource(ZKContentsRules::Context().Goods ? ZKContentsRules::Context().Goods() : nullptr);
+    bar->SetFreeDecoStarSource([] { return ZKContentsRules::GetFreeDecoStarCount(); });
     ZKUIGoodsInfo::ClearPushGoodsInfoTypes();
     // In a play the HUD's top panel holds the moves and the missions: a popup
     // that shows the bar there has it just under that panel instead.
     constexpr float ingameDrop = -178.0f;
-    bar->GetObject().GetTransform().SetLocalPosition({0, scene == ZKSceneType::InGame ? ingameDrop : 0.0f, 0});
+    bar->GetObject().GetTransform().SetLocalPosition(
+        {0, scene == ZKSceneType::InGame ? ingameDrop : 0.0f, 0});
     if (scene == ZKSceneType::InField)
     {
         bar->InitGoodsInfoType(ZKGoodsInfoType::ShowGoodsAll);

@@ -8,6 +8,7 @@
 #include "ZKUICharacterInventoryItemList.h"
 
 #include "engine/Object.h"
+#include "engine/Transform.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
@@ -21,15 +22,20 @@ V* ZKUIFieldContents_Character::Create(engine::Object& parent)
 {
     engine::Object* root = B::Child(parent, "UIFieldContents_Character", {}, false);
     auto* view = root->AddComponent<V>();
-    engine::ui::Sprite* bg = B::AddSprite(*root, "BG", B::CommonAtlas, "UI_Panel", {700, 480}, {0, -200, 0}, 30);
+    // The panel, the album's name, the closet and the strip stand a little
+    // higher over a standing heroine than over a sitting one.
+    engine::Object* subject = B::Child(*root, "Subject", {0, view->m_SubjectOffsetY_Sit, 0});
+    view->m_SubjectTransform = subject;
+    engine::ui::Sprite* bg =
+        B::AddSprite(*subject, "BG", B::CommonAtlas, "UI_Panel", {700, 480}, {0, 28, 0}, 30);
     bg->SetColor({1, 0.97f, 0.90f, 0.96f});
     bg->SetHitTarget(true);
-    engine::ui::Label* name = B::AddLabel(*root, "Label_AlbumName", 32, {440, 48}, {-110, -8, 0}, 32);
+    engine::ui::Label* name = B::AddLabel(*subject, "Label_AlbumName", 32, {440, 48}, {-110, 220, 0}, 32);
     name->SetColor(B::TextColor);
     view->m_AlbumNameLabel = name;
     const engine::Handle<V> self(view);
-    engine::ui::Sprite* closet = B::AddTextButton(*root, "Button_Closet", "UI_Button_Blue", {180, 60}, {240, -8, 0},
-                                                  ZKPopupText::Get(901506, "Closet"), 28,
+    engine::ui::Sprite* closet = B::AddTextButton(*subject, "Button_Closet", "UI_Button_Blue", {180, 60},
+                                                  {240, 220, 0}, ZKPopupText::Get(901506, "Closet"), 28,
                                                   [self]
                                                   {
                                                       if (V* v = self.Get())
@@ -40,7 +46,7 @@ V* ZKUIFieldContents_Character::Create(engine::Object& parent)
     if (engine::Object* words = closet->GetObject().FindChild("Label"))
         if (auto* label = words->GetComponent<engine::ui::Label>())
             label->SetDepth(36);
-    engine::Object* strip = B::Child(*root, "ItemList", {0, -150, 0});
+    engine::Object* strip = B::Child(*subject, "ItemList", {0, 78, 0});
     view->m_ItemList = ZKUICharacterInventoryItemList::Create(*strip);
     return view;
 }
@@ -75,6 +81,13 @@ void ZKUIFieldContents_Character::Show()
     const uint32_t album = current ? current() : state ? state->CurrentAlbumUID() : 0;
     if (engine::ui::Label* label = m_AlbumNameLabel.Get(); label && s.AlbumName)
         label->SetText(s.AlbumName(album));
+    if (engine::Object* subject = m_SubjectTransform.Get())
+    {
+        const bool standing = s.CurrentPose && s.CurrentPose() == ZKAvatarStateType::Stand;
+        engine::Vector3 at = subject->GetTransform().GetLocalPosition();
+        at.y = standing ? m_SubjectOffsetY_Stand : m_SubjectOffsetY_Sit;
+        subject->GetTransform().SetLocalPosition(at);
+    }
 }
 
 void ZKUIFieldContents_Character::Hide(bool)

@@ -22,6 +22,10 @@ class Label;
 class ZKUIFieldContents_Character final : public engine::Component
 {
 public:
+    // The subject's local height by the selected album's pose.
+    float m_SubjectOffsetY_Sit = -228;
+    float m_SubjectOffsetY_Stand = -206;
+    engine::Handle<engine::Object> m_SubjectTransform;
     engine::Handle<engine::ui::Label> m_AlbumNameLabel;
     engine::Handle<ZKUICharacterInventoryItemList> m_ItemList;
 

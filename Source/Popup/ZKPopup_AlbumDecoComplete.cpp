@@ -4,6 +4,7 @@
 #include "ZKPopupServices.h"
 #include "ZKPopupText.h"
 #include "ZKUINumberText.h"
+#include "ZKUISound.h"
 
 #include "engine/TemplateLibrary.h"
 #include "engine/ui/Label.h"
@@ -18,6 +19,7 @@ constexpr float kStep = 190;
 void Build(engine::Object& root)
 {
     auto* popup = root.AddComponent<P>();
+    popup->m_Sound = PB::CustomSound(root, P::SoundID);
     engine::Object& panel = PB::Panel(root, {640, 700});
     PB::Caption(panel, "Label_Title", 46, {580, 64}, {0, 285, 0},
                 ZKPopupText::Get(P::Texts::Title, "Album complete!"));
@@ -35,8 +37,8 @@ void Build(engine::Object& root)
                                         {0, 10, 0}, 20);
         icon.Count = PB::Caption(*slot, "Label_Count", 32, {160, 44}, {0, -85, 0});
     }
-    PB::TextButton(panel, "Button_Confirm", "UI_Button_Green", {0, -280, 0}, ZKPopupText::Get(P::Texts::Ok, "OK"),
-                   PB::On(popup, &P::OnClickConfirm));
+    PB::TextButton(panel, "Button_Confirm", "UI_Button_Green", {0, -280, 0},
+                   ZKPopupText::Get(P::Texts::Ok, "OK"), PB::On(popup, &P::OnClickConfirm));
 }
 } // namespace
 
@@ -58,6 +60,7 @@ bool ZKPopup_AlbumDecoComplete::CanShow(const ZKPopupArgs& args)
 bool ZKPopup_AlbumDecoComplete::OnShow(ZKPopupArgs& args)
 {
     UpdateUIState(static_cast<const ZKAlbumDecoCompleteArgs&>(args));
+    m_soundsPlayed += PB::PlaySound(m_Sound.Get());
     return true;
 }
 

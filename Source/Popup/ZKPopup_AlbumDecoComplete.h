@@ -12,6 +12,7 @@ namespace engine
 {
 class TemplateLibrary;
 }
+class ZKUISound;
 
 class ZKAlbumDecoCompleteArgs final : public ZKPopupArgs
 {
@@ -28,6 +29,8 @@ class ZKPopup_AlbumDecoComplete final : public ZKPopupObject
 public:
     static constexpr const char* TemplatePath = "Prefab/UI/Popup/UIPopup_AlbumDecoComplete";
     static constexpr size_t IconCount = 3;
+    // The fanfare it opens with.
+    static constexpr uint32_t SoundID = 196099;
     struct Texts
     {
         static constexpr uint32_t Title = 901503;
@@ -42,6 +45,9 @@ public:
     void OnClickConfirm() { Confirm(); }
 
     std::array<Icon, IconCount> m_RewardItemIconList;
+    engine::Handle<ZKUISound> m_Sound;
+
+    int SoundsPlayed() const { return m_soundsPlayed; }
 
 protected:
     bool CanShow(const ZKPopupArgs& args) override;
@@ -52,4 +58,6 @@ protected:
 
 private:
     void UpdateUIState(const ZKAlbumDecoCompleteArgs& args);
+
+    int m_soundsPlayed = 0;
 };

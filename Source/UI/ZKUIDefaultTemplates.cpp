@@ -1,10 +1,10 @@
 #include "ZKUIDefaultTemplates.h"
 
+#include "UIPlayTweenEx.h"
 #include "ZKInputLocker.h"
 #include "ZKUIClipAnimator.h"
 #include "ZKUIGlobalError.h"
 #include "ZKUIGlobalTextureLight.h"
-#include "UIPlayTweenEx.h"
 #include "ZKUIGoodsInfo.h"
 #include "ZKUIGoodsInfoItemObject.h"
 #include "ZKUILetterBox.h"
@@ -15,7 +15,9 @@
 #include "engine/Object.h"
 #include "engine/TemplateLibrary.h"
 #include "engine/World.h"
+#include "engine/ui/AnimationClip.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ClipAnimation.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PlayTween.h"
 #include "engine/ui/Sprite.h"
@@ -267,6 +269,25 @@ engine::ui::Button* AddPlusButton(Object& pill, std::function<void()> onClick)
     return button;
 }
 
+// A group of the bar slides up off the screen's top edge to hide and back
+// down to show; `group` names the bar's clips ("ShowGoodsUI" + group).
+engine::ui::ClipAnimation* AddSlide(Object& o, const char* group, float hiddenRise)
+{
+    constexpr float kSeconds = 0.2f;
+    const float shown = o.GetTransform().GetLocalPosition().y;
+    const float hidden = shown + hiddenRise;
+    engine::ui::AnimationClip show(std::string("ShowGoodsUI") + group);
+    show.SetCurve("", engine::ui::AnimatedProperty::PositionY,
+                  engine::ui::AnimationCurve::EaseInOut(0, hidden, kSeconds, shown));
+    engine::ui::AnimationClip hide(std::string("HideGoodsUI") + group);
+    hide.SetCurve("", engine::ui::AnimatedProperty::PositionY,
+                  engine::ui::AnimationCurve::EaseInOut(0, shown, kSeconds, hidden));
+    auto* animation = o.AddComponent<engine::ui::ClipAnimation>();
+    animation->AddClip(std::move(show));
+    animation->AddClip(std::move(hide));
+    return animation;
+}
+
 void BuildGoodsInfo(Object& root)
 {
     root.AddComponent<engine::ui::Panel>()->SetDepth(25);
@@ -278,7 +299,8 @@ void BuildGoodsInfo(Object& root)
     // Along the top of the screen, clear of the notch.
     Object* row = Child(*visible, "Row");
     row->GetTransform().SetLocalPosition({0, 590, 0});
-    bar->m_GoldLabel = AddGoodsPill(*row, "Gold", -225, ZKUIUtilText::GetCurrencySpriteName(ZKCurrencyType::Gold).c_str(), nullptr);
+    bar->m_GoldLabel = AddGoodsPill(
+        *row, "Gold", -225, ZKUIUtilText::GetCurrencySpriteName(ZKCurrencyType::Gold).c_str(), nullptr);
     Object* hearts = nullptr;
     bar->m_StaminaLabel = AddGoodsPill(*row, "Stamina", 0, "Icon_Heart", &hearts);
     bar->m_StaminaLabel->GetTransform().SetLocalPosition({-32, 0, 0});
@@ -294,7 +316,17 @@ void BuildGoodsInfo(Object& root)
     full->SetDepth(3);
     ZKUITextTranslation::Attach(full, 900507, "Full");
     bar->m_StaminaTimeFullLabel = full;
-    bar->m_ChocoLabel = AddGoodsPill(*row, "Choco", 225, ZKUIUtilText::GetCurrencySpriteName(ZKCurrencyType::Chocolate).c_str(), nullptr);
+    bar->m_ChocoLabel = AddGoodsPill(
+        *row, "Choco", 225, ZKUIUtilText::GetCurrencySpriteName(ZKCurrencyType::Chocolate).c_str(), nullptr);
+    // Decoration mode's free stars, where the chocolate stands: the two are
+    // never shown together.
+    bar->m_DecoStarLabel = AddGoodsPill(*row, "DecoStar", 225, "Icon_Star", nullptr);
+    // Up far enough that a hidden pill is wholly above the screen.
+    constexpr float kRowRise = 120;
+    bar->m_GoldAnimation = AddSlide(*bar->m_GoldLabel->GetObject().GetParent(), "Gold", kRowRise);
+    bar->m_StaminaAnimation = AddSlide(*hearts, "Stamina", kRowRise);
+    bar->m_ChocoAnimation = AddSlide(*bar->m_ChocoLabel->GetObject().GetParent(), "Choco", kRowRise);
+    bar->m_DecoStarAnimation = AddSlide(*bar->m_DecoStarLabel->GetObject().GetParent(), "Star", kRowRise);
     // The counters' pictures are where their fly-ins land.
     for (auto [label, sprite] : {std::pair{&bar->m_GoldLabel, &bar->m_GoldSprite},
                                  std::pair{&bar->m_StaminaLabel, &bar->m_StaminaSprite},
@@ -311,6 +343,7 @@ void BuildGoodsInfo(Object& root)
     bar->m_WatermeloneItem = AddEventCounter(*events, "Watermelone", -160, "t_Watermelone");
     bar->m_AdsSkipItem = AddEventCounter(*events, "AdsSkip", 0, "Icon_Ticket");
     bar->m_ContinueTicketItem = AddEventCounter(*events, "ContinueTicket", 160, "Icon_Ticket");
+    bar->m_GoodsAnimation = AddSlide(*events, "Goods", 180);
     if (Object* gold = bar->m_GoldLabel->GetObject().GetParent())
         bar->m_GoldAddButton = AddPlusButton(*gold, &ZKUIGoodsInfo::OnClickAddGold);
     bar->m_StaminaAddButton = AddPlusButton(*hearts, &ZKUIGoodsInfo::OnClickAddStamina);

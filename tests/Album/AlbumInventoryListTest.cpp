@@ -28,11 +28,11 @@ protected:
     AlbumInventoryTest()
     {
         world.MakeCurrent();
-        Add(1101, Pose::Sit, G::Shop, 11, 5);     // owned, sit
-        Add(1102, Pose::Stand, G::Shop, 12, 9);   // owned, stand
-        Add(1103, Pose::Sit, G::Shop, 13, 1);     // buyable for gold
-        Add(1104, Pose::Sit, G::Shop, 14, 2);     // buyable for chocolate
-        Add(1105, Pose::Sit, G::Shop, 15, 3);     // waits for level 20
+        Add(1101, Pose::Sit, G::Shop, 11, 5);   // owned, sit
+        Add(1102, Pose::Stand, G::Shop, 12, 9); // owned, stand
+        Add(1103, Pose::Sit, G::Shop, 13, 1);   // buyable for gold
+        Add(1104, Pose::Sit, G::Shop, 14, 2);   // buyable for chocolate
+        Add(1105, Pose::Sit, G::Shop, 15, 3);   // waits for level 20
         Add(1106, Pose::Sit, G::StarChestTicket, 0, 0);
         Add(1107, Pose::Sit, G::Achievement, 0, 0);
         Shop(13, ZKBuyPriceType::Gold, 1);
@@ -170,11 +170,11 @@ TEST_F(AlbumInventoryTest, EachTapWearsOrOpensTheTryOn)
         uint32_t uid;
         std::vector<std::string> want;
     } taps[] = {
-        {1101, {"preview 1101"}},                      // worn: its try-on
-        {1102, {"preview 1102"}},                      // owned, the other pose: the try-on, not a wear
-        {1103, {"preview 1103"}},                      // for sale
-        {1106, {"preview 1106"}},                      // a star-chest item
-        {1107, {}},                                    // an achievement's item: nothing
+        {1101, {"preview 1101"}}, // worn: its try-on
+        {1102, {"preview 1102"}}, // owned, the other pose: the try-on, not a wear
+        {1103, {"preview 1103"}}, // for sale
+        {1106, {"preview 1106"}}, // a star-chest item
+        {1107, {}},               // an achievement's item: nothing
     };
     for (const auto& tap : taps)
     {
@@ -187,6 +187,7 @@ TEST_F(AlbumInventoryTest, EachTapWearsOrOpensTheTryOn)
     calls.clear();
     list->OnItemClick(1105);
     EXPECT_EQ(calls, (std::vector<std::string>{"equip 1 1105", "change 1105"}));
+    EXPECT_EQ(list->ChangeSoundsPlayed(), 1) << "only an accepted wear sounds";
     // A refused wear shows the error and changes nothing.
     owned.insert(1103);
     equipOk = false;
@@ -194,6 +195,7 @@ TEST_F(AlbumInventoryTest, EachTapWearsOrOpensTheTryOn)
     list->OnItemClick(1103);
     EXPECT_EQ(calls, (std::vector<std::string>{"equip 1 1103", "error"}));
     EXPECT_EQ(worn, 1105u);
+    EXPECT_EQ(list->ChangeSoundsPlayed(), 1);
 }
 
 TEST_F(AlbumInventoryTest, TheTryOnRecordClosesOnAMatchingBuyAndTheBoughtItemIsWorn)

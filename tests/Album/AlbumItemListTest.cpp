@@ -1,9 +1,12 @@
 #include "AlbumTestSupport.h"
 
+#include "ZKAnalytics.h"
 #include "ZKUIAlbumItemList.h"
 
 #include "engine/Object.h"
 #include "engine/ui/Label.h"
+
+#include <algorithm>
 
 TEST_F(AlbumSceneTest, TheAlbumCardsShowLockAndProgressAndOnlyAnOpenOtherAlbumIsChosen)
 {
@@ -33,6 +36,8 @@ TEST_F(AlbumSceneTest, TheAlbumCardsShowLockAndProgressAndOnlyAnOpenOtherAlbumIs
     EXPECT_TRUE(first->m_CompleteGroup.Get()->IsActiveSelf()) << "the current album";
     EXPECT_TRUE(second->m_LockGroup.Get()->IsActiveSelf());
 
+    auto recorder = std::make_shared<ZKAnalytics::Recorder>();
+    auto previous = ZKAnalytics::SetSink(recorder);
     // The current album, and a locked one, send nothing.
     list->OnItemClick(1);
     list->OnItemClick(2);
@@ -42,4 +47,13 @@ TEST_F(AlbumSceneTest, TheAlbumCardsShowLockAndProgressAndOnlyAnOpenOtherAlbumIs
     list->OnItemClick(2);
     EXPECT_EQ(calls, (std::vector<std::string>{"change 2"}));
     EXPECT_EQ(changed, 1);
+    // Only the accepted choice is logged, with the album chosen.
+    ZKAnalytics::SetSink(previous);
+    ASSERT_EQ(recorder->GetEvents().size(), 1u);
+    const ZKAnalytics::Event& chosen = recorder->GetEvents()[0];
+    EXPECT_EQ(chosen.name, "usr_SelectAlbum");
+    const auto album = std::find_if(chosen.parameters.begin(), chosen.parameters.end(),
+                                    [](const auto& p) { return p.first == "AlbumUID"; });
+    ASSERT_NE(album, chosen.parameters.end());
+    EXPECT_EQ(album->second, "2");
 }

@@ -2,6 +2,7 @@
 
 #include "ZKAlbumUICharacterBalloon.h"
 #include "ZKAlbumUISaleInfoButton.h"
+#include "ZKInputHelper.h"
 
 #include "engine/Object.h"
 
@@ -243,8 +244,88 @@ TEST_F(AlbumSceneTest, TheBackdropNeverShowsItsEdge)
 {
     scene->SettingForField(nullptr, 1);
     scene->OnBackdropDragged(-5000);
-    const float room = ZKAlbumSceneManager::BackdropSize.x / 2 - ZKAlbumSceneManager::ReferenceWidth / 2 / scene->GetZoom();
+    const float room =
+        ZKAlbumSceneManager::BackdropSize.x / 2 - ZKAlbumSceneManager::ReferenceWidth / 2 / scene->GetZoom();
     EXPECT_FLOAT_EQ(scene->GetBackdropX(), -room);
     scene->OnBackdropDragged(+10000);
     EXPECT_FLOAT_EQ(scene->GetBackdropX(), room);
+}
+
+TEST_F(AlbumSceneTest, ABuyClicksItsSaleButtonAndSoundsThePieceBeingMade)
+{
+    scene->SettingForField(nullptr, 1);
+    scene->ShowEditMode();
+    Frames(20);
+    ZKAlbumUIDecorateObject* sofa = DecoObject(12);
+    sofa->OnClickBuy();
+    EXPECT_EQ(sofa->SaleSoundsPlayed(), 1);
+    // A faded button takes no click and makes no sound.
+    scene->HideEditMode();
+    Frames(30);
+    sofa->OnClickBuy();
+    EXPECT_EQ(sofa->SaleSoundsPlayed(), 1);
+    scene->ShowEditMode();
+    Frames(20);
+    sofa->OnClickBuy();
+    scene->m_SaleInfoButton.Get()->OnClickBuy();
+    EXPECT_EQ(scene->DecoMakeSoundsPlayed(), 0) << "not before the stars have landed";
+    starsLanded();
+    Frames(3);
+    EXPECT_EQ(scene->DecoMakeSoundsPlayed(), 1);
+}
+
+TEST_F(AlbumSceneTest, ATapOnAMadePieceChimesNoSoonerThanHalfASecondAfterTheLast)
+{
+    scene->SettingForField(nullptr, 1);
+    Frames(2);
+    const engine::Vector3 floor = DecoObject(11)->GetWorldPos();
+    const engine::Vector3 window = DecoObject(14)->GetWorldPos();
+    struct Tap
+    {
+        engine::Vector3 at;
+        int framesBefore;
+        int chimes;
+    };
+    // 1/60 s frames: 25 frames is under the gap, 31 over it.
+    const Tap taps[] = {
+        {floor, 0, 1},        // a made piece
+        {floor, 0, 1},        // at once again: within the gap
+        {floor, 25, 1},       // still within it
+        {floor, 6, 2},        // past it
+        {window, 31, 2},      // a piece not made yet
+        {{5000, 0, 0}, 0, 2}, // nothing there
+    };
+    for (const Tap& t : taps)
+    {
+        Frames(t.framesBefore);
+        scene->OnClickDragObject(t.at);
+        EXPECT_EQ(scene->DecoTouchSoundsPlayed(), t.chimes) << t.at.x << " after " << t.framesBefore;
+    }
+}
+
+TEST_F(AlbumSceneTest, TheBackKeyLeavesTheCaptureWithoutAPictureAndLeavesTheChain)
+{
+    engine::Object* helper = world.CreateObject("InputHelper");
+    auto* input = helper->AddComponent<ZKInputHelper>();
+    ASSERT_EQ(ZKInputHelper::Instance(), input);
+    scene->SettingForField(nullptr, 1);
+    bool done = false;
+    std::shared_ptr<engine::Texture> picture;
+    scene->PlayScreenShot(
+        [&](std::shared_ptr<engine::Texture> t)
+        {
+            done = true;
+            picture = std::move(t);
+        });
+    Frames(2);
+    ASSERT_TRUE(scene->IsScreenCaptureMode());
+    EXPECT_TRUE(input->Contains(scene)) << "the capture hears the back key first";
+    EXPECT_TRUE(input->Dispatch(ZKInputEventType::Escape));
+    Frames(3);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(picture, nullptr);
+    EXPECT_FALSE(scene->IsScreenCaptureMode());
+    EXPECT_FALSE(input->Contains(scene));
+    // Out of the capture the back key is the lobby's again.
+    EXPECT_FALSE(input->Dispatch(ZKInputEventType::Escape));
 }

@@ -25,7 +25,11 @@
 #include "ZKUICharacterInventoryItemList.h"
 #include "ZKUICharacterInventoryItemObject.h"
 #include "ZKUICharacterPreviewRender.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "ZKUIFieldMain.h"
+#include "ZKUIGoodsInfo.h"
+#include "ZKUIUtilText.h"
 #include "ZKUIRoot.h"
 #include "ZKUserAlbumState.h"
 #include "engine/ui/Sprite.h"
@@ -230,6 +234,11 @@ TEST_F(AppAlbumWindow, StarsOfAClearedStageDecorateTheAlbumUntilItIsCompleteAndA
     Tab(ZKFieldContentsType::Deco);
     ASSERT_TRUE(scene->IsEditMode()) << "the decoration tab is decoration mode";
     Wait(30);
+    // The goods bar shows the free stars, and only them.
+    ZKUIGoodsInfo* bar = ZKUIGoodsInfo::Get();
+    ASSERT_TRUE(bar && bar->m_DecoStarLabel.Get());
+    EXPECT_EQ(bar->GetGoodsInfoType(), ZKGoodsInfoType::ShowOnlyStar);
+    EXPECT_EQ(bar->m_DecoStarLabel->GetText(), ZKUIUtilText::FormatThousands(ZKContentsRules::GetFreeDecoStarCount()));
     Shoot("2-deco-mode");
     ASSERT_FALSE(scene->GetDecoObjects().empty()) << "the room holds the album's pieces";
 
@@ -324,7 +333,7 @@ TEST_F(AppAlbumWindow, StarsOfAClearedStageDecorateTheAlbumUntilItIsCompleteAndA
     auto* view = tab->FindChild("UIFieldContents_Character");
     ASSERT_TRUE(view && view->IsActiveInHierarchy()) << "the guitar tab shows its strip";
     Shoot("8-guitar-tab");
-    ClickObject(*view->FindChild("Button_Closet"));
+    ClickObject(*view->FindChild("Subject/Button_Closet"));
     auto* closet = ZKPopupOpener::GetPopup<ZKPopup_Closet>(ZKPopupType::Closet);
     ASSERT_TRUE(RunUntil(
         [&]

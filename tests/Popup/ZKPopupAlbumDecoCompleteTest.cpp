@@ -17,7 +17,8 @@ class AlbumDecoCompleteTest : public ZKPopupPictureTest
 protected:
     AlbumDecoCompleteTest()
     {
-        const std::pair<uint32_t, const char*> goods[] = {{1001, "t_Coin"}, {1002, "t_choco"}, {1004, "Icon_Ticket"}};
+        const std::pair<uint32_t, const char*> goods[] = {
+            {1001, "t_Coin"}, {1002, "t_choco"}, {1004, "Icon_Ticket"}};
         for (const auto& [uid, sprite] : goods)
         {
             auto item = std::make_unique<ZKItemData>();
@@ -75,11 +76,17 @@ TEST_F(AlbumDecoCompleteTest, TheRewardsFillTheRowAndAnUnknownItemEndsIt)
     };
     for (const auto& c : cases)
     {
+        const auto* before =
+            ZKPopupOpener::GetPopup<ZKPopup_AlbumDecoComplete>(ZKPopupType::AlbumDecoComplete);
+        const int soundsBefore = before ? before->SoundsPlayed() : 0;
         ZKPopup_AlbumDecoComplete* popup = Open(c.rewards, &done);
         ASSERT_NE(popup, nullptr);
+        const int sounds = popup->SoundsPlayed();
+        EXPECT_EQ(sounds - soundsBefore, 1) << "it sounds as it opens";
         EXPECT_EQ(ShownIcons(*popup), c.shown);
         popup->OnClickConfirm();
         Frames(30);
+        EXPECT_EQ(popup->SoundsPlayed(), sounds) << "and not again as it closes";
     }
     EXPECT_EQ(done, 3);
 }

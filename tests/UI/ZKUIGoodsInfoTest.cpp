@@ -1,8 +1,8 @@
+#include "ZKUIGoodsInfo.h"
 #include "ZKGoodsState.h"
 #include "ZKTextLookup.h"
 #include "ZKTextTableStore.h"
 #include "ZKUIDefaultTemplates.h"
-#include "ZKUIGoodsInfo.h"
 #include "ZKUIGoodsInfoItemObject.h"
 
 #include "engine/Object.h"
@@ -55,8 +55,10 @@ protected:
         bar->m_StaminaTimeLabel = timeLabel = Label(o, "Time");
         bar->m_StaminaTimeFullLabel = fullLabel = Label(o, "Full");
         bar->m_StaminaMaxUpTimeLabel = maxUpLabel = Label(o, "MaxUp");
-        bar->m_StaminaAddButton = heartButton = world.CreateObject("AddHeart", o)->AddComponent<engine::ui::Button>();
-        bar->m_WatermeloneItem = melons = world.CreateObject("Melons", o)->AddComponent<ZKUIGoodsInfoItemObject>();
+        bar->m_StaminaAddButton = heartButton =
+            world.CreateObject("AddHeart", o)->AddComponent<engine::ui::Button>();
+        bar->m_WatermeloneItem = melons =
+            world.CreateObject("Melons", o)->AddComponent<ZKUIGoodsInfoItemObject>();
         bar->SetGoodsSource(&goods);
         bar->SetFreeDecoStarSource([this] { return freeStars; });
     }
@@ -302,8 +304,11 @@ TEST_F(GoodsBarTest, TheBarsOwnOperations)
     EXPECT_EQ(icon->GetSpriteName(), "editor") << "no event source";
     int32_t eventType = 0;
     bar->SetSummerEventTypeSource([&] { return eventType; });
-    const std::pair<int32_t, const char*> cases[] = {
-        {0, "editor"}, {1, "t_Watermelone"}, {3, "t_Watermelone"}, {2, "t_HalloweenCandy"}, {-1, "t_HalloweenCandy"}};
+    const std::pair<int32_t, const char*> cases[] = {{0, "editor"},
+                                                     {1, "t_Watermelone"},
+                                                     {3, "t_Watermelone"},
+                                                     {2, "t_HalloweenCandy"},
+                                                     {-1, "t_HalloweenCandy"}};
     for (const auto& [type, sprite] : cases)
     {
         eventType = type;
@@ -345,23 +350,42 @@ TEST_F(GoodsBarTest, TheAddButtonsOpenTheGoldShopAndTheHeartsPopupOnlyWhenOutOfH
     ZKUIGoodsInfo::SetAddActions(nullptr, nullptr);
 }
 
-// The bar the game makes carries both "+" buttons, clickable, beside their counters.
-TEST(GoodsBarTemplateTest, TheBarsTemplateBuildsBothAddButtons)
+namespace
 {
+// The bar from the game's own template, over goods the test controls.
+class GoodsBarTemplateTest : public ::testing::Test
+{
+protected:
+    GoodsBarTemplateTest() : goods(rules)
+    {
+        world.MakeCurrent();
+        ZKUIDefaultTemplates::Register(world.GetTemplates());
+        engine::Object* o = world.GetTemplates().Instantiate(ZKUIGoodsInfo::TemplatePath);
+        bar = o ? o->GetComponent<ZKUIGoodsInfo>() : nullptr;
+        if (bar)
+            bar->SetGoodsSource(&goods);
+    }
+    ~GoodsBarTemplateTest() override
+    {
+        if (bar)
+            bar->Release();
+    }
+
     engine::World world;
-    world.MakeCurrent();
-    ZKUIDefaultTemplates::Register(world.GetTemplates());
-    engine::Object* o = world.GetTemplates().Instantiate(ZKUIGoodsInfo::TemplatePath);
-    ASSERT_NE(o, nullptr);
-    auto* bar = o->GetComponent<ZKUIGoodsInfo>();
+    HeartRules rules;
+    ZKGoodsState goods;
+    ZKUIGoodsInfo* bar = nullptr;
+};
+} // namespace
+
+// The bar the game makes carries both "+" buttons, clickable, beside their counters.
+TEST_F(GoodsBarTemplateTest, TheBarsTemplateBuildsBothAddButtons)
+{
     ASSERT_NE(bar, nullptr);
     int shops = 0;
     int heartPopups = 0;
     ZKUIGoodsInfo::SetAddActions([&] { ++shops; }, [&] { ++heartPopups; });
-    HeartRules rules;
-    ZKGoodsState goods(rules);
     goods.SetHeartChargeTime(rules.now);
-    bar->SetGoodsSource(&goods);
     bar->InitGoodsInfoType(ZKGoodsInfoType::ShowGoodsAll);
     for (engine::ui::Button* button : {bar->m_GoldAddButton.Get(), bar->m_StaminaAddButton.Get()})
     {
@@ -374,5 +398,46 @@ TEST(GoodsBarTemplateTest, TheBarsTemplateBuildsBothAddButtons)
     EXPECT_EQ(shops, 1);
     EXPECT_EQ(heartPopups, 1);
     ZKUIGoodsInfo::SetAddActions(nullptr, nullptr);
-    bar->Release();
+}
+
+// The game's bar: decoration mode shows the free stars alone, and a hidden
+// counter is off the screen, not merely said to be hidden.
+TEST_F(GoodsBarTemplateTest, EachDisplayTypeShowsItsOwnCountersOnScreen)
+{
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->m_DecoStarLabel.Get(), nullptr);
+    bar->SetFreeDecoStarSource([] { return 1234; });
+    // The top edge of the reference screen, half of 1280 up.
+    constexpr float kTop = 640;
+    const auto onScreen = [&](const engine::ui::Label* count)
+    {
+        const engine::Object* pill = count->GetObject().GetParent();
+        return pill->GetTransform().GetPosition().y + 28 < kTop;
+    };
+    const auto counters = [&]
+    {
+        return std::string(onScreen(bar->m_GoldLabel.Get()) ? "G" : "") +
+               (onScreen(bar->m_StaminaLabel.Get()) ? "H" : "") +
+               (onScreen(bar->m_ChocoLabel.Get()) ? "C" : "") +
+               (onScreen(bar->m_DecoStarLabel.Get()) ? "S" : "");
+    };
+    bar->InitGoodsInfoType(ZKGoodsInfoType::ShowGoodsAll);
+    for (int i = 0; i < 5; ++i)
+        world.RunFrame(0.1);
+    EXPECT_EQ(counters(), "GHC");
+    struct Case
+    {
+        ZKGoodsInfoType type;
+        const char* shown;
+    };
+    for (const Case& c :
+         {Case{ZKGoodsInfoType::ShowOnlyStar, "S"}, Case{ZKGoodsInfoType::AllHide, ""},
+          Case{ZKGoodsInfoType::ShowGoodsAllPopup, "GHC"}, Case{ZKGoodsInfoType::ShowOnlyStar, "S"}})
+    {
+        ZKUIGoodsInfo::SetGoodsInfoType(c.type);
+        for (int i = 0; i < 5; ++i)
+            world.RunFrame(0.1);
+        EXPECT_EQ(counters(), c.shown) << static_cast<int>(c.type);
+    }
+    EXPECT_EQ(bar->m_DecoStarLabel->GetText(), "1,234");
 }
