@@ -109,6 +109,11 @@ void ZKFieldHomeLogic::OnMessageProc(const ZKUIMessage& message)
         m_missionPending = true;
         m_missionDelay = kMissionDelaySeconds;
         break;
+    case K::ChangeAlbum:
+        // Another album may have pieces the stars cover.
+        if (ZKUIFieldMain* main = GetFieldMain())
+            main->UpdateAlbumDecoGuideIcon();
+        break;
     default:
         break;
     }
