@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ZKMusicPlayIncDirect.h"
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+
+#include <functional>
+#include <memory>
+
+namespace engine
+{
+class Object;
+namespace ui
+{
+class Sprite;
+}
+} // namespace engine
+
+// One music note on its way from the heroine's guitar to the music-play
+// button: a picture that follows its direct every frame and goes once it
+// has arrived.
+class ZKUIFieldMusicNote final : public engine::Component
+{
+public:
+    static constexpr float IconSize = 44;
+
+    // A note under `parent` on the way start, middle, end.
+    static ZKUIFieldMusicNote* Launch(engine::Object& parent, engine::Vector3 start, engine::Vector3 middle,
+                                      engine::Vector3 end, const ZKMusicPlayIncDirect::Tuning& tuning,
+                                      std::function<float()> draw);
+    const ZKMusicPlayIncDirect* GetDirect() const { return m_direct.get(); }
+
+protected:
+    void Update() override;
+
+private:
+    void Follow();
+
+    std::unique_ptr<ZKMusicPlayIncDirect> m_direct;
+    engine::Handle<engine::ui::Sprite> m_icon;
+};
