@@ -411,8 +411,9 @@ void ZKUIFieldContents_Home::FlyMusicNotes()
     const engine::ui::Sprite* target = music ? music->m_Icon.Get() : nullptr;
     if (!target)
         return;
+    // Made once (its curves), so that a flight allocates nothing.
+    static ZKMusicPlayIncDirect::Tuning tuning;
     const ZKGamePropertyData* t = Tuning();
-    ZKMusicPlayIncDirect::Tuning tuning;
     int32_t low = 1, high = 5;
     if (t)
     {
@@ -430,17 +431,27 @@ void ZKUIFieldContents_Home::FlyMusicNotes()
     engine::Object* layer = root && root->IconPropParent() ? root->IconPropParent() : &GetObject();
     const engine::Vector3 start = GuitarPosition();
     const engine::Vector3 end = target->GetObject().GetTransform().GetPosition();
-    const engine::Handle<ZKUIFieldContents_Home> self(this);
-    for (int32_t i = 0; i < count; ++i)
+    int32_t flown = 0;
+    for (size_t i = 0; i <= m_musicNotes.size() && flown < count; ++i)
     {
+        ZKUIFieldMusicNote* note = i < m_musicNotes.size() ? m_musicNotes[i].Get() : nullptr;
+        if (i == m_musicNotes.size())
+        {
+            const engine::Handle<ZKUIFieldContents_Home> self(this);
+            note = ZKUIFieldMusicNote::Create(*layer,
+                                              [self]
+                                              {
+                                                  ZKUIFieldContents_Home* home = self.Get();
+                                                  return home ? home->Draw(0, 1) : 0.5f;
+                                              });
+            m_musicNotes.emplace_back(note);
+        }
+        if (!note || note->IsFlying())
+            continue;
         const engine::Vector3 middle{start.x + Draw(-kNoteDriftWidth / 2, kNoteDriftWidth / 2),
                                      start.y + Draw(kNoteDriftLow, kNoteDriftHigh), start.z};
-        ZKUIFieldMusicNote::Launch(*layer, start, middle, end, tuning,
-                                   [self]
-                                   {
-                                       ZKUIFieldContents_Home* home = self.Get();
-                                       return home ? home->Draw(0, 1) : 0.5f;
-                                   });
+        note->Fly(start, middle, end, tuning);
+        ++flown;
     }
     ++m_musicNoteFlights;
 }

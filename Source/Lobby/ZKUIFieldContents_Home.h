@@ -22,6 +22,7 @@ class Sprite;
 } // namespace engine
 
 class ZKFieldMainUI_BalloonReward;
+class ZKUIFieldMusicNote;
 class ZKFieldMainUI_LeftBarObject;
 class ZKUIFieldMainUI_LeftBar;
 
@@ -104,4 +105,6 @@ private:
     float m_musicNoteTimer = 0;
     int32_t m_musicNoteFlights = 0;
     std::minstd_rand m_musicNoteRandom{20270101u};
+    // The notes, flown again once they arrived.
+    std::vector<engine::Handle<ZKUIFieldMusicNote>> m_musicNotes;
 };

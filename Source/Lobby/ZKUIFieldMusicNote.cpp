@@ -6,19 +6,28 @@
 #include "engine/World.h"
 #include "engine/ui/Sprite.h"
 
-ZKUIFieldMusicNote* ZKUIFieldMusicNote::Launch(engine::Object& parent, engine::Vector3 start,
-                                               engine::Vector3 middle, engine::Vector3 end,
-                                               const ZKMusicPlayIncDirect::Tuning& tuning,
-                                               std::function<float()> draw)
+ZKUIFieldMusicNote* ZKUIFieldMusicNote::Create(engine::Object& parent, std::function<float()> draw)
 {
     engine::Object* root = ZKHudBuild::Child(parent, "MusicNote", {});
     auto* note = root->AddComponent<ZKUIFieldMusicNote>();
     note->m_direct = std::make_unique<ZKMusicPlayIncDirect>(std::move(draw));
-    note->m_direct->Set(start, middle, end, 0, tuning);
     note->m_icon = ZKHudBuild::AddSprite(*root, "Icon", ZKHudBuild::CommonAtlas, "lobby_Music",
                                          {IconSize, IconSize}, {}, ZKMusicPlayIncDirect::InitDepth + 20);
-    note->Follow();
+    root->SetActive(false);
     return note;
+}
+
+void ZKUIFieldMusicNote::Fly(engine::Vector3 start, engine::Vector3 middle, engine::Vector3 end,
+                             const ZKMusicPlayIncDirect::Tuning& tuning)
+{
+    m_direct->Set(start, middle, end, 0, tuning);
+    GetObject().SetActive(true);
+    Follow();
+}
+
+bool ZKUIFieldMusicNote::IsFlying() const
+{
+    return GetObject().IsActiveSelf();
 }
 
 void ZKUIFieldMusicNote::Follow()
@@ -37,5 +46,5 @@ void ZKUIFieldMusicNote::Update()
     m_direct->Step(static_cast<float>(GetWorld().GetClock().GetDeltaTime()));
     Follow();
     if (m_direct->GetState() == ZKMusicPlayIncDirect::State::End)
-        GetObject().Destroy();
+        GetObject().SetActive(false);
 }

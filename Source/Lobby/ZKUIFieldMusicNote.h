@@ -26,10 +26,13 @@ class ZKUIFieldMusicNote final : public engine::Component
 public:
     static constexpr float IconSize = 44;
 
-    // A note under `parent` on the way start, middle, end.
-    static ZKUIFieldMusicNote* Launch(engine::Object& parent, engine::Vector3 start, engine::Vector3 middle,
-                                      engine::Vector3 end, const ZKMusicPlayIncDirect::Tuning& tuning,
-                                      std::function<float()> draw);
+    // A note under `parent`, idle until flown.
+    static ZKUIFieldMusicNote* Create(engine::Object& parent, std::function<float()> draw);
+    // Flies it on the way start, middle, end; it puts itself away (inactive,
+    // to be flown again) once it has arrived.
+    void Fly(engine::Vector3 start, engine::Vector3 middle, engine::Vector3 end,
+             const ZKMusicPlayIncDirect::Tuning& tuning);
+    bool IsFlying() const;
     const ZKMusicPlayIncDirect* GetDirect() const { return m_direct.get(); }
 
 protected:

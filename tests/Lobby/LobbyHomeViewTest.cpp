@@ -128,18 +128,20 @@ TEST_F(LobbyHomeView, TheStageClearStarsCountUpOnTheStarChestAsTheyLand)
 }
 
 // After a random wait between the tuning's bounds a few notes leave the
-// guitar for the music-play button, each gone once it arrived; the wait
-// starts again. While the button is hidden no note flies.
+// guitar for the music-play button, each gone once it arrived (and flown
+// again later); the wait starts again. While the button is hidden no note
+// flies.
 TEST_F(LobbyHomeView, MusicNotesFlyToTheMusicButtonAtRandomIntervalsWhileItShows)
 {
     home->Show();
-    const auto notes = [this]
+    // The notes flying (or, with `all`, every note made).
+    const auto notes = [this](bool all = false)
     {
         int n = 0;
         const engine::Object& root = home->GetObject();
         for (size_t i = 0; i < root.GetChildCount(); ++i)
             if (const engine::Object* child = root.GetChild(i);
-                child->GetName() == "MusicNote" && !child->IsDestroyPending())
+                child->GetName() == "MusicNote" && (all || child->IsActiveSelf()))
                 ++n;
         return n;
     };
@@ -167,6 +169,7 @@ TEST_F(LobbyHomeView, MusicNotesFlyToTheMusicButtonAtRandomIntervalsWhileItShows
         for (int i = 0; i < 30; ++i)
             world.RunFrame(0.1);
         EXPECT_EQ(notes(), 0) << "each note has arrived and gone";
+        EXPECT_LE(notes(true), 5) << "the notes are flown again, not made anew";
     }
     home->m_LeftBar.Get()->GetObject().SetActive(false);
     for (int i = 0; i < 100; ++i)
