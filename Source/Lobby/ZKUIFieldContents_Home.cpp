@@ -364,7 +364,7 @@ constexpr float kNoteBendPixels = 160;
 // Each note drifts up out of the guitar to a point of its own first.
 constexpr float kNoteDriftWidth = 120, kNoteDriftLow = 40, kNoteDriftHigh = 120;
 // The guitar from the heroine's centre.
-constexpr engine::Vector3 kGuitarOffset{10, -70, 0};
+constexpr engine::Vector3 kGuitarOffset{10, 60, 0};
 } // namespace
 
 float ZKUIFieldContents_Home::Draw(float low, float high)

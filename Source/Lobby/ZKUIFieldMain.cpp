@@ -66,7 +66,7 @@ void AddAlbumDecoShowButton(ZKUIFieldMain& main, engine::Object& root)
     ZKUITextTranslation::Attach(name, 901011, "Decorate");
     button->m_GuideGroup = AddBadge(*holder, {40, 40, 0}, 44);
     engine::ui::Sprite* balloon =
-        B::AddSprite(*holder, "Balloon", B::CommonAtlas, "UI_Panel", {200, 56}, {-20, 84, 0}, 46);
+        B::AddSprite(*holder, "Balloon", B::CommonAtlas, "UI_Panel", {200, 56}, {-60, 84, 0}, 46);
     engine::ui::Label* words = B::AddLabel(balloon->GetObject(), "Label", 20, {188, 46}, {}, 47);
     words->SetColor(B::TextColor);
     ZKUITextTranslation::Attach(words, 902780, "A new piece to buy!");
