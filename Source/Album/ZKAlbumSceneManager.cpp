@@ -699,6 +699,8 @@ void ZKAlbumSceneManager::OnBuyAlbumDecoResponse(const ZKRequestRecordPtr& respo
     }
     if (const auto& changed = ZKAlbumServices::Get().StarsChanged)
         changed();
+    if (const auto& onBought = ZKAlbumServices::Get().DecoBought)
+        onBought();
     BuyResult result;
     result.albumUID = bought->AlbumID;
     result.decoUID = bought->DecoID;

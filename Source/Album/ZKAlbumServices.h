@@ -51,6 +51,8 @@ struct ZKAlbumServices
     std::function<void(bool shown)> ShowExitButton;
     std::function<void(bool hide)> HideGoods;
     Action StarsChanged;
+    // A decoration was bought: the lobby's shortcut badge looks again.
+    Action DecoBought;
     // The stars flight from the counter to a world point; done when landed.
     std::function<void(engine::Vector3 to, Action done)> FlyStars;
     // The character dressed in the current album's outfit, smiling.

@@ -52,6 +52,11 @@ void ZKAlbumDecoEditController::AddLoadSteps(ZKSceneLoadFunctionList& list)
                          if (engine::Object* bar = m->GetObject().FindChild("BottomBar"))
                              bar->SetActive(shown);
                  };
+                 album.DecoBought = [main = engine::Handle<ZKUIFieldMain>(main)]
+                 {
+                     if (ZKUIFieldMain* m = main.Get())
+                         m->UpdateAlbumDecoGuideIcon();
+                 };
                  album.IsTutorialRunning = []
                  {
                      const ZKLobbyState* st = ZKLobbyServices::Get().State;
@@ -103,6 +108,29 @@ void ZKAlbumDecoEditController::OnLeave(ZKFieldContentsType)
         scene->HideEditMode();
     if (ZKLobbyServices::Get().HudStarsOnly)
         ZKLobbyServices::Get().HudStarsOnly(false);
+    // The room's lessons that wait for the player to leave it start now.
+    auto exit = std::make_shared<ZKStartUITutorialMessage>();
+    exit->Trigger = ZKTutorialStartConditionType::AlbumExitTutorial;
+    ZKMessageSender::SendAndFlush(exit);
+}
+
+bool ZKFieldContentsCharacterController::OnInitialize()
+{
+    RegistReceiver(static_cast<int32_t>(ZKMessageKind::UpdateUIAllByReward));
+    return true;
+}
+
+void ZKFieldContentsCharacterController::Release()
+{
+    UnregistReceiver(static_cast<int32_t>(ZKMessageKind::UpdateUIAllByReward));
+}
+
+void ZKFieldContentsCharacterController::OnMessageProc(const ZKUIMessage& message)
+{
+    if (static_cast<ZKMessageKind>(message.GetId()) != ZKMessageKind::UpdateUIAllByReward)
+        return;
+    if (ZKUIFieldContents_Character* view = m_view.Get())
+        view->UpdateGuideIconAll();
 }
 
 void ZKFieldContentsCharacterController::AddLoadSteps(ZKSceneLoadFunctionList& list)

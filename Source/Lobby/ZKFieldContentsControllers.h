@@ -54,9 +54,13 @@ class ZKFieldContentsCharacterController final : public ZKFieldContentsPlainCont
 {
 public:
     using ZKFieldContentsPlainController::ZKFieldContentsPlainController;
+    bool OnInitialize() override;
+    void Release() override;
     void AddLoadSteps(ZKSceneLoadFunctionList& list) override;
     void OnEnter(ZKFieldContentsType previous) override;
     void OnLeave(ZKFieldContentsType next) override;
+    // A reward may bring new items: their marks light at once.
+    void OnMessageProc(const ZKUIMessage& message) override;
     ZKUIFieldContents_Character* GetView() const;
 
 private:

@@ -2,7 +2,9 @@
 
 #include "ZKContentsStates.h"
 #include "ZKFieldMainUI_LeftBarObject.h"
+#include "ZKInputLocker.h"
 #include "ZKLobbyServices.h"
+#include "ZKSceneFrameworkBaseManager.h"
 #include "ZKSceneLoadFunctionList.h"
 #include "ZKUIFieldContents_Home.h"
 #include "ZKUIFieldMain.h"
@@ -13,7 +15,10 @@
 
 #include "engine/Log.h"
 #include "engine/Texture.h"
+#include "engine/Routine.h"
+#include "engine/World.h"
 
+#include <memory>
 #include <string>
 
 namespace
@@ -121,6 +126,11 @@ void ZKFieldHomeLogic::OnMessageProc(const ZKUIMessage& message)
     case K::CaptureAlbum:
         if (const auto* capture = dynamic_cast<const ZKCaptureAlbumMessage*>(&message))
             CaptureAlbum(capture->CaptureValue);
+        break;
+    case K::ChangeAlbum:
+        // Another album may have pieces the stars cover.
+        if (ZKUIFieldMain* main = GetFieldMain())
+            main->UpdateAlbumDecoGuideIcon();
         break;
     default:
         break;
@@ -335,13 +345,51 @@ bool ZKFieldHomeLogic::RunChain(float deltaSeconds)
     return false;
 }
 
+namespace
+{
+void LockForAppEvaluate(bool lock)
+{
+    if (ZKInputLocker* locker = ZKInputLocker::Instance())
+        lock ? locker->DirectLock(ZKFieldHomeLogic::AppEvaluateLockKey)
+             : locker->DirectUnLock(ZKFieldHomeLogic::AppEvaluateLockKey);
+}
+
+// The rating prompt comes a moment after the chain asked for it, with the
+// screen held meanwhile, and waits until it is answered.
+engine::Routine AppEvaluateRoutine()
+{
+    LockForAppEvaluate(true);
+    co_await engine::Seconds{ZKFieldHomeLogic::AppEvaluateDelaySeconds};
+    co_await engine::EndOfFrame{};
+    LockForAppEvaluate(false);
+    auto done = std::make_shared<bool>(false);
+    ZKLobbyPopupCall call;
+    call.Popup = ZKLobbyPopup::AppEvaluateRequest;
+    call.OnClosed = [done] { *done = true; };
+    ZKILobbyPopups* popups = ZKLobbyServices::Get().Popups;
+    if (!popups || !popups->Open(call))
+    {
+        engine::Log::Info("Lobby: the AppEvaluateRequest popup is skipped (not in the game)");
+        co_return;
+    }
+    std::function<bool()> answered = [done] { return *done; };
+    co_await engine::Until(answered);
+}
+} // namespace
+
 void ZKFieldHomeLogic::TryShowAppEvaluate()
 {
     if (!m_reviewCheck)
         return;
     m_reviewCheck = false;
     const ZKLobbyState* state = ZKLobbyServices::Get().State;
-    if (state && state->IsAppEvaluateDue())
+    if (!state || !state->IsAppEvaluateDue())
+        return;
+    // On the scene manager, so that a change of tab does not cut it short.
+    engine::World* world = engine::World::Current();
+    if (auto* manager = world ? world->FindObjectOfType<ZKSceneFrameworkBaseManager>() : nullptr)
+        manager->StartRoutine(AppEvaluateRoutine());
+    else
         Open(ZKLobbyPopup::AppEvaluateRequest);
 }
 

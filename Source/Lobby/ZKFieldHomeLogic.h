@@ -56,10 +56,14 @@ public:
     // The lobby-entry tutorial triggers.
     static constexpr int32_t EnterFieldTrigger = 8;
     static constexpr int32_t AlbumTutorialTrigger = 16;
+    // The rating prompt's hold before it opens.
+    static constexpr const char* AppEvaluateLockKey = "ShowAppEvaluateUI";
+    static constexpr float AppEvaluateDelaySeconds = 0.2f;
 
 private:
     bool Open(ZKLobbyPopupCall call);
     bool Open(ZKLobbyPopup popup, int32_t value = 0, std::function<void()> onClosed = nullptr, bool flag = false);
+    // The rating prompt: on the scene manager (without one, at once).
     void TryShowAppEvaluate();
 
     enum class Photo

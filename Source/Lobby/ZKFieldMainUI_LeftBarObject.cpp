@@ -5,6 +5,7 @@
 #include "ZKMessageSender.h"
 #include "ZKTextLookup.h"
 #include "ZKUIMessages.h"
+#include "ZKUISound.h"
 
 #include "engine/Object.h"
 #include "engine/World.h"
@@ -477,6 +478,16 @@ void ZKFieldMainUI_LeftBarObject::SetStarsFlying(int32_t stars)
 {
     m_starsFlying = stars;
     RefreshState();
+}
+
+void ZKFieldMainUI_LeftBarObject::LandStars(int32_t stars)
+{
+    if (stars <= 0 || m_starsFlying <= 0)
+        return;
+    m_starsFlying = std::max(0, m_starsFlying - stars);
+    RefreshState();
+    if (ZKUISound* sound = m_StarIncSound.Get())
+        sound->Play();
 }
 
 void ZKFieldMainUI_LeftBarObject::Update()

@@ -20,6 +20,8 @@ class Sprite;
 } // namespace ui
 } // namespace engine
 
+class ZKUISound;
+
 // The left and right bars' buttons, listed once: name, icon sprite, caption
 // text id, caption, whether code decides its visibility ("Frame": every
 // refresh, "Show": when shown, "Scene": never), the state repeat (seconds,
@@ -125,6 +127,11 @@ public:
     void StepRepeats(float deltaSeconds);
     // The stars of a flight still on their way to the star chest.
     void SetStarsFlying(int32_t stars);
+    // Some of them landed: the chest counts them, with its sound.
+    void LandStars(int32_t stars);
+    int32_t GetStarsFlying() const { return m_starsFlying; }
+    static constexpr uint32_t StarIncSoundID = 195587;
+    engine::Handle<ZKUISound> m_StarIncSound;
 
 protected:
     void OnEnable() override;

@@ -1141,6 +1141,13 @@ void ZKLobbyBoot::Register(ZKLobbyGameState::Sources sources)
             tutorial->NotifyTrigger(static_cast<ZKTutorialStartConditionType>(trigger),
                                     value > 0 ? static_cast<uint32_t>(value) : 0u);
     };
+    s.LeaveRoom = []
+    {
+        if (ZKPvpNetworkManager* manager = ZKPvpNetworkManager::Get())
+            if (ZKRoomClient* client = manager->CurrentClient())
+                client->Disconnect();
+    };
+    s.UpdateDailyContents = [] { ZKRequestSender::UpdateDailyContents([](const ZKRequestRecordPtr&) {}); };
     s.PutAwayTutorial = [](int32_t trigger)
     {
         if (ZKTutorialController* tutorial = ZKTutorialController::Instance())

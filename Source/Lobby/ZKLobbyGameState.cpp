@@ -338,3 +338,42 @@ bool ZKLobbyGameState::IsAppEvaluateDue() const
     const auto& option = ZKPopupServices::Get().ReviewOption;
     return HasAccount() && query && option && query->ShouldShowAppReview(option());
 }
+
+bool ZKLobbyGameState::HasNewCostume() const
+{
+    return HasAccount() && ZKContentsRules::HasNewAvatarOfType(ZKItemType::Costume);
+}
+
+bool ZKLobbyGameState::HasNewGuitar() const
+{
+    return HasAccount() && ZKContentsRules::HasNewAvatarOfType(ZKItemType::Guitar);
+}
+
+bool ZKLobbyGameState::HasNewAccessory() const
+{
+    return HasAccount() && ZKContentsRules::HasNewAvatarOfType(ZKItemType::Accessory);
+}
+
+bool ZKLobbyGameState::CanBuyLatestAlbumDeco() const
+{
+    const ZKLocalDataQuery* query = m_sources.Query ? m_sources.Query() : nullptr;
+    return query && query->CanBuySaleDeco();
+}
+
+int32_t ZKLobbyGameState::LatestAlbumOpenDecoCount() const
+{
+    const ZKLocalDataQuery* query = m_sources.Query ? m_sources.Query() : nullptr;
+    return query ? query->GetOpenDecoCount() : 0;
+}
+
+uint32_t ZKLobbyGameState::LatestOpenAlbumUID() const
+{
+    const ZKLocalDataQuery* query = m_sources.Query ? m_sources.Query() : nullptr;
+    return query ? query->GetLastOpenAlbumUID() : 0;
+}
+
+uint32_t ZKLobbyGameState::CurrentAlbumUID() const
+{
+    const ZKLocalDataQuery* query = m_sources.Query ? m_sources.Query() : nullptr;
+    return query ? query->GetCurrentAlbumUID() : 0;
+}

@@ -79,6 +79,13 @@ public:
     bool IsNewOpen(ZKLobbyOpenKind kind) const override;
     void ClearNewOpen(ZKLobbyOpenKind kind) override;
     bool TakeAdsBuyInduce() override;
+    bool HasNewCostume() const override;
+    bool HasNewGuitar() const override;
+    bool HasNewAccessory() const override;
+    bool CanBuyLatestAlbumDeco() const override;
+    int32_t LatestAlbumOpenDecoCount() const override;
+    uint32_t LatestOpenAlbumUID() const override;
+    uint32_t CurrentAlbumUID() const override;
 
 private:
     bool HasAccount() const;

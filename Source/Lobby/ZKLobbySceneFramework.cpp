@@ -6,6 +6,7 @@
 #include "ZKFieldMainLogic.h"
 #include "ZKUIFieldMain.h"
 #include "ZKFieldSceneFramework.h"
+#include "ZKIngameSceneParts.h"
 #include "ZKInputLocker.h"
 #include "ZKLobbyPopups.h"
 #include "ZKLobbyServices.h"
@@ -14,6 +15,7 @@
 #include "ZKSceneLoadFunctionList.h"
 #include "ZKTutorialController.h"
 #include "ZKUIMessages.h"
+#include "ZKUIGoodsInfo.h"
 #include "ZKUIRoot.h"
 
 #include "engine/Log.h"
@@ -38,6 +40,9 @@ ZKLobbySceneFramework::~ZKLobbySceneFramework()
 
 void ZKLobbySceneFramework::OnSetArgument(const ZKSceneChangeArgs* argument)
 {
+    ZKLobbyServices& services = ZKLobbyServices::Get();
+    if (services.LeaveRoom)
+        services.LeaveRoom();
     SetSceneNames(std::string(ZKSceneNames::InField), {});
     if (const auto* field = dynamic_cast<const ZKFieldSceneArgs*>(argument))
     {
@@ -53,6 +58,12 @@ void ZKLobbySceneFramework::OnSetArgument(const ZKSceneChangeArgs* argument)
     m_tutorial->SetScope(ZKTutorialController::Scope::Lobby);
     for (K kind : kMessages)
         RegistReceiver(static_cast<int32_t>(kind));
+    if (services.UpdateDailyContents)
+        services.UpdateDailyContents();
+    // Purchases and spends from here on belong to the lobby, not the last stage.
+    if (const auto& setPlace = ZKIngameSceneParts::Get().SetPlayPlace)
+        setPlace(ZKPlayPlace::Lobby, 0);
+    ZKUIGoodsInfo::UpdateEventUI();
 }
 
 void ZKLobbySceneFramework::OnRegisterLoadFunctions(ZKSceneLoadFunctionList& list)

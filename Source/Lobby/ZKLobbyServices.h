@@ -40,6 +40,10 @@ struct ZKLobbyServices
     // The premium ticket's day reward: whether a reward bundle was granted.
     std::function<void(std::function<void(bool granted)>)> GetPremiumTicketReward;
     std::function<void(int32_t trigger, int32_t value)> TutorialTrigger;
+    // Entering the lobby: no PvP room survives into it, and the day's
+    // contents (daily reward, event days) are asked for again.
+    std::function<void()> LeaveRoom;
+    std::function<void()> UpdateDailyContents;
     // The screen a trigger's lesson stands on was left: that lesson goes.
     std::function<void(int32_t trigger)> PutAwayTutorial;
 

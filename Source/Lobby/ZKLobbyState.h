@@ -91,8 +91,13 @@ enum class ZKLobbyOpenKind : int32_t
     /* the balloon */                                                                                               \
     X(bool, CanGetBalloonReward, false)                                                                              \
     X(int32_t, BalloonRewardKind, 0)                                                                                 \
-    /* the decoration tab */                                                                                        \
+    /* the main screen's new-item marks */                                                                          \
+    X(bool, HasNewCostume, false)                                                                                    \
+    X(bool, HasNewGuitar, false)                                                                                     \
+    X(bool, HasNewAccessory, false)                                                                                  \
+    /* the decoration tab and its shortcut */                                                                       \
     X(bool, CanBuyLatestAlbumDeco, false)                                                                            \
+    X(int32_t, LatestAlbumOpenDecoCount, 0)                                                                          \
     X(uint32_t, LatestOpenAlbumUID, 0)                                                                               \
     X(uint32_t, CurrentAlbumUID, 0)                                                                                  \
     X(int32_t, SavedGold, 0)                                                                                         \

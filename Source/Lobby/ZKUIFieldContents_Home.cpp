@@ -1,15 +1,20 @@
 #include "ZKUIFieldContents_Home.h"
 
+#include "ZKAlbumSceneManager.h"
 #include "ZKFieldMainUI_BalloonReward.h"
 #include "ZKFieldMainUI_LeftBarMail.h"
 #include "ZKFieldMainUI_LeftBarObject.h"
+#include "ZKGamePropertyData.h"
 #include "ZKHudBuild.h"
 #include "ZKInputLocker.h"
 #include "ZKLobbyServices.h"
 #include "ZKLobbyTemplates.h"
+#include "ZKSingleton.h"
 #include "ZKTextLookup.h"
 #include "ZKTutorialFocusObject.h"
+#include "ZKUIFieldMain.h"
 #include "ZKUIFieldMainUI_LeftBar.h"
+#include "ZKUIFieldMusicNote.h"
 #include "ZKUILevelRewardMover.h"
 #include "ZKUIRoot.h"
 #include "ZKUISound.h"
@@ -98,6 +103,13 @@ ZKFieldMainUI_LeftBarObject* AddButton(engine::Object& strip, Button kind)
     button->m_Icon = B::AddSprite(*root, "Icon", B::CommonAtlas, caption.icon, {64, 64}, {0, 22, 0}, 22);
     if (kind == Button::Mail)
         AddMailEffect(*root, *button->m_Icon.Get());
+    if (kind == Button::StarChest)
+    {
+        auto* sound = root->AddComponent<ZKUISound>();
+        sound->SetSoundID(ZKFieldMainUI_LeftBarObject::StarIncSoundID);
+        sound->SetTrigger(ZKUISoundTrigger::Custom);
+        button->m_StarIncSound = sound;
+    }
     // Dark words: the home's sky and floor behind the bars are light.
     engine::ui::Label* name = B::AddLabel(*root, "Label_Name", 21, {122, 28}, {0, -52, 0}, 24);
     name->SetColor(B::TextColor);
@@ -307,6 +319,7 @@ std::string ZKUIFieldContents_Home::CircleSpriteName()
 
 void ZKUIFieldContents_Home::Show()
 {
+    m_musicNoteTimer = 0;
     GetObject().SetActive(true);
     const std::string caption = LevelCaption();
     for (const auto& handle : m_StageLevelLabelList)
@@ -322,6 +335,8 @@ void ZKUIFieldContents_Home::Show()
     if (ZKFieldMainUI_BalloonReward* balloon = m_BalloonReward.Get())
         balloon->UpdateUIState();
     UpdateUI();
+    if (ZKUIFieldMain* main = ZKUIFieldMain::Get())
+        main->PlayBottomButtonAnimation(true);
 }
 
 void ZKUIFieldContents_Home::Hide(bool)
@@ -337,7 +352,109 @@ void ZKUIFieldContents_Home::UpdateUI()
         right->ShowUI();
 }
 
-void ZKUIFieldContents_Home::FieldUpdate(float) {}
+namespace
+{
+const ZKGamePropertyData* Tuning()
+{
+    return ZKSingleton<ZKGamePropertyData>::Instance();
+}
+
+// The swoop's sideways bend per unit of the tuning, in screen pixels.
+constexpr float kNoteBendPixels = 160;
+// Each note drifts up out of the guitar to a point of its own first.
+constexpr float kNoteDriftWidth = 120, kNoteDriftLow = 40, kNoteDriftHigh = 120;
+// The guitar from the heroine's centre.
+constexpr engine::Vector3 kGuitarOffset{10, 60, 0};
+} // namespace
+
+float ZKUIFieldContents_Home::Draw(float low, float high)
+{
+    if (!(high > low))
+        return low;
+    return std::uniform_real_distribution<float>(low, high)(m_musicNoteRandom);
+}
+
+void ZKUIFieldContents_Home::RestartMusicNoteTimer()
+{
+    const ZKGamePropertyData* t = Tuning();
+    m_musicNoteTimer =
+        t ? Draw(t->m_MusicPlayMakeIntervalSecMin, t->m_MusicPlayMakeIntervalSecMax) : Draw(1, 5);
+}
+
+engine::Vector3 ZKUIFieldContents_Home::GuitarPosition()
+{
+    const ZKAlbumSceneManager* album = ZKAlbumSceneManager::Get();
+    const engine::Object* heroine = album ? album->_trCharacterParent.Get() : nullptr;
+    const engine::Vector3 centre = heroine ? heroine->GetTransform().GetPosition() : engine::Vector3{};
+    return {centre.x + kGuitarOffset.x, centre.y + kGuitarOffset.y, centre.z};
+}
+
+void ZKUIFieldContents_Home::FieldUpdate(float deltaSeconds)
+{
+    const ZKFieldMainUI_LeftBarObject* music = FindButton(static_cast<int32_t>(Button::MusicPlay));
+    const ZKAlbumSceneManager* album = ZKAlbumSceneManager::Get();
+    const bool paused =
+        !music || !music->GetObject().IsActiveInHierarchy() || (album && album->IsScreenCaptureMode());
+    if (!paused && m_musicNoteTimer > 0)
+    {
+        m_musicNoteTimer -= deltaSeconds;
+        if (m_musicNoteTimer <= 0)
+            FlyMusicNotes();
+        return;
+    }
+    RestartMusicNoteTimer();
+}
+
+void ZKUIFieldContents_Home::FlyMusicNotes()
+{
+    const ZKFieldMainUI_LeftBarObject* music = FindButton(static_cast<int32_t>(Button::MusicPlay));
+    const engine::ui::Sprite* target = music ? music->m_Icon.Get() : nullptr;
+    if (!target)
+        return;
+    // Made once (its curves), so that a flight allocates nothing.
+    static ZKMusicPlayIncDirect::Tuning tuning;
+    const ZKGamePropertyData* t = Tuning();
+    int32_t low = 1, high = 5;
+    if (t)
+    {
+        low = t->m_MusicPlayMakeCount;
+        high = std::max(low, t->m_MusicPlayMakeCountMax);
+        tuning.FirstLegDuration = t->m_MusicPlayIncDirectMiddleDuration;
+        tuning.SwoopDuration = t->m_MusicPlayIncDirectDuration;
+        tuning.WaitBeforeStartClip = t->m_MusicPlayIncDirectMoveToEndWaitDelay;
+        tuning.CurveFactor = t->m_MusicPlayIncDirectCurveFactor * kNoteBendPixels;
+        tuning.IconMinScale = t->m_MusicPlayIconMinScale;
+        tuning.IconMaxScale = t->m_MusicPlayIconMaxScale;
+    }
+    const int32_t count = std::uniform_int_distribution<int32_t>(low, high)(m_musicNoteRandom);
+    ZKUIRoot* root = ZKUIRoot::Instance();
+    engine::Object* layer = root && root->IconPropParent() ? root->IconPropParent() : &GetObject();
+    const engine::Vector3 start = GuitarPosition();
+    const engine::Vector3 end = target->GetObject().GetTransform().GetPosition();
+    int32_t flown = 0;
+    for (size_t i = 0; i <= m_musicNotes.size() && flown < count; ++i)
+    {
+        ZKUIFieldMusicNote* note = i < m_musicNotes.size() ? m_musicNotes[i].Get() : nullptr;
+        if (i == m_musicNotes.size())
+        {
+            const engine::Handle<ZKUIFieldContents_Home> self(this);
+            note = ZKUIFieldMusicNote::Create(*layer,
+                                              [self]
+                                              {
+                                                  ZKUIFieldContents_Home* home = self.Get();
+                                                  return home ? home->Draw(0, 1) : 0.5f;
+                                              });
+            m_musicNotes.emplace_back(note);
+        }
+        if (!note || note->IsFlying())
+            continue;
+        const engine::Vector3 middle{start.x + Draw(-kNoteDriftWidth / 2, kNoteDriftWidth / 2),
+                                     start.y + Draw(kNoteDriftLow, kNoteDriftHigh), start.z};
+        note->Fly(start, middle, end, tuning);
+        ++flown;
+    }
+    ++m_musicNoteFlights;
+}
 
 void ZKUIFieldContents_Home::OnClickLevelStart()
 {
@@ -375,6 +492,31 @@ void ZKUIFieldContents_Home::PlayStageClearRewardDirect(int32_t gold, int32_t ch
     ZKLobbyServices& s = ZKLobbyServices::Get();
     if (s.FlyGoods && (gold > 0 || chocolate > 0 || watermelons > 0))
         s.FlyGoods(gold, chocolate, watermelons, nullptr);
+    FlyStarsToChest(stars);
+}
+
+void ZKUIFieldContents_Home::FlyStarsToChest(int32_t stars)
+{
+    ZKFieldMainUI_LeftBarObject* chest = FindButton(static_cast<int32_t>(ZKLeftBarButton::StarChest));
+    const engine::ui::Sprite* icon = chest ? chest->m_Icon.Get() : nullptr;
+    const engine::Object* from = m_LevelStartButton.Get();
+    if (stars <= 0 || !icon || !from)
+        return;
+    ZKUIRoot* root = ZKUIRoot::Instance();
+    engine::Object* layer = root && root->IconPropParent() ? root->IconPropParent() : &GetObject();
+    const engine::Handle<ZKFieldMainUI_LeftBarObject> target(chest);
+    const engine::Handle<ZKUIFieldContents_Home> self(this);
+    ZKUILevelRewardMover::LaunchPortions(
+        *layer, B::CommonAtlas, "Icon_Star", {56, 56}, from->GetTransform().GetPosition(),
+        icon->GetObject().GetTransform().GetPosition(), stars, 0.8f,
+        [target, self](int32_t landed)
+        {
+            const ZKUIFieldContents_Home* home = self.Get();
+            if (ZKFieldMainUI_LeftBarObject* c = target.Get();
+                c && home && home->GetObject().IsActiveInHierarchy())
+                c->LandStars(landed);
+        },
+        nullptr);
 }
 
 void ZKUIFieldContents_Home::PlayMailIconDirect(uint32_t itemUID, float iconWidth, float iconHeight,

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ class Sprite;
 } // namespace engine
 
 class ZKFieldMainUI_BalloonReward;
+class ZKUIFieldMusicNote;
 class ZKFieldMainUI_LeftBarObject;
 class ZKUIFieldMainUI_LeftBar;
 
@@ -56,7 +58,15 @@ public:
     void Show();
     void Hide(bool immediate);
     void UpdateUI();
+    // Every few seconds a few music notes fly from the guitar to the
+    // music-play button; none while that button is hidden or a photo is
+    // taken.
     void FieldUpdate(float deltaSeconds);
+    float GetMusicNoteTimer() const { return m_musicNoteTimer; }
+    int32_t GetMusicNoteFlights() const { return m_musicNoteFlights; }
+    void SeedMusicNotes(uint32_t seed) { m_musicNoteRandom.seed(seed); }
+    // Where the notes leave: the heroine's guitar.
+    static engine::Vector3 GuitarPosition();
     void SetStartLevelFunc(std::function<void()> start) { m_startLevel = std::move(start); }
     void OnClickLevelStart();
     void PlayBalloon();
@@ -83,8 +93,18 @@ protected:
 
 private:
     void EndFlight();
+    // The flight's stars go to the star chest, counted as they land.
+    void FlyStarsToChest(int32_t stars);
+    void RestartMusicNoteTimer();
+    void FlyMusicNotes();
+    float Draw(float low, float high);
 
     std::function<void()> m_startLevel;
     std::function<void()> m_flightDone;
     float m_flightLeft = 0;
+    float m_musicNoteTimer = 0;
+    int32_t m_musicNoteFlights = 0;
+    std::minstd_rand m_musicNoteRandom{20270101u};
+    // The notes, flown again once they arrived.
+    std::vector<engine::Handle<ZKUIFieldMusicNote>> m_musicNotes;
 };

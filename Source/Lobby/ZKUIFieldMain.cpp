@@ -3,12 +3,14 @@
 #include "ZKHudBuild.h"
 #include "ZKLobbyServices.h"
 #include "ZKLobbyTemplates.h"
+#include "ZKUIFieldAlbumDecoShowButton.h"
 #include "ZKUITextTranslation.h"
 
 #include "engine/TemplateLibrary.h"
 #include "engine/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Tween.h"
 
 #include <string>
 
@@ -28,12 +30,70 @@ struct Tab
 constexpr Tab kTabs[] = {{T::Home, 901010, "Home"},     {T::Deco, 901011, "Decorate"}, {T::Costume, 901012, "Outfit"},
                          {T::Guitar, 901013, "Guitar"}, {T::Album, 901014, "Album"},   {T::Accessory, 901015, "Charm"}};
 
+constexpr engine::Vector3 kBarPlace{0, -578, 0};
+// Where the bar slides in from and out to: below the screen's edge.
+constexpr engine::Vector3 kBarAway{0, -578 - 150, 0};
+
+engine::Object* AddBadge(engine::Object& parent, engine::Vector3 position, int depth)
+{
+    engine::ui::Sprite* badge =
+        B::AddSprite(parent, "Badge", B::CommonAtlas, "UI_Button_Red", {30, 30}, position, depth);
+    engine::ui::Label* mark = B::AddLabel(badge->GetObject(), "Label", 22, {26, 26}, {}, depth + 1);
+    mark->SetColor({1, 1, 1, 1});
+    mark->SetText("!");
+    badge->GetObject().SetActive(false);
+    return &badge->GetObject();
+}
+
+// Over the floor right of the heroine, clear of the strips and the bar.
+void AddAlbumDecoShowButton(ZKUIFieldMain& main, engine::Object& root)
+{
+    engine::Object* holder = B::Child(root, "AlbumDecoShowButton", {290, -420, 0});
+    auto* button = holder->AddComponent<ZKUIFieldAlbumDecoShowButton>();
+    engine::ui::Sprite* frame =
+        B::AddSprite(*holder, "Frame", B::CommonAtlas, "UI_Frame", {100, 100}, {}, 40);
+    frame->SetColor({1, 0.97f, 0.88f, 1});
+    frame->SetHitTarget(true);
+    B::AddButton(*frame,
+                 [handle = engine::Handle<ZKUIFieldMain>(&main)]
+                 {
+                     if (ZKUIFieldMain* m = handle.Get())
+                         m->OnClickTab(T::Deco);
+                 });
+    B::AddSprite(*holder, "Icon", B::CommonAtlas, "Icon_Star", {60, 60}, {0, 8, 0}, 42);
+    engine::ui::Label* name = B::AddLabel(*holder, "Label_Name", 20, {96, 26}, {0, -34, 0}, 43);
+    name->SetColor(B::TextColor);
+    ZKUITextTranslation::Attach(name, 901011, "Decorate");
+    button->m_GuideGroup = AddBadge(*holder, {40, 40, 0}, 44);
+    engine::ui::Sprite* balloon =
+        B::AddSprite(*holder, "Balloon", B::CommonAtlas, "UI_Panel", {200, 56}, {-60, 84, 0}, 46);
+    engine::ui::Label* words = B::AddLabel(balloon->GetObject(), "Label", 20, {188, 46}, {}, 47);
+    words->SetColor(B::TextColor);
+    ZKUITextTranslation::Attach(words, 902780, "A new piece to buy!");
+    auto* fade = balloon->GetObject().AddComponent<engine::ui::TweenAlpha>();
+    fade->from = 0;
+    fade->to = 1;
+    fade->SetDuration(0.4f);
+    fade->SetEnabled(false);
+    button->m_twBalloonAlpha = fade;
+    balloon->GetObject().SetActive(false);
+    button->m_Balloon = &balloon->GetObject();
+    main.m_AlbumDecoShowButton = button;
+}
+
 void Build(engine::Object& root)
 {
     auto* main = root.AddComponent<ZKUIFieldMain>();
     for (int32_t i = 0; i < static_cast<int32_t>(T::MaxCount); ++i)
         main->m_ContentsUIParentContainer.emplace_back(B::Child(root, "Contents_" + std::to_string(i)));
-    engine::Object* bar = B::Child(root, "BottomBar", {0, -578, 0});
+    engine::Object* bar = B::Child(root, "BottomBar", kBarPlace);
+    main->m_BottomBar = bar;
+    auto* slide = bar->AddComponent<engine::ui::TweenPosition>();
+    slide->from = kBarAway;
+    slide->to = kBarPlace;
+    slide->SetDuration(0.25f);
+    slide->SetEnabled(false);
+    main->m_BottomBarTween = slide;
     engine::ui::Sprite* back = B::AddSprite(*bar, "BG", B::CommonAtlas, "UI_Panel", {720, 128}, {}, 40);
     back->SetColor({0.98f, 0.93f, 0.80f, 1});
     back->SetHitTarget(true);
@@ -55,7 +115,20 @@ void Build(engine::Object& root)
         label->SetColor({1, 1, 1, 1});
         ZKUITextTranslation::Attach(label, tab.text, tab.fallback);
         main->m_FieldMainButtonList.push_back({tab.kind, &button->GetObject(), 0});
+        engine::Handle<engine::Object>* mark = tab.kind == T::Costume     ? &main->m_CostumeGuideGroup
+                                               : tab.kind == T::Guitar    ? &main->m_GuitarGuideGroup
+                                               : tab.kind == T::Accessory ? &main->m_AccessoryGuideGroup
+                                                                          : nullptr;
+        if (mark)
+            *mark = AddBadge(button->GetObject(), {(step - 12) / 2 - 10, 40, 0}, 46);
     }
+    AddAlbumDecoShowButton(*main, root);
+}
+
+void SetActiveIfChanged(engine::Object* object, bool active)
+{
+    if (object && object->IsActiveSelf() != active)
+        object->SetActive(active);
 }
 } // namespace
 
@@ -99,6 +172,9 @@ bool ZKUIFieldMain::Initialize(TabCallback onTab)
 {
     GetObject().SetActive(true);
     m_onTab = std::move(onTab);
+    if (ZKUIFieldAlbumDecoShowButton* deco = m_AlbumDecoShowButton.Get())
+        deco->Initialize();
+    UpdateGuideIcon();
     return true;
 }
 
@@ -127,9 +203,73 @@ void ZKUIFieldMain::SetFieldContents(ZKFieldContentsType, ZKFieldContentsType ne
             if (auto* sprite = object->GetComponent<engine::ui::Sprite>())
                 sprite->SetSpriteName(focused ? "UI_Button_Green" : "UI_Button_Blue");
     }
+    // The shortcut stands on the home's floor; the other tabs have their own screens there.
+    if (ZKUIFieldAlbumDecoShowButton* deco = m_AlbumDecoShowButton.Get())
+        deco->SetActive(next == T::Home);
 }
 
-void ZKUIFieldMain::InitShow(ZKFieldContentsType) {}
+void ZKUIFieldMain::InitShow(ZKFieldContentsType)
+{
+    PlayBottomBar(true, true);
+    if (ZKUIFieldAlbumDecoShowButton* deco = m_AlbumDecoShowButton.Get())
+    {
+        deco->SetActive(true);
+        deco->UpdateUIState();
+    }
+}
+
+void ZKUIFieldMain::PlayBottomButtonAnimation(bool show)
+{
+    PlayBottomBar(show, false);
+}
+
+void ZKUIFieldMain::PlayBottomBar(bool show, bool immediate)
+{
+    engine::ui::TweenPosition* slide = m_BottomBarTween.Get();
+    if (!slide)
+        return;
+    slide->Play(show);
+    // At once: the whole run in one step, so a later slide starts from here.
+    if (immediate)
+        slide->Step(1000.0f);
+}
+
+void ZKUIFieldMain::UpdateAlbumDecoGuideIcon()
+{
+    if (ZKUIFieldAlbumDecoShowButton* deco = m_AlbumDecoShowButton.Get())
+        deco->UpdateGuideIcon();
+}
+
+void ZKUIFieldMain::UpdateGuideIcon()
+{
+    const ZKLobbyState* state = ZKLobbyServices::Get().State;
+    SetActiveIfChanged(m_CostumeGuideGroup.Get(), state && state->HasNewCostume());
+    SetActiveIfChanged(m_GuitarGuideGroup.Get(), state && state->HasNewGuitar());
+    SetActiveIfChanged(m_AccessoryGuideGroup.Get(), state && state->HasNewAccessory());
+}
+
+void ZKUIFieldMain::OnEnable()
+{
+    // Every enable restarts the repeat, which runs at once.
+    m_guideTimer = 0;
+}
+
+void ZKUIFieldMain::StepGuideRepeat(float deltaSeconds)
+{
+    // Frame times summed in floats land a hair short of the period.
+    constexpr float kDue = 1e-4f;
+    if ((m_guideTimer -= deltaSeconds) > kDue)
+        return;
+    m_guideTimer += GuideRepeatSeconds;
+    if (m_guideTimer <= 0)
+        m_guideTimer = GuideRepeatSeconds;
+    UpdateGuideIcon();
+}
+
+void ZKUIFieldMain::Update()
+{
+    StepGuideRepeat(static_cast<float>(GetWorld().GetClock().GetDeltaTime()));
+}
 
 void ZKUIFieldMain::OnClickTab(ZKFieldContentsType kind)
 {

@@ -12,11 +12,18 @@ namespace engine
 {
 class Object;
 class TemplateLibrary;
+namespace ui
+{
+class TweenPosition;
+}
 } // namespace engine
 
-// The lobby's fixed layer: the bottom bar of tab buttons, one container per
-// tab, and the settings button. A press only reports its tab; the main logic
-// decides.
+class ZKUIFieldAlbumDecoShowButton;
+
+// The lobby's fixed layer: the bottom bar of tab buttons with the new-item
+// marks of the character tabs, one container per tab, the shortcut to the
+// decoration room and the settings button. A press only reports its tab;
+// the main logic decides.
 class ZKUIFieldMain final : public engine::Component
 {
 public:
@@ -31,6 +38,15 @@ public:
     };
     std::vector<MainButton> m_FieldMainButtonList;
     std::vector<engine::Handle<engine::Object>> m_ContentsUIParentContainer;
+    engine::Handle<engine::Object> m_BottomBar;
+    engine::Handle<engine::ui::TweenPosition> m_BottomBarTween;
+    engine::Handle<engine::Object> m_CostumeGuideGroup;
+    engine::Handle<engine::Object> m_GuitarGuideGroup;
+    engine::Handle<engine::Object> m_AccessoryGuideGroup;
+    engine::Handle<ZKUIFieldAlbumDecoShowButton> m_AlbumDecoShowButton;
+
+    // The new-item marks refresh this often while the screen is enabled.
+    static constexpr float GuideRepeatSeconds = 0.5f;
 
     static void RegisterTemplate(engine::TemplateLibrary& library);
     static ZKUIFieldMain* Create(engine::Object* parent);
@@ -42,7 +58,15 @@ public:
     engine::Object* GetFieldContentsParent(ZKFieldContentsType kind) const;
     // Focuses every bottom button of the new tab.
     void SetFieldContents(ZKFieldContentsType previous, ZKFieldContentsType next);
+    // The bottom bar in place at once and the shortcut's badge and hint.
     void InitShow(ZKFieldContentsType kind);
+    // The bottom bar slides in or out.
+    void PlayBottomButtonAnimation(bool show);
+    void UpdateAlbumDecoGuideIcon();
+    // The marks of the outfit, guitar and charm tabs.
+    void UpdateGuideIcon();
+    // The marks' repeat, stepped by the frame's time (tests drive it).
+    void StepGuideRepeat(float deltaSeconds);
     void OnClickTab(ZKFieldContentsType kind);
     void OnClickSetting();
     // The bar of tab buttons leaves the picture while the album's photo is taken.
@@ -50,7 +74,12 @@ public:
 
 protected:
     void OnDestroy() override;
+    void OnEnable() override;
+    void Update() override;
 
 private:
+    void PlayBottomBar(bool show, bool immediate);
+
     TabCallback m_onTab;
+    float m_guideTimer = 0;
 };

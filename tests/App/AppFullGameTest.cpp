@@ -20,6 +20,7 @@
 #include "ZKPopup_MiniGameOpen.h"
 #include "ZKPopup_AppEvaluateRequest.h"
 #include "ZKPopup_BugFixReward.h"
+#include "ZKPopup_DailyReward.h"
 #include "ZKPopup_DataSync.h"
 #include "ZKStoredPrefs.h"
 #include "ZKPopup_ItemListGetResult.h"
@@ -166,6 +167,7 @@ protected:
     void PressFirstStage(ZKSceneFrameworkManager* m)
     {
         ASSERT_TRUE(Frames([&] { return InField(m) && AppGameSession::HomeStartButton(); }, 120));
+        TakeTheDaysGift();
         CloseModeOpenedNotices();
         AnswerTheRatingLater();
         Tap(*AppGameSession::HomeStartButton());
@@ -215,6 +217,21 @@ protected:
             Tap(*notice->GetObject().FindChild("Panel/Button_Close"));
             Frames([] { return !ZKPopupOpener::IsUIBusy(); }, 120);
         }
+    }
+    // The lobby renews the day on entering: past the daily gift's level the
+    // day's gift is offered first, and taken.
+    void TakeTheDaysGift()
+    {
+        auto* gift = ShownPopup<ZKPopup_DailyReward>(ZKPopupType::DailyReward, 60);
+        if (!gift)
+            return;
+        const engine::Object* take = gift->GetObject().FindChild("Panel/Group_Confirm/Button_Take");
+        ASSERT_NE(take, nullptr);
+        Tap(*take);
+        // What it gave is listed; OK closes both.
+        if (auto* result = ShownPopup<ZKPopupObject>(ZKPopupType::ItemGetResult, 120))
+            Tap(*result->GetObject().FindChild("Panel/Button_Confirm"));
+        Frames([] { return !ZKPopupOpener::IsUIBusy(); }, 240);
     }
     // A player past the rating level is asked for a rating once the home's
     // other offers are done.

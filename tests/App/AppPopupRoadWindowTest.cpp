@@ -54,6 +54,7 @@
 #include "ZKPopup_WeaponInfo.h"
 #include "ZKPopupPvpResult.h"
 #include "ZKIngameMode_PvpNetwork.h"
+#include "ZKPopup_MiniGameOpen.h"
 #include "ZKHudMainScreen.h"
 #include "ZKUIIngameMain.h"
 #include "ZKUIPvpDisconnectPanel.h"
@@ -102,6 +103,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <set>
 
 namespace
@@ -571,6 +573,9 @@ TEST_F(AppPopupRoadWindow, ComingHomeOffersTheOwedCompensationThenAsksForARating
     saves->Account.UserData.BestClearStageLevel = 10;
     saves->Account.OnlyClientData.LastTryStageLevel = 0;
     saves->Account.OnlyClientData.PvpForceLoseRewardCount = 1;
+    // Today's gift is taken: the day's renewal on entering the lobby offers no other popup.
+    saves->Account.OnlyClientData.DailyRewardAccepted = true;
+    saves->Account.OnlyClientData.EndDailyRewardTimeSec = std::numeric_limits<int64_t>::max() / 2;
     saves->MarkAccountDirty();
     saves->WriteNow();
     Stop();
@@ -587,6 +592,15 @@ TEST_F(AppPopupRoadWindow, ComingHomeOffersTheOwedCompensationThenAsksForARating
     ASSERT_NE(list, nullptr) << "the claim shows what it gave";
     ShootLobby("7-compensation-claimed");
     Press(*list, "Panel/Button_Confirm");
+    // The day's renewal on entering opened the modes of level 10: their
+    // notices come before the rating, one after another.
+    int notices = 0;
+    while (auto* notice = Await<ZKPopup_MiniGameOpen>(ZKPopupType::MinigameContentsOpen, 60))
+    {
+        EXPECT_FALSE(ZKPopupOpener::IsPopupShown(ZKPopupType::AppEvaluateRequest));
+        Press(*notice, "Panel/Button_Close");
+        ASSERT_LT(++notices, 5);
+    }
 
     auto* ask = Await<ZKPopup_AppEvaluateRequest>(ZKPopupType::AppEvaluateRequest);
     ASSERT_NE(ask, nullptr) << "then the rating prompt";

@@ -2,12 +2,14 @@
 
 #include "ZKFieldHomeLogic.h"
 #include "ZKInputHelper.h"
+#include "ZKInputLocker.h"
 #include "ZKLobbyBoot.h"
 #include "ZKPopupManager.h"
 #include "ZKPopupObject.h"
 #include "ZKPopupOpener.h"
 #include "ZKPopupServices.h"
 #include "ZKPopupTemplates.h"
+#include "ZKSceneFrameworkBaseManager.h"
 #include "ZKUIDefaultTemplates.h"
 #include "ZKUIMessages.h"
 
@@ -121,6 +123,48 @@ TEST_F(LobbyHomeChain, EveryWaitingThingOpensInTheChainsOrderOnePerClosedPopup)
                       ZKLobbyOpenKind::TriPeaks, ZKLobbyOpenKind::SaleShop})
         EXPECT_FALSE(state.IsNewOpen(kind)) << "each opening is announced once";
     EXPECT_FALSE(state.ShouldShowPiggyBankPopup());
+}
+
+// In the game the rating prompt runs on the scene manager: the screen is
+// held a fifth of a second, then the prompt opens; leaving the home tab
+// meanwhile does not cut it short, and it comes once.
+TEST_F(LobbyHomeChain, TheRatingPromptWaitsUnderItsLockOnTheSceneManagerThroughATabChange)
+{
+    world.CreateObject("InputLocker")->AddComponent<ZKInputLocker>();
+    world.CreateObject("SceneManager")->AddComponent<ZKSceneFrameworkBaseManager>();
+    ZKInputLocker* locker = ZKInputLocker::Instance();
+    ASSERT_NE(locker, nullptr);
+    const auto held = [locker]
+    {
+        const bool free = locker->DirectLock(ZKFieldHomeLogic::AppEvaluateLockKey);
+        if (free)
+            locker->DirectUnLock(ZKFieldHomeLogic::AppEvaluateLockKey);
+        return !free;
+    };
+    state.SetIsAppEvaluateDue(true);
+    ZKFieldHomeLogic home;
+    home.OnUpdate(1.0f / 60); // the lobby's tutorial triggers
+    home.OnUpdate(1.0f / 60);
+    EXPECT_TRUE(held());
+    EXPECT_TRUE(popups.opened.empty()) << "not at once";
+    home.OnLeave(ZKFieldContentsType::Costume);
+    int frames = 0;
+    while (popups.opened.empty() && frames < 60)
+    {
+        world.RunFrame(1.0 / 60);
+        ++frames;
+    }
+    EXPECT_EQ(popups.Names(), (std::vector<std::string>{"AppEvaluateRequest"}));
+    EXPECT_NEAR(frames, 13, 1) << "a fifth of a second and the frame's end";
+    EXPECT_FALSE(held());
+    popups.CloseLast();
+    home.OnEnter(ZKFieldContentsType::Costume);
+    for (int i = 0; i < 30; ++i)
+    {
+        world.RunFrame(1.0 / 60);
+        home.OnUpdate(1.0f / 60);
+    }
+    EXPECT_EQ(popups.opened.size(), 1u) << "once a visit";
 }
 
 TEST_F(LobbyHomeChain, AtMostOneThingOpensPerIdleFrame)

@@ -98,6 +98,86 @@ TEST_F(LobbyHomeView, TheStageClearFlightHoldsTheChainForItsLengthThenItGoesOn)
     EXPECT_EQ(popups.Names(), (std::vector<std::string>{"ReturningUserReward"}));
 }
 
+// The stars fly from the level button to the star chest, whose count rises
+// with each star that lands, before the flight ends; a flight without stars
+// flies none and leaves the count alone.
+TEST_F(LobbyHomeView, TheStageClearStarsCountUpOnTheStarChestAsTheyLand)
+{
+    state.SetTotalStarCount(10);
+    home->Show();
+    ZKFieldMainUI_LeftBarObject* chest = home->FindButton(static_cast<int32_t>(ZKLeftBarButton::StarChest));
+    ASSERT_NE(chest, nullptr);
+    const auto count = [chest] { return std::string(chest->m_Label.Get()->GetText()); };
+    for (const int32_t stars : {3, 0})
+    {
+        SCOPED_TRACE(stars);
+        home->PlayStageClearRewardDirect(0, 0, 0, stars, nullptr);
+        std::vector<std::string> seen{count()};
+        while (home->IsFlightPlaying())
+        {
+            world.RunFrame(1.0 / 60);
+            if (home->IsFlightPlaying() && seen.back() != count())
+                seen.push_back(count());
+        }
+        if (stars == 3)
+            EXPECT_EQ(seen, (std::vector<std::string>{"7", "8", "9", "10"})) << "one by one, before the end";
+        else
+            EXPECT_EQ(seen, (std::vector<std::string>{"10"}));
+        EXPECT_EQ(count(), "10");
+    }
+}
+
+// After a random wait between the tuning's bounds a few notes leave the
+// guitar for the music-play button, each gone once it arrived (and flown
+// again later); the wait starts again. While the button is hidden no note
+// flies.
+TEST_F(LobbyHomeView, MusicNotesFlyToTheMusicButtonAtRandomIntervalsWhileItShows)
+{
+    home->Show();
+    // The notes flying (or, with `all`, every note made).
+    const auto notes = [this](bool all = false)
+    {
+        int n = 0;
+        const engine::Object& root = home->GetObject();
+        for (size_t i = 0; i < root.GetChildCount(); ++i)
+            if (const engine::Object* child = root.GetChild(i);
+                child->GetName() == "MusicNote" && (all || child->IsActiveSelf()))
+                ++n;
+        return n;
+    };
+    const auto step = [this]
+    {
+        world.RunFrame(0.1);
+        home->FieldUpdate(0.1f);
+    };
+    for (int flight = 1; flight <= 3; ++flight)
+    {
+        step();
+        const float wait = home->GetMusicNoteTimer();
+        EXPECT_GE(wait, 1.0f - 0.1f);
+        EXPECT_LE(wait, 5.0f);
+        int frames = 0;
+        while (home->GetMusicNoteFlights() < flight && frames < 100)
+        {
+            step();
+            ++frames;
+        }
+        EXPECT_EQ(home->GetMusicNoteFlights(), flight);
+        EXPECT_NEAR(frames * 0.1f, wait, 0.11f);
+        EXPECT_GE(notes(), 1);
+        EXPECT_LE(notes(), 5);
+        for (int i = 0; i < 30; ++i)
+            world.RunFrame(0.1);
+        EXPECT_EQ(notes(), 0) << "each note has arrived and gone";
+        EXPECT_LE(notes(true), 5) << "the notes are flown again, not made anew";
+    }
+    home->m_LeftBar.Get()->GetObject().SetActive(false);
+    for (int i = 0; i < 100; ++i)
+        step();
+    EXPECT_EQ(home->GetMusicNoteFlights(), 3) << "none while the button is hidden";
+    EXPECT_EQ(notes(), 0);
+}
+
 TEST_F(LobbyHomeView, TheFirstEntryOfAVisitReplaysTheBalloonsArrival)
 {
     state.SetCanGetBalloonReward(true);

@@ -1,16 +1,25 @@
 #include "LobbyTestWorld.h"
 
+#include "ZKAvatarServices.h"
 #include "ZKFieldContentsControllers.h"
 #include "ZKFieldContentsSwitcher.h"
 #include "ZKFieldHomeLogic.h"
 #include "ZKFieldContentsLogicFactory.h"
 #include "ZKFieldMainLogic.h"
+#include "ZKIngameSceneParts.h"
 #include "ZKInputLocker.h"
+#include "ZKItemData.h"
 #include "ZKLobbySceneFramework.h"
 #include "ZKSceneChangeArgs.h"
+#include "ZKSceneLoadFunctionList.h"
+#include "ZKUICharacterInventoryItemList.h"
+#include "ZKUICharacterInventoryItemObject.h"
+#include "ZKUIFieldContents_Character.h"
 #include "ZKUIFieldContents_Pvp.h"
+#include "ZKUIFieldMain.h"
 #include "ZKUIMessages.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -229,6 +238,31 @@ TEST_F(LobbyScene, WithoutArgumentsTheHomeShowsAndMessagesSwitchTabs)
     ZKMessageSender::SendAndFlush(select);
 }
 
+// Every visit starts as the lobby: the play place is the lobby's (so a
+// purchase after a play is not booked on the last stage), the PvP room is
+// left before anything else and the day's contents are asked for.
+TEST_F(LobbyScene, EachVisitLeavesTheRoomAsksForTheDayAndRecordsTheLobbyAsThePlace)
+{
+    std::vector<std::string> calls;
+    ZKLobbyServices& s = ZKLobbyServices::Get();
+    s.LeaveRoom = [&] { calls.push_back("LeaveRoom"); };
+    s.UpdateDailyContents = [&] { calls.push_back("UpdateDailyContents"); };
+    ZKIngameSceneParts::Get().SetPlayPlace = [&](ZKPlayPlace place, int32_t level)
+    { calls.push_back("Place(" + std::to_string(int(place)) + "," + std::to_string(level) + ")"); };
+    for (bool fromStage : {false, true})
+    {
+        calls.clear();
+        auto args = std::make_shared<ZKFieldSceneArgs>();
+        args->ReturnFromPlay = fromStage;
+        ZKLobbySceneFramework scene;
+        scene.Setup(fromStage ? args.get() : nullptr);
+        EXPECT_EQ(calls, (std::vector<std::string>{"LeaveRoom", "UpdateDailyContents", "Place(1,0)"}))
+            << fromStage;
+        scene.Release();
+    }
+    ZKIngameSceneParts::Reset();
+}
+
 // After an album's photo (the message from the album, or the lobby's own
 // call) the home comes back, input is held for half a second, then the feed
 // opens on the current album's post; a visit that ends first frees the input.
@@ -320,4 +354,105 @@ TEST_F(LobbyRankedTabs, LeavingForgetsTheRankBeforeTheResultAndClearsTheNewOpenM
     }
     ZKUIFieldContents_Pvp::Hooks() = {};
     ZKFieldContentsMergeMatchController::ForgetRankBeforeResult = nullptr;
+}
+
+using LobbyRoomTabs = LobbyTest;
+
+namespace
+{
+// Writes down the lesson triggers the tabs send to the lobby.
+struct TriggerLog final : ZKMessageReceiver
+{
+    TriggerLog() { RegistReceiver(static_cast<int32_t>(ZKMessageKind::StartUITutorial)); }
+    void OnMessageProc(const ZKUIMessage& message) override
+    {
+        if (const auto* start = dynamic_cast<const ZKStartUITutorialMessage*>(&message))
+            triggers.push_back(start->Trigger);
+    }
+    std::vector<ZKTutorialStartConditionType> triggers;
+};
+} // namespace
+
+// The lessons that wait for the player to leave the decoration room start
+// when the tab is left, whichever tab comes next, and not on entering it.
+TEST_F(LobbyRoomTabs, LeavingTheDecorationTabStartsTheRoomsExitLessons)
+{
+    TriggerLog log;
+    ZKAlbumDecoEditController deco;
+    deco.OnEnter(T::Home);
+    EXPECT_TRUE(log.triggers.empty());
+    deco.OnLeave(T::Costume);
+    deco.OnEnter(T::Costume);
+    deco.OnLeave(T::Home);
+    EXPECT_EQ(log.triggers, (std::vector<ZKTutorialStartConditionType>(
+                                2, ZKTutorialStartConditionType::AlbumExitTutorial)));
+}
+
+// A reward that brings a new outfit, guitar or charm lights its new mark on
+// the open tab's strip at once, without leaving the tab; after the visit
+// the message reaches nothing.
+TEST_F(LobbyRoomTabs, ARewardLightsTheNewMarksOfTheCharacterTabs)
+{
+    ZKUIFieldMain::RegisterTemplate(world.GetTemplates());
+    ZKUIFieldMain* main = ZKUIFieldMain::Create(nullptr);
+    ASSERT_NE(main, nullptr);
+    std::map<uint32_t, std::unique_ptr<ZKItemData>> items;
+    const struct
+    {
+        T tab;
+        ZKItemType type;
+    } cases[] = {{T::Costume, ZKItemType::Costume},
+                 {T::Guitar, ZKItemType::Guitar},
+                 {T::Accessory, ZKItemType::Accessory}};
+    bool fresh = false;
+    ZKAvatarServices& avatars = ZKAvatarServices::Get();
+    avatars.FindItem = [&](uint32_t uid) -> const ZKItemData*
+    { return items.contains(uid) ? items.at(uid).get() : nullptr; };
+    avatars.ItemsOfType = [&](ZKItemType)
+    {
+        std::vector<const ZKItemData*> out;
+        for (const auto& [uid, item] : items)
+            out.push_back(item.get());
+        return out;
+    };
+    avatars.Owns = [](uint32_t) { return true; };
+    avatars.IsNew = [&](uint32_t) { return fresh; };
+    avatars.CurrentPose = [] { return ZKAvatarStateType::Sit; };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(int(c.tab));
+        fresh = false;
+        items.clear();
+        auto item = std::make_unique<ZKItemData_Costume>();
+        item->UID = 1101;
+        item->AvatarStateType = ZKAvatarStateType::Sit;
+        items[1101] = std::move(item);
+        const auto controller = ZKFieldContentsLogicFactory::Create(c.tab);
+        ASSERT_TRUE(controller->Bind(main));
+        ZKSceneLoadFunctionList steps;
+        controller->AddLoadSteps(steps);
+        for (size_t i = 0; i < steps.Count(); ++i)
+            if (const auto* step = steps.GetAt(i))
+                step->routine();
+        auto* tab = dynamic_cast<ZKFieldContentsCharacterController*>(controller.get());
+        ASSERT_NE(tab, nullptr);
+        ASSERT_NE(tab->GetView(), nullptr);
+        controller->OnEnter(T::Home);
+        const ZKUICharacterInventoryItemList* list = tab->GetView()->m_ItemList.Get();
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->GetCards().size(), 1u);
+        const engine::Object* mark = list->GetCards()[0].Get()->m_NewIconGroup.Get();
+        ASSERT_NE(mark, nullptr);
+        EXPECT_FALSE(mark->IsActiveSelf());
+        fresh = true;
+        ZKMessageSender::SendAndFlush(std::make_shared<ZKUpdateUIAllByRewardMessage>());
+        EXPECT_TRUE(mark->IsActiveSelf());
+        controller->Teardown();
+        fresh = false;
+        ZKMessageSender::SendAndFlush(std::make_shared<ZKUpdateUIAllByRewardMessage>());
+        EXPECT_TRUE(mark->IsActiveSelf()) << "a released tab hears nothing";
+        tab->GetView()->GetObject().Destroy();
+    }
+    ZKAvatarServices::Reset();
+    ZKUIFieldMain::FreeInstance();
 }

@@ -187,6 +187,8 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(901039, "더 많은 게임", "More games");
     texts.Fixed(901040, "시작 꾸러미", "Starter pack");
     texts.Fixed(901041, "기록을 지켜요!", "Keep your save!");
+    // The main screen's shortcut to the decoration room.
+    texts.Fixed(902780, "새 장식을 살 수 있어요!", "A new piece to buy!");
     texts.Fixed(901050, "게임을 종료할까요?", "Quit the game?");
     // The in-game screen's captions and banners, and the goods bar.
     texts.Fixed(900501, "이동", "MOVES");
@@ -1453,7 +1455,8 @@ struct Builder
             album.AlbumPosYIngame = 420;
             // A tree: the floor first, pieces on it and on them, a window and
             // a picture on it; the floor and the window come free. A child's
-            // place is measured from its parent's.
+            // place is measured from its parent's. The window hangs between
+            // the home's two strips of buttons, clear of both.
             const struct
             {
                 uint32_t uid;
@@ -1463,11 +1466,13 @@ struct Builder
                 float x, y;
                 const char* kor;
                 const char* eng;
-            } decos[] = {
-                {1, 0, {}, 1, 0, -420, "바닥", "Floor"},    {2, 1, {1}, 2, -300, 150, "소파", "Sofa"},
-                {3, 1, {1}, 2, 330, 210, "램프", "Lamp"},   {4, 2, {2}, 3, 0, 50, "쿠션", "Cushion"},
-                {5, 0, {}, 1, -320, 230, "창문", "Window"}, {6, 0, {1}, 2, 520, -220, "화분", "Plant"},
-                {7, 5, {5}, 2, 600, -10, "액자", "Picture"}};
+            } decos[] = {{1, 0, {}, 1, 0, -420, "바닥", "Floor"},
+                         {2, 1, {1}, 2, -300, 150, "소파", "Sofa"},
+                         {3, 1, {1}, 2, 330, 210, "램프", "Lamp"},
+                         {4, 2, {2}, 3, 0, 50, "쿠션", "Cushion"},
+                         {5, 0, {}, 1, -90, 380, "창문", "Window"},
+                         {6, 0, {1}, 2, 520, -220, "화분", "Plant"},
+                         {7, 5, {5}, 2, 370, -160, "액자", "Picture"}};
             for (const auto& d : decos)
             {
                 auto& deco = Add(album.AlbumDecoDataList);
