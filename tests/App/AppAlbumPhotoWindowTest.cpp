@@ -12,9 +12,11 @@
 #include "ZKUIFieldContents_Home.h"
 #include "ZKUIFieldMain.h"
 #include "ZKUIGoodsInfo.h"
+#include "ZKUIRoot.h"
 #include "ZKUserDataRegistry.h"
 
 #include "engine-sdl/SdlPlatform.h"
+#include "engine/ui/Sprite.h"
 
 #include <gtest/gtest.h>
 
@@ -121,9 +123,15 @@ TEST_F(AppAlbumPhotoWindow, TheFeedsPhotoButtonTakesANewPhotoAndOpensTheFeedAgai
     EXPECT_FALSE(ZKUIFieldContents_Home::Get()->GetObject().IsActiveSelf()) << "the home leaves the picture";
     EXPECT_FALSE(ZKUIFieldMain::Get()->GetObject().FindChild("BottomBar")->IsActiveSelf())
         << "so do the tabs";
-    const engine::Object* goods = ZKUIGoodsInfo::Get()->m_RootObject.Get();
-    EXPECT_FALSE(goods->IsActiveInHierarchy()) << "and the goods bar";
+    EXPECT_EQ(ZKUIGoodsInfo::Get()->GetGoodsInfoType(), ZKGoodsInfoType::AllHide);
     Wait(30);
+    // The goods bar's groups slide up past the screen's top edge.
+    std::vector<engine::ui::Sprite*> pills;
+    ZKUIGoodsInfo::Get()->m_RootObject.Get()->GetComponentsInChildren(pills);
+    const float eyeY = ZKUIRoot::Instance()->UICamera()->GetObject().GetTransform().GetPosition().y;
+    for (const engine::ui::Sprite* pill : pills)
+        EXPECT_LT(640 - (pill->GetObject().GetTransform().GetPosition().y - eyeY), 0)
+            << pill->GetObject().GetName() << " of the goods bar is on screen";
     Shoot("photo-2-capture-frame");
     const engine::Object* shutter = FindActive(scene->GetObject(), "Button_Capture");
     ASSERT_NE(shutter, nullptr);
@@ -143,7 +151,8 @@ TEST_F(AppAlbumPhotoWindow, TheFeedsPhotoButtonTakesANewPhotoAndOpensTheFeedAgai
     ASSERT_NE(feed, nullptr) << "the feed opens again once the lobby is back";
     EXPECT_TRUE(ZKUIFieldContents_Home::Get()->GetObject().IsActiveSelf()) << "the home is back";
     EXPECT_TRUE(ZKUIFieldMain::Get()->GetObject().FindChild("BottomBar")->IsActiveSelf());
-    EXPECT_TRUE(goods->IsActiveInHierarchy()) << "the goods bar is back";
+    EXPECT_TRUE(ZKUIGoodsInfo::Get()->m_RootObject.Get()->IsActiveInHierarchy()) << "the goods bar is back";
+    EXPECT_NE(ZKUIGoodsInfo::Get()->GetGoodsInfoType(), ZKGoodsInfoType::AllHide);
     Wait(60);
     const ZKUISNSItem* shown = nullptr;
     for (const auto& row : feed->GetRows())

@@ -35,6 +35,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <filesystem>
 
 namespace
@@ -117,6 +119,10 @@ protected:
         AppGameSession::SaveFirstLevelCleared();
         auto* saves = ZKSingleton<ZKLocalDataManager>::Instance();
         saves->Account.UserData.BestClearStageLevel = level;
+        // Today's gift is taken: the day's renewal on entering the lobby
+        // offers no popup before the tutorials these tests follow.
+        saves->Account.OnlyClientData.DailyRewardAccepted = true;
+        saves->Account.OnlyClientData.EndDailyRewardTimeSec = std::numeric_limits<int64_t>::max() / 2;
         saves->MarkAccountDirty();
         saves->WriteNow();
         game.Stop();

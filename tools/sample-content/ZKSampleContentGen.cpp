@@ -1699,6 +1699,8 @@ struct Builder
         t->PvpOpenClearLevel = 15;
         t->MailLifeTimeSec = 7 * 86400;
         t->DailyRewardStartStageLevel = 3;
+        // The sale shop opens once every ten levels cleared (0 would reopen it at every renewal).
+        t->SaleShopOpenLevelInterval = 10;
         t->LadderRewardIDList = {DropOf(MoneyItem(ZKMoneyType::Gold)), DropLucky};
         // Three ladder plays a day after the first level, ten minutes apart.
         t->LadderRewardStartStageLevel = 1;
