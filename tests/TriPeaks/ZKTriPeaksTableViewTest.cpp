@@ -23,6 +23,7 @@
 
 #include <cmath>
 #include <set>
+#include <functional>
 
 namespace
 {
@@ -130,27 +131,34 @@ TEST_F(TriPeaksTableView, ACardShowsItsFaceOpenItsBackClosedAndItsGimmickAsAMark
     }
 }
 
-TEST_F(TriPeaksTableView, ACardInItsShakeOrMissClipTakesNoTapUntilTheClipEnds)
+TEST_F(TriPeaksTableView, ACardInItsShakeMissOrFlipClipTakesNoTapUntilTheClipEnds)
 {
     const int32_t cell = Row(3)[0];
     const int32_t other = Row(3)[1];
     Tap(cell);
     EXPECT_EQ(taps, std::vector<int32_t>{cell}) << "a resting card passes its tap on";
 
-    for (const bool shake : {false, true})
+    const struct
+    {
+        const char* clip;
+        std::function<void()> play;
+    } clips[] = {
+        {"miss", [&] { ASSERT_TRUE(main.PlayCardMissMatch(cell)); }},
+        {"shake", [&] { main.PlayCardShake(cell); }},
+        {"flip", [&] { main.PlayCardFlip(cell); }},
+        {"turned over", [&] { main.SetCardOpen(cell, !main.IsCardOpen(cell), false); }},
+    };
+    for (const auto& c : clips)
     {
         taps.clear();
-        if (shake)
-            main.PlayCardShake(cell);
-        else
-            ASSERT_TRUE(main.PlayCardMissMatch(cell));
+        c.play();
+        EXPECT_TRUE(main.IsCardInClip(cell)) << c.clip;
         Tap(cell);
         Tap(other);
-        EXPECT_EQ(taps, std::vector<int32_t>{other})
-            << (shake ? "shake" : "miss") << ": only the resting card";
+        EXPECT_EQ(taps, std::vector<int32_t>{other}) << c.clip << ": only the resting card";
         main.Update(ZKUITPSIngameMain::ShakeSeconds + 0.01f);
         Tap(cell);
-        EXPECT_EQ(taps, (std::vector<int32_t>{other, cell})) << "the clip is over";
+        EXPECT_EQ(taps, (std::vector<int32_t>{other, cell})) << c.clip << ": the clip is over";
     }
 }
 

@@ -378,7 +378,7 @@ bool ZKUITPSIngameMain::IsCardInClip(int32_t i) const
     if (i < 0 || i >= static_cast<int32_t>(m_cells.size()))
         return false;
     const CellView& c = m_cells[static_cast<size_t>(i)];
-    return c.shake > 0.0f || c.miss > 0.0f;
+    return c.shake > 0.0f || c.miss > 0.0f || c.flip > 0.0f;
 }
 
 int32_t ZKUITPSIngameMain::GetFlyingCount() const
@@ -540,7 +540,7 @@ void ZKUITPSIngameMain::BuildBoard()
 
 void ZKUITPSIngameMain::TapCell(int32_t cellIndex)
 {
-    // A card still shaking or showing its miss takes no new tap.
+    // A card still shaking, showing its miss or turning takes no new tap.
     if (IsCardInClip(cellIndex))
         return;
     if (m_taps.Board)

@@ -89,7 +89,7 @@ public:
     engine::Object* GetTutorialObject() const { return m_tutorialButton.Get(); }
     ZKAlbumUIManager* GetAlbumUI() const;
     engine::Object* GetFocusDimObject() const { return m_focusDim.Get(); }
-    // A card's shake or miss clip is playing.
+    // A card's shake, miss or flip is playing.
     bool IsCardInClip(int32_t cellIndex) const;
     int32_t GetFlyingCount() const;
     // The i-th card in the air, in the order they took off; null past the last.
