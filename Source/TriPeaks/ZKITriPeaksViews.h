@@ -3,6 +3,7 @@
 #include "ZKTriPeaksCardInfo.h"
 #include "ZKTriPeaksRenderTuning.h"
 
+#include <algorithm>
 #include <cstdint>
 
 class ZKTriPeaksBoard;
@@ -94,6 +95,19 @@ public:
 
     virtual void IncSlotCount(int32_t n) = 0;
     virtual void DecSlotCount(int32_t n) = 0;
+    // The slot shows its stock as a fan of face-down cards, cell 0 on top.
+    static constexpr int32_t SlotCells = 4;
+    static constexpr float SlotFanDegrees = 90.0f;
+    // Cell `cell`'s turn in degrees with `slotCount` cards left: the cards
+    // shown spread evenly to both sides of the slot's up direction.
+    static float SlotCardAngle(int32_t cell, int32_t slotCount)
+    {
+        const float step = SlotFanDegrees / static_cast<float>(SlotCells - 1);
+        const int32_t shown = std::min(slotCount, SlotCells);
+        return step * static_cast<float>(cell) - step * static_cast<float>(shown - 1) * 0.5f;
+    }
+    // The top card's turn as last laid out; an empty slot keeps the last one.
+    virtual float GetTopSlotCardAngle() const = 0;
 
     // Board cells; a cell that does not exist is skipped.
     virtual bool HasCell(int32_t cellIndex) const = 0;

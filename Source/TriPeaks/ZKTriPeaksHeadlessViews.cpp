@@ -30,6 +30,7 @@ void ZKTriPeaksHeadlessViews::Settings(const ZKTriPeaksBoard& board, const ZKTri
     m_orderHandedOut = 0;
     m_orderShown = 0;
     m_slotCount = board.GetSlotRemainCount();
+    LayOutSlot();
     m_combo = 0;
     m_comboRewards = 0;
     m_gold = 0;
@@ -66,14 +67,16 @@ ZKTriPeaksHeadlessViews::Cell* ZKTriPeaksHeadlessViews::CellAt(int32_t i)
     return i >= 0 && i < static_cast<int32_t>(m_cells.size()) ? &m_cells[static_cast<size_t>(i)] : nullptr;
 }
 
-bool ZKTriPeaksHeadlessViews::SetConsumeItemCount(ZKTriPeaksConsumeKind kind, int32_t total, int32_t freeCount)
+bool ZKTriPeaksHeadlessViews::SetConsumeItemCount(ZKTriPeaksConsumeKind kind, int32_t total,
+                                                  int32_t freeCount)
 {
     const auto k = static_cast<size_t>(kind);
     if (k >= m_buttons.size())
         return false;
     m_buttons[k].total = total;
     m_buttons[k].freeCount = freeCount;
-    Log("button " + std::to_string(k) + " count " + std::to_string(total) + " free " + std::to_string(freeCount));
+    Log("button " + std::to_string(k) + " count " + std::to_string(total) + " free " +
+        std::to_string(freeCount));
     return true;
 }
 
@@ -130,13 +133,22 @@ void ZKTriPeaksHeadlessViews::SetMainCardType(int32_t order, const ZKTriPeaksCar
 void ZKTriPeaksHeadlessViews::IncSlotCount(int32_t n)
 {
     m_slotCount += n;
+    LayOutSlot();
     Log("slot +" + std::to_string(n));
 }
 
 void ZKTriPeaksHeadlessViews::DecSlotCount(int32_t n)
 {
     m_slotCount -= n;
+    LayOutSlot();
     Log("slot -" + std::to_string(n));
+}
+
+void ZKTriPeaksHeadlessViews::LayOutSlot()
+{
+    // A hidden top card keeps the turn it was last laid out with.
+    if (m_slotCount >= 1)
+        m_topSlotAngle = SlotCardAngle(0, m_slotCount);
 }
 
 bool ZKTriPeaksHeadlessViews::HasCell(int32_t cellIndex) const
@@ -167,7 +179,8 @@ void ZKTriPeaksHeadlessViews::SetCardNumber(int32_t cellIndex, ZKTriPeaksCardNum
 {
     if (Cell* c = CellAt(cellIndex))
         c->face.Number = number;
-    Log("number " + std::to_string(cellIndex) + " " + ZKTriPeaksBoardDigest::CardName(static_cast<int32_t>(number)));
+    Log("number " + std::to_string(cellIndex) + " " +
+        ZKTriPeaksBoardDigest::CardName(static_cast<int32_t>(number)));
 }
 
 void ZKTriPeaksHeadlessViews::SetCardTypeEx(int32_t cellIndex, ZKTriPeaksCardType type)
@@ -224,12 +237,12 @@ void ZKTriPeaksHeadlessViews::PlayCardFlight(const Flight& flight)
     ++m_flights;
     m_lastFlight = flight;
     Log("fly " + Face(flight.face) + " " + std::to_string(static_cast<int32_t>(flight.from.kind)) + ":" +
-        std::to_string(flight.from.index) + " -> " + std::to_string(static_cast<int32_t>(flight.to.kind)) + ":" +
-        std::to_string(flight.to.index));
+        std::to_string(flight.from.index) + " -> " + std::to_string(static_cast<int32_t>(flight.to.kind)) +
+        ":" + std::to_string(flight.to.index));
 }
 
-void ZKTriPeaksHeadlessViews::PlayAddCombo(int32_t /*shownCombo*/, int32_t /*comboStep*/, int32_t /*fromCell*/,
-                                           float /*duration*/)
+void ZKTriPeaksHeadlessViews::PlayAddCombo(int32_t /*shownCombo*/, int32_t /*comboStep*/,
+                                           int32_t /*fromCell*/, float /*duration*/)
 {
 }
 

@@ -77,6 +77,7 @@ public:
     ZKTriPeaksCardInfo GetMainCardFace() const override { return m_mainFace; }
     void IncSlotCount(int32_t n) override;
     void DecSlotCount(int32_t n) override;
+    float GetTopSlotCardAngle() const override { return m_topSlotAngle; }
     bool HasCell(int32_t cellIndex) const override;
     void SetCellActive(int32_t cellIndex, bool active) override;
     bool IsCardOpen(int32_t cellIndex) const override;
@@ -104,15 +105,18 @@ public:
 private:
     void Log(const std::string& line);
     Cell* CellAt(int32_t i);
+    void LayOutSlot();
 
     bool m_logging = false;
     std::vector<std::string> m_log;
     std::vector<Cell> m_cells;
     std::array<Button, 3> m_buttons{};
-    ZKTriPeaksCardInfo m_mainFace{ZKTriPeaksCardNumber::None, ZKTriPeaksCardSuit::Random, ZKTriPeaksCardType::None};
+    ZKTriPeaksCardInfo m_mainFace{ZKTriPeaksCardNumber::None, ZKTriPeaksCardSuit::Random,
+                                  ZKTriPeaksCardType::None};
     int32_t m_orderHandedOut = 0;
     int32_t m_orderShown = 0;
     int32_t m_slotCount = 0;
+    float m_topSlotAngle = 0.0f;
     int32_t m_combo = 0;
     int32_t m_comboRewards = 0;
     int32_t m_gold = 0;

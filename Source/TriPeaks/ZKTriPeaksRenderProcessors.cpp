@@ -53,7 +53,8 @@ template <> class Processor<K::MergeMainCard> final : public ProcessorBase<K::Me
 {
     bool Begin(Record& r) override
     {
-        const auto flight = Flight(true, V::MoveSide::Random, V::MoveFlip::None, r.face, Cell(r.cardIndex), Main, 0, 360);
+        const auto flight =
+            Flight(true, V::MoveSide::Random, V::MoveFlip::None, r.face, Cell(r.cardIndex), Main, 0, 360);
         Views().PlayCardFlight(flight);
         Views().SetCardOpen(r.cardIndex, false, true);
         Views().SetCellActive(r.cardIndex, false);
@@ -62,7 +63,8 @@ template <> class Processor<K::MergeMainCard> final : public ProcessorBase<K::Me
         System().RefreshExitGroup();
         const int32_t order = Views().IncMainCardLogicOrder();
         Info()->BeginStep();
-        CallAfter(flight.duration, [v = &Views(), info = Info(), order, face = r.face]
+        CallAfter(flight.duration,
+                  [v = &Views(), info = Info(), order, face = r.face]
                   {
                       info->EndStep();
                       v->SetMainCardType(order, face);
@@ -75,13 +77,15 @@ template <> class Processor<K::PopSlotCard> final : public ProcessorBase<K::PopS
 {
     bool Begin(Record& r) override
     {
-        const auto flight = Flight(false, V::MoveSide::Right, V::MoveFlip::Forward, r.face, SlotTop, Main, 0, 360);
+        const auto flight = Flight(false, V::MoveSide::Right, V::MoveFlip::Forward, r.face, SlotTop, Main,
+                                   Views().GetTopSlotCardAngle(), 360);
         Views().PlayCardFlight(flight);
         if (r.comboRunning)
         {
             Info()->BeginStep();
             Views().DeactiveComboBGAll(r.rewardsGiven);
-            CallAfter(0.3f, [v = &Views(), info = Info()]
+            CallAfter(0.3f,
+                      [v = &Views(), info = Info()]
                       {
                           info->EndStep();
                           v->UpdateComboUI(false);
@@ -92,7 +96,8 @@ template <> class Processor<K::PopSlotCard> final : public ProcessorBase<K::PopS
         System().RefreshExitGroup();
         const int32_t order = Views().IncMainCardLogicOrder();
         Info()->BeginStep();
-        CallAfter(flight.duration, [v = &Views(), info = Info(), order, face = r.face]
+        CallAfter(flight.duration,
+                  [v = &Views(), info = Info(), order, face = r.face]
                   {
                       info->EndStep();
                       v->SetMainCardType(order, face);
@@ -105,14 +110,15 @@ template <> class Processor<K::PopSlotCard_R> final : public ProcessorBase<K::Po
 {
     bool Begin(Record& r) override
     {
-        const auto flight = Flight(false, V::MoveSide::Left, V::MoveFlip::Reverse, Views().GetMainCardFace(), Main,
-                                   SlotTop, 360, 0);
+        const auto flight = Flight(false, V::MoveSide::Left, V::MoveFlip::Reverse, Views().GetMainCardFace(),
+                                   Main, SlotTop, 360, Views().GetTopSlotCardAngle());
         Views().PlayCardFlight(flight);
         Views().SetMainCardType(Views().IncMainCardLogicOrder(), r.face);
         System().RefreshPlusCardGroup();
         System().RefreshExitGroup();
         Info()->BeginStep();
-        CallAfter(flight.duration, [v = &Views(), info = Info()]
+        CallAfter(flight.duration,
+                  [v = &Views(), info = Info()]
                   {
                       info->EndStep();
                       v->IncSlotCount(1);
@@ -128,14 +134,15 @@ template <> class Processor<K::MergeMainCard_R> final : public ProcessorBase<K::
     bool Begin(Record& r) override
     {
         System().RefreshExitGroup();
-        const auto flight = Flight(true, V::MoveSide::Random, V::MoveFlip::None, Views().GetMainCardFace(), Main,
-                                   Cell(r.cardIndex), 0, 360);
+        const auto flight = Flight(true, V::MoveSide::Random, V::MoveFlip::None, Views().GetMainCardFace(),
+                                   Main, Cell(r.cardIndex), 0, 360);
         Views().PlayCardFlight(flight);
         for (int32_t l : r.links)
             SetCardOpen(Views(), l, false);
         Views().SetMainCardType(Views().IncMainCardLogicOrder(), r.face);
         Info()->BeginStep();
-        CallAfter(flight.duration, [this, v = &Views(), info = Info(), mergeReturnIndex = r.cardIndex]
+        CallAfter(flight.duration,
+                  [this, v = &Views(), info = Info(), mergeReturnIndex = r.cardIndex]
                   {
                       info->EndStep();
                       if (v->HasCell(mergeReturnIndex))
@@ -153,12 +160,14 @@ template <> class Processor<K::UseWildCard> final : public ProcessorBase<K::UseW
 {
     bool Begin(Record& r) override
     {
-        const auto flight = Flight(true, V::MoveSide::Left, V::MoveFlip::None, r.face, WildItem, Main, 0, 720);
+        const auto flight =
+            Flight(true, V::MoveSide::Left, V::MoveFlip::None, r.face, WildItem, Main, 0, 720);
         Views().PlayCardFlight(flight);
         System().RefreshExitGroup();
         const int32_t order = Views().IncMainCardLogicOrder();
         Info()->BeginStep();
-        CallAfter(flight.duration, [v = &Views(), info = Info(), order, face = r.face]
+        CallAfter(flight.duration,
+                  [v = &Views(), info = Info(), order, face = r.face]
                   {
                       info->EndStep();
                       v->SetMainCardType(order, face);
@@ -181,10 +190,11 @@ template <> class Processor<K::AddSlotCardByGimmick_R> final : public ProcessorB
             System().RefreshExitGroup();
         }
         Info()->BeginStep();
-        const auto flight = Flight(true, V::MoveSide::Random, V::MoveFlip::None, Views().GetCardFace(cell), SlotTop,
-                                   Cell(cell), 0, 0);
+        const auto flight = Flight(true, V::MoveSide::Random, V::MoveFlip::None, Views().GetCardFace(cell),
+                                   SlotTop, Cell(cell), Views().GetTopSlotCardAngle(), 0);
         Views().PlayCardFlight(flight);
-        CallAfter(flight.duration, [v = &Views(), info = Info(), cell]
+        CallAfter(flight.duration,
+                  [v = &Views(), info = Info(), cell]
                   {
                       if (v->HasCell(cell))
                       {
@@ -211,15 +221,20 @@ template <> class Processor<K::AddSlotCardByGimmick> final : public ProcessorBas
         System().RefreshExitGroup();
         for (int32_t l : r.links)
             SetCardOpen(Views(), l, true);
-        const auto flight = Flight(true, V::MoveSide::Random, V::MoveFlip::None, ZKTriPeaksCardInfo{}, Cell(cell),
-                                   SlotTop, 0, 0);
+        const auto flight = Flight(true, V::MoveSide::Random, V::MoveFlip::None, ZKTriPeaksCardInfo{},
+                                   Cell(cell), SlotTop, 0, 0);
         for (int32_t i = 0; i < r.count; ++i)
         {
             Info()->BeginStep();
-            CallAfter(static_cast<float>(i) * 0.15f, [this, v = &Views(), info = Info(), flight]
+            CallAfter(static_cast<float>(i) * 0.15f,
+                      [this, v = &Views(), info = Info(), flight]
                       {
-                          v->PlayCardFlight(flight);
-                          CallAfter(flight.duration, [v, info]
+                          // The card lands square on the top card as the fan lies now.
+                          auto landing = flight;
+                          landing.endAngle = v->GetTopSlotCardAngle();
+                          v->PlayCardFlight(landing);
+                          CallAfter(flight.duration,
+                                    [v, info]
                                     {
                                         info->EndStep();
                                         v->IncSlotCount(1);
@@ -258,7 +273,8 @@ template <> class Processor<K::AddGoldByGimmick> final : public ProcessorBase<K:
         Views().SetCardTypeEx(r.cardIndex, ZKTriPeaksCardType::None);
         const float t = Views().PlayAddGold(r.cardIndex, Tuning().moveAddGoldDuration);
         Info()->BeginStep();
-        CallAfter(t, [v = &Views(), info = Info(), addCount = r.gold]
+        CallAfter(t,
+                  [v = &Views(), info = Info(), addCount = r.gold]
                   {
                       info->EndStep();
                       v->AddGold(addCount);
@@ -281,7 +297,8 @@ template <> class Processor<K::AddCombo> final : public ProcessorBase<K::AddComb
         const float d = Tuning().moveAddComboDuration;
         Views().PlayAddCombo(Views().GetCurrCombo(), step, r.cardIndex, d);
         // A combo break meanwhile lowers the gauge: then the icon stays still.
-        CallAfter(d, [v = &Views(), prevCombo = Views().GetCurrCombo()]
+        CallAfter(d,
+                  [v = &Views(), prevCombo = Views().GetCurrCombo()]
                   {
                       if (v->GetCurrCombo() >= prevCombo)
                           v->PlayComboIconDirect();
@@ -294,7 +311,8 @@ template <> class Processor<K::AddComboReward> final : public ProcessorBase<K::A
 {
     bool Begin(Record& r) override
     {
-        CallAfter(Tuning().moveAddComboDuration + 0.5f, [v = &Views(), addCount = r.gold]
+        CallAfter(Tuning().moveAddComboDuration + 0.5f,
+                  [v = &Views(), addCount = r.gold]
                   {
                       v->PlaySound(V::Sound::ComboComplete);
                       v->AddComboReward(1);

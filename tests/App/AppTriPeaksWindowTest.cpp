@@ -270,6 +270,8 @@ protected:
 
 TEST_F(AppTriPeaksWindow, AStageIsEnteredFromItsTabPlayedWithTheMouseToItsClearAndLeft)
 {
+    // The game's generated clips, so the table's own sounds reach the sound device.
+    ZKAppContext::Get().SoundFolder = ZK_BUILD_ASSETS_DIR;
     // Past the first level, whose tutorial stage keeps the undo out of reach.
     StartInTheField(1);
     // Where the player is goes on to the account as the game wired it.
@@ -345,6 +347,17 @@ TEST_F(AppTriPeaksWindow, AStageIsEnteredFromItsTabPlayedWithTheMouseToItsClearA
     const auto plan = ZKTriPeaksSolver::Solve(searched);
     ASSERT_TRUE(plan.cleared);
 
+    // The clips the sound device starts from the first move on.
+    auto& device = static_cast<engine::NullAudioDevice&>(world.GetAudio());
+    device.ClearStarted();
+    const auto started = [&](uint32_t soundId) -> long
+    {
+        const ZKSoundData* row = ZKSoundPlayer::FindData(soundId);
+        EXPECT_NE(row, nullptr) << "sound " << soundId << " is a row of the sound table";
+        const auto& clips = device.GetStarted();
+        return row ? std::count(clips.begin(), clips.end(), row->SoundClip) : 0;
+    };
+    long slotTaps = 0;
     bool comboShot = false;
     bool undone = false;
     for (size_t i = 0; i < plan.plan.size(); ++i)
@@ -352,6 +365,10 @@ TEST_F(AppTriPeaksWindow, AStageIsEnteredFromItsTabPlayedWithTheMouseToItsClearA
         ASSERT_TRUE(SkipTutorialsAndRest()) << "move " << i;
         const int32_t boardBefore = system->GetBoard().GetBoardCardCount();
         Tap(plan.plan[i]);
+        if (plan.plan[i].kind == ZKTriPeaksChoice::Kind::Slot)
+        {
+            EXPECT_EQ(started(ZKUITPSIngameMain::SlotSoundID), ++slotTaps) << "a slot tap is heard";
+        }
         if (plan.plan[i].kind == ZKTriPeaksChoice::Kind::Board)
         {
             ASSERT_TRUE(SkipTutorialsAndRest());
@@ -391,6 +408,11 @@ TEST_F(AppTriPeaksWindow, AStageIsEnteredFromItsTabPlayedWithTheMouseToItsClearA
             ZKUITPSIngameMain* ui = Scene()->GetMainUI();
             const int32_t from = plan.plan[i].cardIndex;
             ui->PlayAddGold(from, 0.6f);
+            // The counter ticks as the gold comes in.
+            const long ticks = started(ZKUITPSIngameMain::GoldSoundID);
+            ui->AddGold(5);
+            Frame();
+            EXPECT_EQ(started(ZKUITPSIngameMain::GoldSoundID), ticks + 1) << "the gold is heard";
             for (int f = 0; f < 30; ++f)
                 Frame();
             EXPECT_EQ(ui->GetGoldCoin(0).phase, ZKUITPSIngameMain::GoldCoin::Phase::Moving);
@@ -401,6 +423,7 @@ TEST_F(AppTriPeaksWindow, AStageIsEnteredFromItsTabPlayedWithTheMouseToItsClearA
     }
     EXPECT_TRUE(comboShot);
     EXPECT_TRUE(undone);
+    EXPECT_GT(slotTaps, 0) << "the way drew from the slot";
     // Past the last card the play has left its input state: the back key opens nothing.
     ASSERT_TRUE(system->GetBoard().IsCleared());
     Escape();

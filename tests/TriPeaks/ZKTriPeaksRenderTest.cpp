@@ -196,7 +196,8 @@ TEST(TriPeaksRender, UndoingAMergeDropsGoldAndComboAtOnceAndFliesTheCardBack)
     EXPECT_EQ(f.render.GetManager().GetPendingCount(), 2u) << "UpdateCardNumber, then MergeMainCard_R";
     f.Frame();
     EXPECT_EQ(f.views.GetCell(2).face.Number, ZKTriPeaksCardNumber::_5);
-    EXPECT_EQ(f.views.GetMainCardFace().Number, ZKTriPeaksCardNumber::_A) << "the face under the card, at once";
+    EXPECT_EQ(f.views.GetMainCardFace().Number, ZKTriPeaksCardNumber::_A)
+        << "the face under the card, at once";
     for (int i = 0; i < 10; ++i)
         f.Frame();
     EXPECT_TRUE(f.render.IsBusy()) << "the flight back holds the render system";
@@ -268,7 +269,8 @@ TEST(TriPeaksRender, TheMainCardShowsTheNewestFaceWhateverOrderTheLandingsCome)
     g.Frame();
     ASSERT_TRUE(g.board.Undo(0.0f)) << "while the 2 is in the air";
     g.Settle();
-    EXPECT_EQ(g.views.GetMainCardFace().Number, ZKTriPeaksCardNumber::_A) << "the late landing of the 2 is older";
+    EXPECT_EQ(g.views.GetMainCardFace().Number, ZKTriPeaksCardNumber::_A)
+        << "the late landing of the 2 is older";
 }
 
 TEST(TriPeaksRender, TheWinHoldsTheRenderSystemForItsTime)
@@ -299,4 +301,44 @@ TEST(TriPeaksRender, AComboRewardPaysOneSecondAfterItStarts)
         f.Frame(0.05f);
     EXPECT_EQ(f.views.GetGold(), 10) << "1.1 s";
     EXPECT_EQ(f.views.GetSounds().back(), ZKITriPeaksViews::Sound::ComboComplete);
+}
+
+// The slot's cards fly from and back to its top card, turned as the fan
+// lays that card out for the stock left at the flight's start.
+TEST(TriPeaksRender, SlotFlightsLeaveAndReturnAtTheTopCardsTurnInTheFan)
+{
+    using V = ZKITriPeaksViews;
+    RenderFixture f({"2 3 4"}, {"A", "5", "9"});
+    ASSERT_EQ(f.views.GetSlotCount(), 3);
+    EXPECT_FLOAT_EQ(f.views.GetTopSlotCardAngle(), -30.0f) << "three cards: -30, 0 and 30";
+    ASSERT_TRUE(f.board.PopSlotCard());
+    f.Frame();
+    EXPECT_FLOAT_EQ(f.views.GetLastFlight().startAngle, -30.0f);
+    EXPECT_FLOAT_EQ(f.views.GetLastFlight().endAngle, 360.0f);
+    f.Settle();
+    EXPECT_FLOAT_EQ(f.views.GetTopSlotCardAngle(), -15.0f) << "two cards: -15 and 15";
+    ASSERT_TRUE(f.board.PopSlotCard());
+    f.Frame();
+    EXPECT_FLOAT_EQ(f.views.GetLastFlight().startAngle, -15.0f);
+    f.Settle();
+    ASSERT_TRUE(f.board.Undo(0.0f));
+    f.Frame();
+    EXPECT_EQ(f.views.GetLastFlight().to.kind, V::Anchor::Kind::SlotTop);
+    EXPECT_FLOAT_EQ(f.views.GetLastFlight().startAngle, 360.0f);
+    EXPECT_FLOAT_EQ(f.views.GetLastFlight().endAngle, 0.0f) << "the one card left stands upright";
+    f.Settle();
+    EXPECT_EQ(f.views.GetSlotCount(), 2);
+    EXPECT_FLOAT_EQ(f.views.GetTopSlotCardAngle(), -15.0f);
+}
+
+TEST(TriPeaksRender, AnEmptySlotKeepsItsTopCardsLastTurn)
+{
+    RenderFixture f({"2 3 4"}, {"A", "5"});
+    EXPECT_FLOAT_EQ(f.views.GetTopSlotCardAngle(), -15.0f);
+    f.views.DecSlotCount(1);
+    EXPECT_FLOAT_EQ(f.views.GetTopSlotCardAngle(), 0.0f);
+    f.views.DecSlotCount(1);
+    EXPECT_FLOAT_EQ(f.views.GetTopSlotCardAngle(), 0.0f) << "hidden, as last laid out";
+    f.views.IncSlotCount(9);
+    EXPECT_FLOAT_EQ(f.views.GetTopSlotCardAngle(), -45.0f) << "four cards shown of nine";
 }

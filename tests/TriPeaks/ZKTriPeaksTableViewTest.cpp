@@ -17,11 +17,13 @@
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
 
 namespace
@@ -130,27 +132,34 @@ TEST_F(TriPeaksTableView, ACardShowsItsFaceOpenItsBackClosedAndItsGimmickAsAMark
     }
 }
 
-TEST_F(TriPeaksTableView, ACardInItsShakeOrMissClipTakesNoTapUntilTheClipEnds)
+TEST_F(TriPeaksTableView, ACardInItsShakeMissOrFlipClipTakesNoTapUntilTheClipEnds)
 {
     const int32_t cell = Row(3)[0];
     const int32_t other = Row(3)[1];
     Tap(cell);
     EXPECT_EQ(taps, std::vector<int32_t>{cell}) << "a resting card passes its tap on";
 
-    for (const bool shake : {false, true})
+    const struct
+    {
+        const char* clip;
+        std::function<void()> play;
+    } clips[] = {
+        {"miss", [&] { ASSERT_TRUE(main.PlayCardMissMatch(cell)); }},
+        {"shake", [&] { main.PlayCardShake(cell); }},
+        {"flip", [&] { main.PlayCardFlip(cell); }},
+        {"turned over", [&] { main.SetCardOpen(cell, !main.IsCardOpen(cell), false); }},
+    };
+    for (const auto& c : clips)
     {
         taps.clear();
-        if (shake)
-            main.PlayCardShake(cell);
-        else
-            ASSERT_TRUE(main.PlayCardMissMatch(cell));
+        c.play();
+        EXPECT_TRUE(main.IsCardInClip(cell)) << c.clip;
         Tap(cell);
         Tap(other);
-        EXPECT_EQ(taps, std::vector<int32_t>{other})
-            << (shake ? "shake" : "miss") << ": only the resting card";
+        EXPECT_EQ(taps, std::vector<int32_t>{other}) << c.clip << ": only the resting card";
         main.Update(ZKUITPSIngameMain::ShakeSeconds + 0.01f);
         Tap(cell);
-        EXPECT_EQ(taps, (std::vector<int32_t>{other, cell})) << "the clip is over";
+        EXPECT_EQ(taps, (std::vector<int32_t>{other, cell})) << c.clip << ": the clip is over";
     }
 }
 
@@ -690,5 +699,268 @@ TEST_F(TriPeaksTableView, AFlyingCardSpinsWholeTurnsOrTurnsTheShortestWayWhileIt
         f.endAngle = c.end;
         EXPECT_NEAR(ZKUITPSIngameMain::FlightAngle(f, c.t), c.angle, 0.01f)
             << static_cast<int>(c.flip) << " " << c.start << " to " << c.end << " at " << c.t;
+    }
+}
+
+namespace
+{
+// A card's turn in degrees, read off its object's rotation.
+float TurnOf(const engine::Object& o)
+{
+    const engine::Vector3 up = o.GetTransform().GetLocalRotation() * engine::Vector3{0, 1, 0};
+    return std::atan2(-up.x, up.y) * 180.0f / 3.14159265f;
+}
+
+const engine::ui::Label* LabelOf(const engine::Object* o)
+{
+    return o ? o->GetComponent<engine::ui::Label>() : nullptr;
+}
+} // namespace
+
+// The slot shows its stock as a fan of face-down cards spread evenly about
+// its up direction (90 degrees over its four cards), the top card first; a
+// slot card's flight leaves from where the top card lies.
+TEST_F(TriPeaksTableView, TheSlotFansItsStockAndItsFlightsLeaveFromTheTopCard)
+{
+    const struct
+    {
+        int32_t count;
+        std::vector<float> angles; // of the cards shown, cell 0 first
+    } cases[] = {
+        {3, {-30, 0, 30}},       {1, {0}}, {2, {-15, 15}}, {9, {-45, -15, 15, 45}},
+        {4, {-45, -15, 15, 45}}, {0, {}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.count);
+        main.IncSlotCount(c.count - main.GetState().GetSlotCount());
+        main.Update(0);
+        for (int32_t i = 0; i < Views::SlotCells; ++i)
+        {
+            const engine::Object* card = parent->FindChild("UITPSIngameMain/SlotCard" + std::to_string(i));
+            ASSERT_NE(card, nullptr);
+            const bool shown = i < static_cast<int32_t>(c.angles.size());
+            EXPECT_EQ(card->IsActiveSelf(), shown) << "cell " << i;
+            if (!shown)
+                continue;
+            const float angle = c.angles[static_cast<size_t>(i)];
+            EXPECT_NEAR(TurnOf(*card), angle, 0.01f) << "cell " << i;
+            // Along its own up direction from the slot's origin.
+            const engine::Vector3 at = card->GetTransform().GetLocalPosition();
+            const engine::Vector2 origin{ZKUITPSIngameMain::SlotX,
+                                         ZKUITPSIngameMain::SlotY - ZKUITPSIngameMain::SlotCardDistance};
+            EXPECT_NEAR(std::hypot(at.x - origin.x, at.y - origin.y), ZKUITPSIngameMain::SlotCardDistance,
+                        0.01f);
+            EXPECT_NEAR(std::atan2(-(at.x - origin.x), at.y - origin.y) * 180.0f / 3.14159265f, angle, 0.01f);
+        }
+        if (!c.angles.empty())
+        {
+            EXPECT_FLOAT_EQ(main.GetTopSlotCardAngle(), c.angles[0]);
+        }
+        const engine::Object* count = parent->FindChild("UITPSIngameMain/SlotCount");
+        ASSERT_NE(count, nullptr);
+        EXPECT_EQ(count->IsActiveSelf(), c.count > 0) << "an empty slot shows no count";
+        if (c.count > 0)
+        {
+            EXPECT_EQ(LabelOf(count)->GetText(), std::to_string(c.count));
+        }
+    }
+    EXPECT_FLOAT_EQ(main.GetTopSlotCardAngle(), -45.0f) << "an empty slot keeps its top card's last turn";
+
+    // A slot card's flight starts on the top card, turned as it lies.
+    main.IncSlotCount(3);
+    main.Update(0);
+    Views::Flight f;
+    f.boardPath = false;
+    f.flip = Views::MoveFlip::Forward;
+    f.from = {Views::Anchor::Kind::SlotTop, -1};
+    f.to = {Views::Anchor::Kind::MainCard, -1};
+    f.startAngle = main.GetTopSlotCardAngle();
+    f.endAngle = 360;
+    main.PlayCardFlight(f);
+    main.Update(0.0001f);
+    const engine::Object* flying = main.GetFlyingCard(0);
+    ASSERT_NE(flying, nullptr);
+    const engine::Vector3 top = main.GetSlotObject()->GetTransform().GetLocalPosition();
+    EXPECT_NEAR(flying->GetTransform().GetLocalPosition().x, top.x, 0.5f);
+    EXPECT_NEAR(flying->GetTransform().GetLocalPosition().y, top.y, 0.5f);
+    EXPECT_NEAR(TurnOf(*flying), -30.0f, 0.5f);
+}
+
+// The main card wears no gimmick mark but the wild one; board cards keep theirs.
+TEST_F(TriPeaksTableView, TheMainCardWearsOnlyTheWildMark)
+{
+    using N = ZKTriPeaksCardNumber;
+    using S = ZKTriPeaksCardSuit;
+    using T = ZKTriPeaksCardType;
+    const struct
+    {
+        T type;
+        const char* mark; // empty: none shown
+    } cases[] = {
+        {T::None, ""}, {T::Gold, ""}, {T::Up, ""}, {T::SlotCard2, ""}, {T::Wild, "g_12"},
+    };
+    int32_t order = 0;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        order = main.IncMainCardLogicOrder();
+        main.SetMainCardType(order, {N::_7, S::Heart, c.type});
+        main.Update(0);
+        const engine::Object* mark = main.GetMainCardObject()->FindChild("Mark");
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(mark->IsActiveSelf(), *c.mark != 0);
+        if (*c.mark)
+        {
+            EXPECT_EQ(mark->GetComponent<engine::ui::Sprite>()->GetSpriteName(), c.mark);
+        }
+    }
+    const int32_t cell = Row(3)[0];
+    main.SetCardTypeEx(cell, T::Gold);
+    main.Update(0);
+    const engine::Object* mark = main.GetCellObject(cell)->FindChild("Mark");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->IsActiveSelf()) << "a board card keeps its gold mark";
+}
+
+// Gold comes in counting: the label counts up to the new amount while it
+// bumps; gold taken back shows at once and never below 0.
+TEST_F(TriPeaksTableView, TheGoldCounterCountsUpAndBumpsAndShowsTakenGoldAtOnce)
+{
+    engine::Object* gold = parent->FindChild("UITPSIngameMain/GoldLabel");
+    ASSERT_NE(gold, nullptr);
+    const auto text = [&] { return LabelOf(gold)->GetText(); };
+    const auto scale = [&] { return gold->GetTransform().GetLocalScale().x; };
+    EXPECT_EQ(text(), "0");
+    main.AddGold(120);
+    main.Update(0);
+    EXPECT_EQ(text(), "0") << "not at once";
+    EXPECT_GT(scale(), 1.0f) << "the counter bumps";
+    world.RunFrame(ZKUITPSIngameMain::GoldCountSeconds / 2);
+    const int shown = std::stoi(text());
+    EXPECT_GT(shown, 0);
+    EXPECT_LT(shown, 120) << "counting";
+    for (int i = 0; i < 10; ++i)
+        world.RunFrame(ZKUITPSIngameMain::GoldCountSeconds / 4);
+    EXPECT_EQ(text(), "120");
+    EXPECT_FLOAT_EQ(scale(), 1.0f) << "the bump is over";
+
+    main.DelGold(20);
+    EXPECT_EQ(text(), "100") << "taken back at once";
+    EXPECT_GT(scale(), 1.0f);
+    main.DelGold(150);
+    EXPECT_EQ(text(), "0") << "never a debt";
+    EXPECT_EQ(main.GetState().GetGold(), -50);
+
+    main.Settings(board, info);
+    EXPECT_EQ(text(), "0") << "a new deal starts from nothing";
+    EXPECT_FLOAT_EQ(scale(), 1.0f);
+}
+
+// While no move is left the item buttons pulse; they stop, at their own
+// size, when the group goes; asking twice does not restart the pulse.
+TEST_F(TriPeaksTableView, TheItemButtonsPulseWhileNoMoveIsLeft)
+{
+    using K = ZKTriPeaksConsumeKind;
+    const auto scale = [&](K k) { return main.GetItemObject(k)->GetTransform().GetLocalScale().x; };
+    world.RunFrame(0.2f);
+    for (K k : {K::A, K::B, K::C})
+        EXPECT_FLOAT_EQ(scale(k), 1.0f);
+    main.SetActiveExitGroup(true);
+    world.RunFrame(ZKUITPSIngameMain::ItemPulseSeconds / 2);
+    for (K k : {K::A, K::B, K::C})
+        EXPECT_GT(scale(k), 1.0f) << static_cast<int>(k);
+    const float mid = scale(K::B);
+    main.SetActiveExitGroup(true);
+    EXPECT_FLOAT_EQ(scale(K::B), mid) << "the pulse runs on";
+    world.RunFrame(ZKUITPSIngameMain::ItemPulseSeconds / 2);
+    EXPECT_NEAR(scale(K::B), ZKUITPSIngameMain::ItemPulseScale, 0.01f) << "at its largest";
+    world.RunFrame(ZKUITPSIngameMain::ItemPulseSeconds / 2);
+    EXPECT_LT(scale(K::B), ZKUITPSIngameMain::ItemPulseScale - 0.01f) << "and back again";
+    main.SetActiveExitGroup(false);
+    for (int i = 0; i < 5; ++i)
+        world.RunFrame(ZKUITPSIngameMain::ItemPulseSeconds / 3);
+    for (K k : {K::A, K::B, K::C})
+        EXPECT_FLOAT_EQ(scale(k), 1.0f) << static_cast<int>(k);
+}
+
+// A flight left to chance bows to either side, whichever way it goes, and
+// a deal draws the same sides each time it is played.
+TEST_F(TriPeaksTableView, ARandomFlightBowsToEitherSideAsTheDealsSeedDraws)
+{
+    engine::Object* otherParent = world.CreateObject("OtherParent");
+    ZKUITPSIngameMain other;
+    ASSERT_TRUE(other.Create(otherParent));
+    other.Initialize({}, {});
+    other.Settings(board, info);
+    const int32_t cell = Row(3)[0];
+    const auto sides = [&](ZKUITPSIngameMain& screen)
+    {
+        std::vector<int> out;
+        for (int batch = 0; batch < 4; ++batch)
+        {
+            Views::Flight f;
+            f.from = {Views::Anchor::Kind::Cell, cell};
+            f.to = {Views::Anchor::Kind::MainCard, -1};
+            f.duration = 0.3f;
+            for (int i = 0; i < 6; ++i)
+                screen.PlayCardFlight(f);
+            screen.Update(0.15f);
+            const engine::Vector2 from = screen.CellPosition(cell);
+            const engine::Vector2 to{40, ZKUITPSIngameMain::SlotY};
+            for (int i = 0; i < 6; ++i)
+            {
+                const engine::Vector3 p = screen.GetFlyingCard(i)->GetTransform().GetLocalPosition();
+                const float cross = (to.x - from.x) * (p.y - from.y) - (to.y - from.y) * (p.x - from.x);
+                EXPECT_GT(std::abs(cross), 100.0f) << "off the straight line";
+                out.push_back(cross > 0 ? 1 : -1);
+            }
+            screen.Update(1);
+        }
+        return out;
+    };
+    const std::vector<int> first = sides(main);
+    EXPECT_NE(std::count(first.begin(), first.end(), 1), 0) << "one side";
+    EXPECT_NE(std::count(first.begin(), first.end(), -1), 0) << "the other, on the same way";
+    EXPECT_EQ(sides(other), first) << "the same deal, the same sides";
+    main.Settings(board, info);
+    EXPECT_EQ(sides(main), first) << "and again when it is dealt anew";
+}
+
+// The board's panel fits the cards the deal shows, with its margins, lifted
+// a little, and never wider than 710.
+TEST_F(TriPeaksTableView, TheBoardsPanelFitsTheShownCardsWithItsMargins)
+{
+    const engine::Object* panel = parent->FindChild("UITPSIngameMain/Board/BoardBG");
+    ASSERT_NE(panel, nullptr);
+    const auto* back = panel->GetComponent<engine::ui::Sprite>();
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->GetObject().IsActiveSelf());
+    float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+    for (int32_t i = 0; i < board.GetGrid().GetCardCount(); ++i)
+    {
+        if (!main.GetState().GetCell(i).active)
+            continue;
+        const float scale = main.GetCellObject(i)->GetTransform().GetLocalScale().y;
+        const engine::Vector2 at = main.CellPosition(i);
+        minX = std::min(minX, at.x - ZKUITPSIngameMain::CardWidth * scale / 2);
+        maxX = std::max(maxX, at.x + ZKUITPSIngameMain::CardWidth * scale / 2);
+        minY = std::min(minY, at.y - ZKUITPSIngameMain::CardHeight * scale / 2);
+        maxY = std::max(maxY, at.y + ZKUITPSIngameMain::CardHeight * scale / 2);
+    }
+    ASSERT_LT(minX, maxX);
+    EXPECT_FLOAT_EQ(back->GetWidth(), std::min(std::nearbyint(maxX - minX) + 20, 710.0f));
+    EXPECT_FLOAT_EQ(back->GetHeight(), std::nearbyint(maxY - minY) + 30);
+    EXPECT_LE(back->GetWidth(), 710.0f);
+    const engine::Vector3 at = back->GetObject().GetTransform().GetLocalPosition();
+    EXPECT_NEAR(at.x, (minX + maxX) / 2, 0.01f);
+    EXPECT_NEAR(at.y + ZKUITPSIngameMain::BoardY, (minY + maxY) / 2 + 20, 0.01f);
+    // Behind every card.
+    for (int32_t i = 0; i < board.GetGrid().GetCardCount(); ++i)
+    {
+        if (!main.GetState().GetCell(i).active)
+            continue;
+        const auto* card = main.GetCellObject(i)->FindChild("Card")->GetComponent<engine::ui::Sprite>();
+        EXPECT_LT(back->GetDepth(), card->GetDepth());
     }
 }

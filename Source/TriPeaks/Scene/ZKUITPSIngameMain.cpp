@@ -7,13 +7,16 @@
 #include "ZKTriPeaksBoard.h"
 #include "ZKTriPeaksBoardLayout.h"
 #include "ZKTutorialFocusObject.h"
+#include "ZKUISound.h"
 #include "ZKUITextTranslation.h"
 #include "ZKUIUtilText.h"
+#include "ZKValueAnimation.h"
 
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Tween.h"
 #include "engine/ui/Widget.h"
 
 #include <algorithm>
@@ -107,6 +110,42 @@ engine::ui::Sprite* Mark(engine::Object& parent, int depth)
     return s;
 }
 
+ZKUISound* AddSound(engine::Object& object, uint32_t soundId)
+{
+    auto* sound = object.AddComponent<ZKUISound>();
+    sound->SetSoundID(soundId);
+    sound->SetTrigger(ZKUISoundTrigger::Custom);
+    return sound;
+}
+
+void PlayUISound(const engine::Handle<ZKUISound>& sound)
+{
+    if (ZKUISound* s = sound.Get())
+        s->Play();
+}
+
+// A scale tween at rest: off, its object back at its own size.
+void StopScaleTween(const engine::Handle<engine::ui::TweenScale>& tween)
+{
+    if (engine::ui::TweenScale* t = tween.Get())
+    {
+        t->SetEnabled(false);
+        t->GetObject().GetTransform().SetLocalScale({1, 1, 1});
+    }
+}
+
+engine::ui::TweenScale* AddScaleTween(engine::Object& object, float from, float to, float seconds,
+                                      engine::ui::Tween::Style style)
+{
+    auto* tween = object.AddComponent<engine::ui::TweenScale>();
+    tween->from = {from, from, 1};
+    tween->to = {to, to, 1};
+    tween->SetDuration(seconds);
+    tween->SetStyle(style);
+    tween->SetEnabled(false);
+    return tween;
+}
+
 engine::ui::Label* Caption(engine::ui::Sprite& button, uint32_t textId, const char* fallback)
 {
     engine::ui::Label* label = button.GetObject().FindChild("Label")
@@ -143,17 +182,22 @@ bool ZKUITPSIngameMain::Create(engine::Object* parent)
     pile->SetColor({0.08f, 0.33f, 0.21f, 1});
 
     m_boardRoot = B::Child(*root, "Board", {0, BoardY, 0});
+    // The panel behind the cards, fitted to them at every deal.
+    engine::ui::Sprite* boardBack = B::AddSprite(*m_boardRoot.Get(), "BoardBG", "", "", {0, 0}, {}, 3);
+    boardBack->SetColor({0.05f, 0.3f, 0.19f, 0.85f});
+    m_boardBack = boardBack;
 
-    // The slot pile on the left, the main card beside it.
-    engine::ui::Sprite* slot = Card(*root, "Slot", {-150, SlotY, 0}, kPileDepth);
-    slot->SetHitTarget(true);
-    B::AddButton(*slot,
-                 [this]
-                 {
-                     if (m_taps.Slot)
-                         m_taps.Slot();
-                 });
-    m_slot = slot;
+    // The slot's fan of face-down cards on the left, the main card beside it.
+    // Every card of the fan draws the next one; the top card lies above.
+    for (int32_t i = 0; i < SlotCells; ++i)
+    {
+        engine::ui::Sprite* slot =
+            Card(*root, "SlotCard" + std::to_string(i), {SlotX, SlotY, 0}, kPileDepth - i);
+        slot->SetHitTarget(true);
+        B::AddButton(*slot, [this] { TapSlot(); });
+        m_slotCards[static_cast<size_t>(i)] = slot;
+    }
+    m_slotSound = AddSound(*root, SlotSoundID);
     m_slotCount = B::AddLabel(*root, "SlotCount", 34, {120, 44}, {-150, SlotY - 95, 0}, kHudDepth);
     m_slotCount.Get()->SetColor({1, 1, 1, 1});
     m_main = Card(*root, "MainCard", {40, SlotY, 0}, kPileDepth);
@@ -190,6 +234,12 @@ bool ZKUITPSIngameMain::Create(engine::Object* parent)
         ->SetType(engine::ui::Sprite::Type::Simple);
     m_gold = B::AddLabel(*root, "GoldLabel", 36, {150, 50}, {-10, 580, 0}, kHudDepth);
     m_gold.Get()->SetColor({1, 0.86f, 0.3f, 1});
+    ZKValueAnimation* goldCounter = B::AddCounter(*m_gold.Get());
+    goldCounter->m_DurationTime = GoldCountSeconds;
+    m_goldCounter = goldCounter;
+    m_goldBump =
+        AddScaleTween(m_gold.Get()->GetObject(), 1.3f, 1.0f, GoldBumpSeconds, engine::ui::Tween::Style::Once);
+    m_goldSound = AddSound(m_gold.Get()->GetObject(), GoldSoundID);
     engine::ui::Label* comboTitle = B::AddLabel(*root, "ComboTitle", 24, {200, 30}, {220, 610, 0}, kHudDepth);
     comboTitle->SetColor({1, 1, 1, 1});
     ZKUITextTranslation::Attach(comboTitle, Texts::Combo, "Combo");
@@ -239,6 +289,8 @@ bool ZKUITPSIngameMain::Create(engine::Object* parent)
         view.button = button;
         view.count = B::AddLabel(button->GetObject(), "Count", 26, {80, 34}, {70, 40, 0}, kHudDepth + 5);
         view.count.Get()->SetColor({1, 1, 0.6f, 1});
+        m_itemPulses[static_cast<size_t>(kind)] = AddScaleTween(
+            button->GetObject(), 1.0f, ItemPulseScale, ItemPulseSeconds, engine::ui::Tween::Style::PingPong);
     }
     // The exit offer once no move is left, and the five-more hint.
     engine::ui::Sprite* exit =
@@ -344,7 +396,16 @@ engine::Object* ZKUITPSIngameMain::GetCellObject(int32_t i) const
 
 engine::Object* ZKUITPSIngameMain::GetSlotObject() const
 {
-    return m_slot.Get() ? &m_slot.Get()->GetObject() : nullptr;
+    engine::ui::Sprite* top = m_slotCards[0].Get();
+    return top ? &top->GetObject() : nullptr;
+}
+
+engine::Vector2 ZKUITPSIngameMain::SlotCardPosition(float angle)
+{
+    // Up after the turn, from an origin one distance below the top card's place.
+    const float a = angle * kPi / 180.0f;
+    return {SlotX - std::sin(a) * SlotCardDistance,
+            SlotY - SlotCardDistance + std::cos(a) * SlotCardDistance};
 }
 
 engine::Object* ZKUITPSIngameMain::GetMainCardObject() const
@@ -378,7 +439,7 @@ bool ZKUITPSIngameMain::IsCardInClip(int32_t i) const
     if (i < 0 || i >= static_cast<int32_t>(m_cells.size()))
         return false;
     const CellView& c = m_cells[static_cast<size_t>(i)];
-    return c.shake > 0.0f || c.miss > 0.0f;
+    return c.shake > 0.0f || c.miss > 0.0f || c.flip > 0.0f;
 }
 
 int32_t ZKUITPSIngameMain::GetFlyingCount() const
@@ -538,9 +599,63 @@ void ZKUITPSIngameMain::BuildBoard()
     }
 }
 
+void ZKUITPSIngameMain::TapSlot()
+{
+    PlayUISound(m_slotSound);
+    if (m_taps.Slot)
+        m_taps.Slot();
+}
+
+void ZKUITPSIngameMain::FitBoardBackground()
+{
+    engine::ui::Sprite* back = m_boardBack.Get();
+    if (back == nullptr)
+        return;
+    // The bounds of the cards the deal shows; hidden cells do not count.
+    float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+    const float halfW = CardWidth * m_scale / 2;
+    const float halfH = CardHeight * m_scale / 2;
+    for (int32_t i = 0; i < static_cast<int32_t>(m_cells.size()); ++i)
+    {
+        if (!m_state.GetCell(i).active)
+            continue;
+        const engine::Vector2 at = m_cells[static_cast<size_t>(i)].at;
+        minX = std::min(minX, at.x - halfW);
+        maxX = std::max(maxX, at.x + halfW);
+        minY = std::min(minY, at.y - halfH);
+        maxY = std::max(maxY, at.y + halfH);
+    }
+    SetShown(&back->GetObject(), maxX >= minX);
+    if (maxX < minX)
+        return;
+    // Rounded to the nearest, halves to even (the default rounding mode).
+    const float width = std::nearbyint(maxX - minX) + static_cast<float>(BoardBackMarginX);
+    const float height = std::nearbyint(maxY - minY) + static_cast<float>(BoardBackMarginY);
+    back->SetDimensions(std::min(width, static_cast<float>(BoardBackMaxWidth)), height);
+    back->GetObject().GetTransform().SetLocalPosition(
+        {(minX + maxX) / 2, (minY + maxY) / 2 + static_cast<float>(BoardBackLift), 0});
+}
+
+void ZKUITPSIngameMain::PlayItemPulses(bool on)
+{
+    for (const auto& pulse : m_itemPulses)
+    {
+        engine::ui::TweenScale* t = pulse.Get();
+        if (t == nullptr)
+            continue;
+        if (!on)
+        {
+            StopScaleTween(pulse);
+            continue;
+        }
+        t->PlayForward();
+        t->ResetToBeginning();
+    }
+}
+
 void ZKUITPSIngameMain::TapCell(int32_t cellIndex)
 {
-    // A card still shaking or showing its miss takes no new tap.
+    // A card still shaking, showing its miss or turning takes no new tap.
     if (IsCardInClip(cellIndex))
         return;
     if (m_taps.Board)
@@ -554,7 +669,7 @@ engine::Vector2 ZKUITPSIngameMain::AnchorPosition(const Anchor& anchor) const
     case Anchor::Kind::Cell:
         return CellPosition(anchor.index);
     case Anchor::Kind::SlotTop:
-        return {-150, SlotY};
+        return SlotCardPosition(GetTopSlotCardAngle());
     case Anchor::Kind::MainCard:
         return {40, SlotY};
     case Anchor::Kind::WildItem:
@@ -678,7 +793,9 @@ void ZKUITPSIngameMain::Refresh()
         SetSprite(m_main, FaceSprite(main, true));
         const bool numbered =
             ZKTriPeaksCardInfo::IsNumbered(main.Number) && main.Suit != ZKTriPeaksCardSuit::Random;
-        const std::string mark = numbered ? GimmickSprite(main.Type) : std::string();
+        // Of the gimmick marks the main card wears only the wild one.
+        const std::string mark =
+            numbered && main.Type == ZKTriPeaksCardType::Wild ? GimmickSprite(main.Type) : std::string();
         if (engine::ui::Sprite* m = m_mainMark.Get())
         {
             SetShown(&m->GetObject(), !mark.empty());
@@ -686,17 +803,30 @@ void ZKUITPSIngameMain::Refresh()
                 SetSprite(m_mainMark, mark);
         }
     }
-    if (engine::ui::Sprite* s = m_slot.Get())
+    const int32_t slotCount = m_state.GetSlotCount();
+    for (int32_t i = 0; i < SlotCells; ++i)
     {
-        SetShown(&s->GetObject(), m_state.GetSlotCount() > 0);
-        s->SetDepth(kPileDepth + (m_liftSlot ? kLift : 0));
+        engine::ui::Sprite* s = m_slotCards[static_cast<size_t>(i)].Get();
+        if (s == nullptr)
+            continue;
+        const bool shown = i < slotCount;
+        SetShown(&s->GetObject(), shown);
+        s->SetDepth(kPileDepth - i + (m_liftSlot ? kLift : 0));
+        if (!shown)
+            continue;
+        const float angle = SlotCardAngle(i, slotCount);
+        const engine::Vector2 at = SlotCardPosition(angle);
+        s->GetObject().GetTransform().SetLocalPosition({at.x, at.y, 0});
+        s->GetObject().GetTransform().SetLocalRotation(engine::Quaternion::Euler(0, 0, angle));
     }
     if (engine::ui::Sprite* s = m_main.Get())
         s->SetDepth(kPileDepth + (m_liftMainCard ? kLift : 0));
     if (engine::ui::Sprite* s = m_mainMark.Get())
         s->SetDepth(kPileDepth + 1 + (m_liftMainCard ? kLift : 0));
-    SetLabel(m_slotCount, std::to_string(std::max(0, m_state.GetSlotCount())));
-    SetLabel(m_gold, std::to_string(m_state.GetGold()));
+    // An empty slot shows no count.
+    if (engine::ui::Label* count = m_slotCount.Get())
+        SetShown(&count->GetObject(), slotCount >= 1);
+    SetLabel(m_slotCount, std::to_string(std::max(0, slotCount)));
     const int32_t combo = m_state.GetCurrCombo();
     SetLabel(m_combo, "x" + std::to_string(combo));
     DrawLamps();
@@ -726,7 +856,14 @@ void ZKUITPSIngameMain::Settings(const ZKTriPeaksBoard& board, const ZKTriPeaksI
     m_lampsFlying.clear();
     // A fresh deal shows its gauge as it is, without a pop.
     RedrawLamps(true, true);
+    if (ZKValueAnimation* counter = m_goldCounter.Get())
+        counter->Clear();
+    StopScaleTween(m_goldBump);
+    PlayItemPulses(false);
+    // The deal's own seed, never zero (that would read the clock).
+    m_random.SetSeed(board.GetSeed() != 0 ? board.GetSeed() : 1);
     BuildBoard();
+    FitBoardBackground();
     Refresh();
 }
 
@@ -769,7 +906,11 @@ void ZKUITPSIngameMain::SetActivePlusCardGroup(bool active)
 
 void ZKUITPSIngameMain::SetActiveExitGroup(bool active)
 {
+    // The item buttons pulse while the group is up, from the moment it comes.
+    const bool was = m_state.IsExitGroupActive();
     m_state.SetActiveExitGroup(active);
+    if (was != active)
+        PlayItemPulses(active);
 }
 
 void ZKUITPSIngameMain::SetMainCardType(int32_t order, const ZKTriPeaksCardInfo& face)
@@ -954,11 +1095,28 @@ void ZKUITPSIngameMain::PlayComboIconDirect()
 void ZKUITPSIngameMain::AddGold(int32_t n)
 {
     m_state.AddGold(n);
+    if (ZKValueAnimation* counter = m_goldCounter.Get())
+        counter->PlayAnimation(m_state.GetGold());
+    BumpGold();
 }
 
 void ZKUITPSIngameMain::DelGold(int32_t n)
 {
     m_state.DelGold(n);
+    // Taken back at once; the label never shows a debt.
+    if (ZKValueAnimation* counter = m_goldCounter.Get())
+        counter->Set(std::max(0, m_state.GetGold()));
+    BumpGold();
+}
+
+void ZKUITPSIngameMain::BumpGold()
+{
+    if (engine::ui::TweenScale* bump = m_goldBump.Get())
+    {
+        bump->PlayForward();
+        bump->ResetToBeginning();
+    }
+    PlayUISound(m_goldSound);
 }
 
 void ZKUITPSIngameMain::PlayCardFlight(const Flight& flight)
@@ -971,9 +1129,11 @@ void ZKUITPSIngameMain::PlayCardFlight(const Flight& flight)
     free->from = AnchorPosition(flight.from);
     free->to = AnchorPosition(flight.to);
     // Board cards bow out to their side on the way down.
-    const float side = flight.side == MoveSide::Left    ? -1.0f
-                       : flight.side == MoveSide::Right ? 1.0f
-                                                        : (free->from.x < free->to.x ? 1.0f : -1.0f);
+    // Random: either side with an even chance, whichever way the card goes.
+    const float side = flight.side == MoveSide::Left     ? -1.0f
+                       : flight.side == MoveSide::Right  ? 1.0f
+                       : m_random.NextFloat(1.0f) < 0.5f ? -1.0f
+                                                         : 1.0f;
     // Slot cards: the inner points a third and two thirds of the way, both
     // pushed the tuning's factor to the side.
     free->bend = flight.boardPath ? 0.35f * side : flight.curves.curveFactor * PixelsPerUnit * side;

@@ -2,6 +2,8 @@
 
 #include "ZKTriPeaksHeadlessViews.h"
 
+#include "ZKRandom.h"
+
 #include "engine/Handle.h"
 #include "engine/Math.h"
 
@@ -12,6 +14,8 @@
 class ZKAlbumUIManager;
 class ZKIRenderSoundPort;
 class ZKTriPeaksBoardLayout;
+class ZKUISound;
+class ZKValueAnimation;
 
 namespace engine
 {
@@ -20,6 +24,7 @@ namespace ui
 {
 class Label;
 class Sprite;
+class TweenScale;
 } // namespace ui
 } // namespace engine
 
@@ -58,6 +63,12 @@ public:
     static constexpr float BoardHeight = 560.0f;
     static constexpr float BoardY = 200.0f;
     static constexpr float SlotY = -330.0f;
+    // The slot's fan: each card stands this far from the slot's origin along
+    // its own up direction; the origin lies so far below the top card's place.
+    static constexpr float SlotX = -150.0f;
+    static constexpr float SlotCardDistance = 90.0f;
+    // Where a slot card turned `angle` degrees lies.
+    static engine::Vector2 SlotCardPosition(float angle);
     // The album's character stands by the pile, left of the slot.
     static constexpr engine::Vector3 AlbumParentPosition{-290, -300, 0};
     // The album shown; none: the player's current album.
@@ -81,6 +92,7 @@ public:
     const ZKTriPeaksHeadlessViews& GetState() const { return m_state; }
     // The objects a player (or a test) taps; null when not built.
     engine::Object* GetCellObject(int32_t cellIndex) const;
+    // The slot's top card.
     engine::Object* GetSlotObject() const;
     engine::Object* GetMainCardObject() const;
     engine::Object* GetItemObject(ZKTriPeaksConsumeKind kind) const;
@@ -89,7 +101,7 @@ public:
     engine::Object* GetTutorialObject() const { return m_tutorialButton.Get(); }
     ZKAlbumUIManager* GetAlbumUI() const;
     engine::Object* GetFocusDimObject() const { return m_focusDim.Get(); }
-    // A card's shake or miss clip is playing.
+    // A card's shake, miss or flip is playing.
     bool IsCardInClip(int32_t cellIndex) const;
     int32_t GetFlyingCount() const;
     // The i-th card in the air, in the order they took off; null past the last.
@@ -119,6 +131,22 @@ public:
     int32_t GetGoldCoinCount() const;
     GoldCoin GetGoldCoin(int32_t i) const;
     static engine::Vector2 GoldCounterPosition() { return {-110, 580}; }
+    // The sound table's rows: the counter's tick as gold comes or goes, and a
+    // tap on the slot.
+    static constexpr uint32_t GoldSoundID = 195587;
+    static constexpr uint32_t SlotSoundID = 1381379;
+    // The counter counts to a new amount over this time and bumps meanwhile.
+    static constexpr float GoldCountSeconds = 0.5f;
+    static constexpr float GoldBumpSeconds = 0.2f;
+    // The consume-item buttons pulse this much while no move is left.
+    static constexpr float ItemPulseScale = 1.1f;
+    static constexpr float ItemPulseSeconds = 0.5f;
+    // The panel behind the board's cards: their bounds and these margins, the
+    // panel lifted a little, never wider than the screen allows.
+    static constexpr int32_t BoardBackMarginX = 20;
+    static constexpr int32_t BoardBackMarginY = 30;
+    static constexpr int32_t BoardBackLift = 20;
+    static constexpr int32_t BoardBackMaxWidth = 720 - 10;
 
     // The combo lamps: lamp i stands for the (i + 1)-th board move of a combo.
     // Four lamps from the first of the reward in progress glow, the moves made
@@ -190,6 +218,7 @@ public:
     ZKTriPeaksCardInfo GetMainCardFace() const override { return m_state.GetMainCardFace(); }
     void IncSlotCount(int32_t n) override;
     void DecSlotCount(int32_t n) override;
+    float GetTopSlotCardAngle() const override { return m_state.GetTopSlotCardAngle(); }
     bool HasCell(int32_t cellIndex) const override { return m_state.HasCell(cellIndex); }
     void SetCellActive(int32_t cellIndex, bool active) override;
     bool IsCardOpen(int32_t cellIndex) const override { return m_state.IsCardOpen(cellIndex); }
@@ -299,6 +328,10 @@ private:
     void RedrawLamps(bool immediately, bool snapLights);
     void DrawLamps();
     void TapCell(int32_t cellIndex);
+    void TapSlot();
+    void FitBoardBackground();
+    void PlayItemPulses(bool on);
+    void BumpGold();
 
     ZKTriPeaksHeadlessViews m_state;
     const ZKTriPeaksBoard* m_board = nullptr;
@@ -311,11 +344,17 @@ private:
     std::vector<CellView> m_cells;
     std::vector<FlightView> m_flights;
     std::array<ItemView, 3> m_items{};
-    engine::Handle<engine::ui::Sprite> m_slot;
+    std::array<engine::Handle<engine::ui::Sprite>, SlotCells> m_slotCards{};
     engine::Handle<engine::ui::Label> m_slotCount;
     engine::Handle<engine::ui::Sprite> m_main;
     engine::Handle<engine::ui::Sprite> m_mainMark;
     engine::Handle<engine::ui::Label> m_gold;
+    engine::Handle<ZKValueAnimation> m_goldCounter;
+    engine::Handle<engine::ui::TweenScale> m_goldBump;
+    engine::Handle<ZKUISound> m_goldSound;
+    engine::Handle<ZKUISound> m_slotSound;
+    std::array<engine::Handle<engine::ui::TweenScale>, 3> m_itemPulses{};
+    engine::Handle<engine::ui::Sprite> m_boardBack;
     engine::Handle<engine::ui::Label> m_combo;
     struct LampView
     {
@@ -329,6 +368,9 @@ private:
     uint64_t m_particleOrder = 0;
     int32_t m_flightOrder = 0;
     uint32_t m_sideDraw = 0x2545F491u;
+    // The presentation's own draws (which way a flight bows), seeded by the
+    // deal so that a deal looks the same each time; the play's draws stay its own.
+    ZKRandom m_random;
     // Combo particles in the air: the lamp each flies to, its time to land.
     std::vector<std::pair<int32_t, float>> m_lampsFlying;
     engine::Handle<engine::ui::Label> m_comboPop;

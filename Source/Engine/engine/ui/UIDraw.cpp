@@ -156,6 +156,30 @@ struct Painter
             draw(f.grey, alpha * grey);
     }
 
+    // A plain picture on a turned widget: its four corners as they lie on
+    // the screen, not the upright box around them. False for an upright one.
+    bool TurnedPicture(const Sprite& s, const SpriteFrame& f, const std::array<Vector3, 4>& corners,
+                       float alpha) const
+    {
+        if (s.GetType() != Sprite::Type::Simple)
+            return false;
+        std::array<Vector2, 4> p;
+        for (size_t i = 0; i < p.size(); ++i)
+            p[i] = root.WorldToScreen(corners[i], camera);
+        // Corners from the bottom left clockwise; an upright left edge is no turn.
+        if (std::abs(p[0].x - p[1].x) < 0.01f && std::abs(p[1].y - p[2].y) < 0.01f)
+            return false;
+        const Color c = s.GetColor();
+        const Color32 colour = ToColor32({c.r, c.g, c.b, alpha}, alpha);
+        const Rect& uv = f.uv;
+        list.Geometry({{p[1], colour, {uv.x, uv.y}},
+                       {p[2], colour, {uv.xMax(), uv.y}},
+                       {p[3], colour, {uv.xMax(), uv.yMax()}},
+                       {p[0], colour, {uv.x, uv.yMax()}}},
+                      {0, 1, 2, 0, 2, 3}, f.texture);
+        return true;
+    }
+
     void Text(Label& l, const Rect& r, float alpha) const
     {
         l.Process(metrics);
@@ -223,9 +247,10 @@ struct Painter
             auto* l = dynamic_cast<Label*>(w);
             auto* t = dynamic_cast<TextureWidget*>(w);
             const SpriteFrame frame = s ? Frame(*s) : SpriteFrame{};
-            const TextureId texture = !t                                  ? NoTexture
-                                    : t->GetMainTexture() != NoTexture ? t->GetMainTexture()
-                                                                      : sprites.FindTexture(t->GetTexturePath());
+            const TextureId texture = !t ? NoTexture
+                                      : t->GetMainTexture() != NoTexture
+                                          ? t->GetMainTexture()
+                                          : sprites.FindTexture(t->GetTexturePath());
             if (!s && !l && !t)
                 continue;
             const TextureId wants = s ? frame.texture : l ? TextPicture : texture;
@@ -241,7 +266,10 @@ struct Painter
             }
             w->SetDrawCall(&span.call);
             root.GetDrawnWidgets().emplace_back(w);
-            const Rect r = ToScreen(w->GetWorldCorners());
+            const std::array<Vector3, 4> corners = w->GetWorldCorners();
+            const Rect r = ToScreen(corners);
+            if (s && TurnedPicture(*s, frame, corners, alpha))
+                continue;
             if (s)
                 Picture(*s, frame, r, alpha);
             else if (l)
@@ -284,7 +312,8 @@ void DrawUI(Object& root, const UIRoot& uiRoot, Vector3 cameraPosition, DrawList
 void DrawUIThrough(Object& root, const UIRoot& uiRoot, const UICamera& camera, DrawList& list,
                    SpriteSource& sprites, TextMetrics& metrics)
 {
-    DrawPanels(root, Painter{uiRoot, camera.GetTransform().GetPosition(), list, sprites, metrics, &camera}, nullptr);
+    DrawPanels(root, Painter{uiRoot, camera.GetTransform().GetPosition(), list, sprites, metrics, &camera},
+               nullptr);
 }
 
 } // namespace engine::ui
