@@ -272,6 +272,7 @@ void RegisterReceivers(ZKRequestReceiver& receiver)
     account.MailBox = Module<ZKUserMailBox>();
     account.Quests = Module<ZKUserQuestList>();
     account.Tutorials = Module<ZKPlayerTutorialManager>();
+    account.Feed = Module<ZKSNSState>();
     account.AuthID = &AuthID;
     account.App.AppVersion = ZKAppEnvironment::GetAppVersion();
     account.App.InstallerName = ZKAppEnvironment::GetInstallerName();

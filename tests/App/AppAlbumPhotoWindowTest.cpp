@@ -6,19 +6,25 @@
 #include "ZKContentsRules.h"
 #include "ZKFieldMainUI_LeftBarObject.h"
 #include "ZKGameRequestBoot.h"
+#include "ZKLocalDataManager.h"
+#include "ZKMessageSender.h"
 #include "ZKPopup_Feed.h"
 #include "ZKPopup_ScreenCapture.h"
 #include "ZKSNSState.h"
+#include "ZKSingleton.h"
 #include "ZKUIFieldContents_Home.h"
 #include "ZKUIFieldMain.h"
 #include "ZKUIGoodsInfo.h"
+#include "ZKUIMessages.h"
 #include "ZKUserDataRegistry.h"
 
 #include "engine-sdl/SdlPlatform.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -46,6 +52,30 @@ protected:
         ClickObject(*button);
         Wait(20);
     }
+    // A returning player, whose first level is cleared, starts at home;
+    // beforeRestart changes the first start's save.
+    void StartAtHome(const std::function<void()>& beforeRestart = nullptr)
+    {
+        manager = game.Start(world, *loop);
+        ASSERT_TRUE(RunUntil(
+            [&]
+            {
+                return manager->CurrentFramework() && !manager->IsLoading() &&
+                       manager->CurrentSceneType() != ZKSceneType::Intro;
+            },
+            1200));
+        if (beforeRestart)
+            beforeRestart();
+        AppGameSession::SaveFirstLevelCleared();
+        game.Stop();
+        RestartAtHome();
+    }
+    void RestartAtHome()
+    {
+        manager = game.Start(world, *loop);
+        ASSERT_TRUE(RunUntil([&] { return AtHome(); }, 2400));
+        ASSERT_TRUE(RunUntil([] { return !ZKPopupOpener::IsUIBusy(); }, 600));
+    }
     static const engine::Object* FindActive(const engine::Object& root, const std::string& name)
     {
         if (root.GetName() == name && root.IsActiveInHierarchy())
@@ -70,20 +100,7 @@ protected:
 // closes the lobby is back and the feed opens again on the post.
 TEST_F(AppAlbumPhotoWindow, TheFeedsPhotoButtonTakesANewPhotoAndOpensTheFeedAgain)
 {
-    // A returning player, whose first level is cleared, starts at home.
-    manager = game.Start(world, *loop);
-    ASSERT_TRUE(RunUntil(
-        [&]
-        {
-            return manager->CurrentFramework() && !manager->IsLoading() &&
-                   manager->CurrentSceneType() != ZKSceneType::Intro;
-        },
-        1200));
-    AppGameSession::SaveFirstLevelCleared();
-    game.Stop();
-    manager = game.Start(world, *loop);
-    ASSERT_TRUE(RunUntil([&] { return AtHome(); }, 2400));
-    ASSERT_TRUE(RunUntil([] { return !ZKPopupOpener::IsUIBusy(); }, 600));
+    ASSERT_NO_FATAL_FAILURE(StartAtHome());
     ZKAlbumSceneManager* scene = ZKAlbumSceneManager::Get();
     ASSERT_NE(scene, nullptr);
 
@@ -153,4 +170,70 @@ TEST_F(AppAlbumPhotoWindow, TheFeedsPhotoButtonTakesANewPhotoAndOpensTheFeedAgai
     EXPECT_NE(shown->m_MainTexture.Get()->GetMainTexture(), engine::NoTexture)
         << "the post shows its new photo";
     Shoot("photo-4-feed-after");
+}
+
+// The photo is a file of the data folder: after a restart the feed has the
+// post again, with its reward kept, and its large view shows the photo.
+TEST_F(AppAlbumPhotoWindow, ThePhotoIsKeptInTheDataFolderAcrossARestart)
+{
+    // The current album's post, saved as a paid one.
+    int32_t albumIndex = 0;
+    ASSERT_NO_FATAL_FAILURE(StartAtHome(
+        [&]
+        {
+            albumIndex = ZKContentsRules::GetCurrentAlbumIndex();
+            auto& feed = ZKSingleton<ZKLocalDataManager>::Instance()->Account.SNSData;
+            ZKLocalSNSItemData saved;
+            saved.UID = feed.TakeNextUID();
+            saved.Type = static_cast<int32_t>(ZKSNSPostType::AlbumDeco);
+            saved.TypeValue01 = albumIndex;
+            saved.CreatedUtcSec = saved.LikeModifyUtcSec = 1700000000;
+            saved.IsGetRewarded = true;
+            feed.AddItem(std::move(saved));
+        }));
+    auto* posts = ZKGameRequestBoot::Registry()->GetModule<ZKSNSState>(ZKUserDataSlot::SNS);
+    ASSERT_NE(posts, nullptr);
+    ZKSNSFeedItem* post = posts->FindItem(ZKSNSPostType::AlbumDeco, albumIndex);
+    ASSERT_NE(post, nullptr) << "the login brings the saved post back";
+    EXPECT_TRUE(post->IsGetRewarded);
+    char name[32];
+    std::snprintf(name, sizeof name, "Deco%04d.png", albumIndex);
+    const std::filesystem::path file = data / "SNS" / name;
+    EXPECT_FALSE(std::filesystem::exists(file));
+    ZKMessageSender::Send(
+        [&]
+        {
+            auto capture = std::make_shared<ZKCaptureAlbumMessage>();
+            capture->CaptureValue = albumIndex;
+            return capture;
+        }());
+    ZKAlbumSceneManager* scene = ZKAlbumSceneManager::Get();
+    ASSERT_TRUE(RunUntil([&] { return scene->IsScreenCaptureMode(); }, 600));
+    Wait(30);
+    ClickObject(*FindActive(scene->GetObject(), "Button_Capture"));
+    auto* result = Await<ZKPopup_ScreenCaptureResult>(ZKPopupType::ScreenCaptureResult);
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(std::filesystem::exists(file)) << "the photo is written as " << file;
+    EXPECT_GT(std::filesystem::file_size(file), 0u);
+    ClickObject(*result->GetObject().FindChild("Panel/Button_Close"));
+    ASSERT_TRUE(RunUntil([&] { return !scene->IsScreenCaptureMode() && !ZKPopupOpener::IsUIBusy(); }, 900));
+    game.Stop();
+    ASSERT_NO_FATAL_FAILURE(RestartAtHome());
+    posts = ZKGameRequestBoot::Registry()->GetModule<ZKSNSState>(ZKUserDataSlot::SNS);
+    post = posts->FindItem(ZKSNSPostType::AlbumDeco, albumIndex);
+    ASSERT_NE(post, nullptr);
+    EXPECT_EQ(
+        posts->GetCount(),
+        static_cast<int32_t>(ZKSingleton<ZKLocalDataManager>::Instance()->Account.SNSData.SNSItemList.size()))
+        << "no post is added twice";
+    EXPECT_TRUE(post->IsGetRewarded) << "its gold is not paid again";
+    ASSERT_NE(post->GetImage(), nullptr) << "the photo is read back from its file";
+    ASSERT_TRUE(ZKPopup_SNSFocusImage::Open(post->UID, nullptr));
+    auto* focus = Await<ZKPopup_SNSFocusImage>(ZKPopupType::SNSFocusImage, 300);
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(focus->m_Texture.Get()->GetObject().IsActiveSelf());
+    EXPECT_NE(focus->m_Texture.Get()->GetMainTexture(), engine::NoTexture)
+        << "the large view shows the photo";
+    Wait(30);
+    Shoot("photo-5-focus-after-restart");
 }
