@@ -237,3 +237,48 @@ TEST_F(AppAlbumPhotoWindow, ThePhotoIsKeptInTheDataFolderAcrossARestart)
     Wait(30);
     Shoot("photo-5-focus-after-restart");
 }
+
+// The album tab takes the photo the feed's button takes: its button shows
+// while the selected album has its post, the tab leaves the picture for the
+// photo, and the feed opens on the post after it, as from the home.
+TEST_F(AppAlbumPhotoWindow, TheAlbumTabsPhotoButtonTakesThePhotoOfItsPost)
+{
+    ASSERT_NO_FATAL_FAILURE(StartAtHome());
+    ZKAlbumSceneManager* scene = ZKAlbumSceneManager::Get();
+    auto* posts = ZKGameRequestBoot::Registry()->GetModule<ZKSNSState>(ZKUserDataSlot::SNS);
+    const int32_t albumIndex = ZKContentsRules::GetCurrentAlbumIndex();
+
+    Tab(ZKFieldContentsType::Album);
+    const engine::Object* tab = ZKUIFieldMain::Get()->GetFieldContentsParent(ZKFieldContentsType::Album);
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(FindActive(*tab, "PhotoIconGroup"), nullptr) << "no post, no photo button";
+    auto post = posts->NewItem();
+    post->Set(posts->GetCount() + 900, ZKSNSPostType::AlbumDeco, albumIndex, 0, 1700000000, 1700000000, true);
+    ASSERT_TRUE(posts->AddItem(std::move(post)));
+    Tab(ZKFieldContentsType::Home);
+    Tab(ZKFieldContentsType::Album);
+    const engine::Object* button = FindActive(*tab, "Button_Photo");
+    ASSERT_NE(button, nullptr) << "the post's album has its photo button";
+    Shoot("photo-6-album-tab");
+    ClickObject(*button);
+
+    ASSERT_TRUE(RunUntil([&] { return scene->IsScreenCaptureMode(); }, 600)) << "the capture frame shows";
+    EXPECT_FALSE(tab->IsActiveSelf()) << "the tab leaves the picture";
+    Wait(30);
+    ClickObject(*FindActive(scene->GetObject(), "Button_Capture"));
+    auto* result = Await<ZKPopup_ScreenCaptureResult>(ZKPopupType::ScreenCaptureResult);
+    ASSERT_NE(result, nullptr) << "the photo is stored and shown";
+    EXPECT_NE(posts->FindItem(ZKSNSPostType::AlbumDeco, albumIndex)->GetImage(), nullptr);
+    ClickObject(*result->GetObject().FindChild("Panel/Button_Close"));
+    ZKPopup_SNS* feed = Await<ZKPopup_SNS>(ZKPopupType::SNS, 900);
+    ASSERT_NE(feed, nullptr) << "the feed opens on the post";
+    EXPECT_TRUE(ZKUIFieldContents_Home::Get()->GetObject().IsActiveSelf())
+        << "over the home, as from the feed";
+    EXPECT_TRUE(tab->IsActiveSelf()) << "the album tab's place is given back";
+    Wait(30);
+    Shoot("photo-7-feed-from-album-tab");
+    ClickObject(*feed->GetObject().FindChild("Panel/Button_Close"));
+    Wait(30);
+    Tab(ZKFieldContentsType::Album);
+    EXPECT_NE(FindActive(*tab, "Button_Photo"), nullptr) << "the album tab shows again";
+}
