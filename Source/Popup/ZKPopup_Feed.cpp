@@ -393,7 +393,10 @@ bool ZKPopup_SNSFocusImage::OnShow(ZKPopupArgs& args)
     {
         photo->GetObject().SetActive(true);
         m_photo.Show(photo, a.Image.get());
-        photo->SetDimensions(m_StdSize.x, m_StdSize.y);
+        // The photo keeps its own shape inside the frame.
+        shown = R::FitPicture(
+            {static_cast<float>(a.Image->GetWidth()), static_cast<float>(a.Image->GetHeight())}, m_StdSize);
+        photo->SetDimensions(shown.x, shown.y);
     }
     else if (icon)
     {
