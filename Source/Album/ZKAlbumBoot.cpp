@@ -50,19 +50,21 @@ const ZKLocalDataQuery* Query()
     return s_sources.Query ? s_sources.Query() : nullptr;
 }
 
-std::shared_ptr<engine::Texture> Capture()
+std::shared_ptr<engine::Texture> Capture(const engine::Rect& frame)
 {
     engine::World* world = engine::World::Current();
     if (!world)
         return nullptr;
     engine::Object* holder = world->CreateObject("AlbumCapture");
     auto* shot = holder->AddComponent<ZKScreenShotComponent>();
-    shot->SetFrame({0, 0, 720, 1280});
+    shot->SetFrame(frame);
     engine::Result<engine::Texture2D> taken = shot->ScreenShot();
     world->DestroyImmediate(holder);
     if (!taken)
     {
-        engine::Log::Warning("Album: the photo was not taken");
+        engine::Log::Warning("Album: the photo was not taken: " + taken.error().message + " (" +
+                             std::to_string(frame.x) + ", " + std::to_string(frame.y) + ", " +
+                             std::to_string(frame.width) + " x " + std::to_string(frame.height) + ")");
         ZKAnalytics::LogEvent("dev_CaptureException", {{"Version", ZKAppEnvironment::GetAppVersion()},
                                                        {"Message", taken.error().message}});
         return nullptr;

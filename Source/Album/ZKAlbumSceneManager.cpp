@@ -16,6 +16,7 @@
 #include "ZKShopRecords.h"
 #include "ZKTagCategoryInstance.h"
 #include "ZKUIHelper.h"
+#include "ZKUIRoot.h"
 #include "ZKUISound.h"
 #include "ZKUserAlbumState.h"
 
@@ -25,6 +26,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/Widget.h"
 
 #include <algorithm>
@@ -134,15 +136,21 @@ ZKAlbumSceneManager* ZKAlbumSceneManager::Create(engine::Object& parent)
     engine::ui::Sprite* border =
         B::AddSprite(*frame, "Frame", B::CommonAtlas, "UI_Frame", {700, 900}, {0, 60, 0}, 240);
     border->SetColor({1, 1, 1, 0.9f});
+    m->m_CaptureTopLeft = B::Child(*frame, "TopLeft", {-350, 510, 0});
+    m->m_CaptureBottomRight = B::Child(*frame, "BottomRight", {350, -390, 0});
     const engine::Handle<M> self(m);
-    B::AddTextButton(*frame, "Button_Capture", "UI_Button_Green", {260, 90}, {0, -470, 0},
-                     ZKPopupText::Get(901502, "Take photo"), 32,
-                     [self]
-                     {
-                         if (M* s = self.Get())
-                             s->OnClickCapture();
-                     })
-        ->SetDepth(242);
+    engine::ui::Sprite* shutter = B::AddTextButton(*frame, "Button_Capture", "UI_Button_Green", {260, 90},
+                                                   {0, -470, 0}, ZKPopupText::Get(901502, "Take photo"), 32,
+                                                   [self]
+                                                   {
+                                                       if (M* s = self.Get())
+                                                           s->OnClickCapture();
+                                                   });
+    // Over the frame's border, the label over its button.
+    shutter->SetDepth(242);
+    if (auto* label = shutter->GetObject().FindChild("Label"))
+        if (auto* text = label->GetComponent<engine::ui::Label>())
+            text->SetDepth(243);
     return m;
 }
 
@@ -834,7 +842,7 @@ engine::Routine ZKAlbumSceneManager::NextAlbumOpenDirect(uint32_t albumUID,
         Lock(kPhotoLock, false);
         const int32_t index = s.AlbumIndex ? s.AlbumIndex(albumUID) : 0;
         ZKUIHelper::SetActive(m_CaptureFrame.Get(), true);
-        std::shared_ptr<engine::Texture> photo = s.CaptureScreen ? s.CaptureScreen() : nullptr;
+        std::shared_ptr<engine::Texture> photo = CaptureRoom();
         ZKUIHelper::SetActive(m_CaptureFrame.Get(), false);
         *done = false;
         if (s.PostPhoto)
@@ -1026,8 +1034,55 @@ void ZKAlbumSceneManager::EndScreenCapture(std::shared_ptr<engine::Texture> text
 
 void ZKAlbumSceneManager::OnClickCapture()
 {
+    if (m_captureDrawing || !m_captureCallback)
+        return;
+    StartRoutine(CaptureWithoutFrame());
+}
+
+engine::Rect ZKAlbumSceneManager::CaptureRect() const
+{
+    const engine::Object* topLeft = m_CaptureTopLeft.Get();
+    const engine::Object* bottomRight = m_CaptureBottomRight.Get();
+    const auto* root = GetObject().GetComponentInParent<engine::ui::UIRoot>();
+    if (!root)
+        if (const ZKUIRoot* game = ZKUIRoot::Instance())
+            root = game->UIRoot();
+    if (!topLeft || !bottomRight || !root)
+        return {0, 0, ReferenceWidth, 1280};
+    // The scene's camera looks at the room's centre.
+    const engine::Vector3 camera = GetObject().GetTransform().GetPosition();
+    const engine::Vector2 a = root->WorldToScreen(topLeft->GetTransform().GetPosition(), camera);
+    const engine::Vector2 b = root->WorldToScreen(bottomRight->GetTransform().GetPosition(), camera);
+    return {a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
+std::shared_ptr<engine::Texture> ZKAlbumSceneManager::CaptureRoom() const
+{
     const auto& capture = ZKAlbumServices::Get().CaptureScreen;
-    EndScreenCapture(capture ? capture() : nullptr);
+    return capture ? capture(CaptureRect()) : nullptr;
+}
+
+engine::Routine ZKAlbumSceneManager::CaptureWithoutFrame()
+{
+    // The frame's border and shutter are no part of the photo: one frame is
+    // drawn without them and that frame is taken.
+    m_captureDrawing = true;
+    engine::Object* frame = m_CaptureFrame.Get();
+    std::vector<engine::Handle<engine::Object>> hidden;
+    if (frame)
+        for (const char* name : {"Frame", "Button_Capture"})
+            if (engine::Object* part = frame->FindChild(name); part && part->IsActiveSelf())
+            {
+                part->SetActive(false);
+                hidden.emplace_back(part);
+            }
+    co_await engine::EndOfFrame{};
+    std::shared_ptr<engine::Texture> photo = CaptureRoom();
+    for (const auto& part : hidden)
+        if (engine::Object* o = part.Get())
+            o->SetActive(true);
+    m_captureDrawing = false;
+    EndScreenCapture(std::move(photo));
 }
 
 void ZKAlbumSceneManager::OnClickDragObject(engine::Vector3 at)

@@ -107,6 +107,9 @@ public:
     engine::Handle<engine::Object> _trCharacterPosition;
     engine::Handle<engine::Object> _trCharacterParent;
     engine::Handle<engine::Object> m_CaptureFrame;
+    // The corners of the photo inside the capture frame.
+    engine::Handle<engine::Object> m_CaptureTopLeft;
+    engine::Handle<engine::Object> m_CaptureBottomRight;
     engine::Handle<engine::Object> m_StarFlight;
     engine::Handle<ZKAlbumUISaleInfoButton> m_SaleInfoButton;
     engine::Handle<ZKAlbumUICharacterBalloon> m_CharacterBalloon;
@@ -159,6 +162,9 @@ public:
     // after the last chime.
     void PlayTouchedDecoSound(engine::Vector3 at);
     void OnClickCapture();
+    // The room between the capture corners, in the screen's pixels.
+    engine::Rect CaptureRect() const;
+    std::shared_ptr<engine::Texture> CaptureRoom() const;
     bool OnBackKeyWhileCapturing();
     // The back key, heard only while the capture frame shows.
     bool OnInputEvent(ZKInputEventType event) override;
@@ -220,6 +226,7 @@ private:
     engine::Routine AutoZoomOut();
     engine::Routine FlyOwnStar(engine::Vector3 target);
     engine::Routine ScreenShotRoutine(std::function<void(std::shared_ptr<engine::Texture>)> callback);
+    engine::Routine CaptureWithoutFrame();
     engine::Routine WaitForAlbum(uint32_t albumUID);
 
     std::vector<engine::Handle<ZKAlbumUIDecorateObject>> m_decos;
@@ -237,6 +244,7 @@ private:
     float m_lastDistance = 0;
     float m_currDistance = 0;
     int m_pinchHoldFrames = 0;
+    bool m_captureDrawing = false;
     double m_nextDecoSoundTime = 0;
     uint32_t m_touchSoundSeed = 1;
     int m_makeSounds = 0;

@@ -44,7 +44,8 @@ struct ZKAlbumServices
     std::function<void(const std::vector<ZKRewardEntry>& rewards, Action done)> OpenDecoComplete;
     // The album's photo to the feed; done once its notice closed or at once.
     std::function<void(std::shared_ptr<engine::Texture> photo, int32_t albumIndex, Action done)> PostPhoto;
-    std::function<std::shared_ptr<engine::Texture>()> CaptureScreen;
+    // The part of the last drawn frame inside `frame` (screen pixels, top-left origin).
+    std::function<std::shared_ptr<engine::Texture>(const engine::Rect& frame)> CaptureScreen;
     std::function<int32_t(uint32_t albumUID)> AlbumIndex;
     // The lobby around the scene: the home's exit button, the goods bar
     // hidden (pushed) and given back (popped), its star counter refreshed.

@@ -94,6 +94,9 @@
 #include "ZKBackendBridge.h"
 #include "ZKSideModeHandlers.h"
 
+#include "ZKPopupOpener.h"
+#include "ZKSNSImageStore.h"
+
 #include "engine/Log.h"
 #include "engine/World.h"
 
@@ -151,6 +154,9 @@ struct Wiring
     ZKSystemDeviceClock clock;
     std::unique_ptr<ZKRequestReceiver> receiver;
     std::unique_ptr<ZKLocalRequestProcessor> processor;
+    // The album photos of the feed, in the data folder; before the registry,
+    // whose posts read them.
+    std::unique_ptr<ZKSNSImageStore> images;
     std::unique_ptr<ZKUserDataRegistry> registry;
     std::unique_ptr<ZKContentsStateData> states;
     ZKGameRequestBoot::ClearPiggyBank lastPiggy;
@@ -266,6 +272,7 @@ void RegisterReceivers(ZKRequestReceiver& receiver)
     account.MailBox = Module<ZKUserMailBox>();
     account.Quests = Module<ZKUserQuestList>();
     account.Tutorials = Module<ZKPlayerTutorialManager>();
+    account.Feed = Module<ZKSNSState>();
     account.AuthID = &AuthID;
     account.App.AppVersion = ZKAppEnvironment::GetAppVersion();
     account.App.InstallerName = ZKAppEnvironment::GetInstallerName();
@@ -298,6 +305,7 @@ void RegisterReceivers(ZKRequestReceiver& receiver)
     shop.Quests = Module<ZKUserQuestList>();
     shop.Feed = Module<ZKSNSState>();
     shop.Albums = Module<ZKUserAlbumState>();
+    shop.Images = [] { return Wired().images.get(); };
     shop.AuthID = &AuthID;
     shop.UserID = [] { return ZKContentsRules::Account().UserData.UserID; };
     shop.Region = [] { return ZKAppEnvironment::GetRegion(); };
@@ -935,8 +943,17 @@ void CreatePlayerLogic()
         return;
     static const ZKItemCategory noItems;
     const ZKItemCategory* items = ZKTagCategoryInstance<ZKItemCategory>::Get();
+    if (engine::World* world = engine::World::Current())
+    {
+        ZKSNSImageStore::Settings pictures;
+        pictures.DataFolder = world->GetDataFolder().GetPath();
+        pictures.Version = ZKAppEnvironment::GetAppVersion();
+        pictures.ShowToast = [](uint32_t id)
+        { ZKPopupOpener::ShowToast(ZKTextLookup::GetText(id), 0, 0, true); };
+        w.images = std::make_unique<ZKSNSImageStore>(std::move(pictures));
+    }
     w.registry = std::make_unique<ZKUserDataRegistry>(
-        ZKUserDataContext{w.clock, w.hearts, items ? *items : noItems, data->Account});
+        ZKUserDataContext{w.clock, w.hearts, items ? *items : noItems, data->Account, w.images.get()});
     w.registry->SetTables(ZKUserDataTables::FromLoadedTables());
     w.registry->CreateAllModules();
     w.registry->ResetAll();
@@ -968,6 +985,7 @@ void ReleasePlayerLogic()
     if (w.registry)
         w.registry->ReleaseAll();
     w.registry.reset();
+    w.images.reset();
 }
 
 // A restart through the intro may bring another save: nothing left open

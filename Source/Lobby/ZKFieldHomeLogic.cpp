@@ -14,6 +14,7 @@
 #include "ZKMessageSender.h"
 
 #include "engine/Log.h"
+#include "engine/Object.h"
 #include "engine/Texture.h"
 #include "engine/Routine.h"
 #include "engine/World.h"
@@ -409,7 +410,16 @@ void ZKFieldHomeLogic::CaptureAlbum(int32_t albumIndex)
         return;
     const ZKLobbyServices& s = ZKLobbyServices::Get();
     m_photoAlbum = albumIndex;
-    if (s.CurrentAlbumIndex && s.CurrentAlbumIndex() == albumIndex)
+    const bool current = s.CurrentAlbumIndex && s.CurrentAlbumIndex() == albumIndex;
+    // Asked from another tab (the album tab's button): the home is not the
+    // tab being updated, so no start delay would run out.
+    const ZKUIFieldContents_Home* home = m_view.Get();
+    if (current && home && !home->GetObject().IsActiveSelf())
+    {
+        TakePhoto();
+        return;
+    }
+    if (current)
     {
         StartPhoto();
         return;
@@ -455,10 +465,24 @@ void ZKFieldHomeLogic::TakePhoto()
     m_photoHidden = true;
     if (s.HudHidden)
         s.HudHidden(true);
-    if (ZKUIFieldContents_Home* view = m_view.Get())
-        view->Hide(false);
+    ZKUIFieldContents_Home* home = m_view.Get();
+    m_photoHomeShown = home && home->GetObject().IsActiveSelf();
+    if (m_photoHomeShown)
+        home->Hide(false);
+    m_photoHiddenTabs.clear();
     if (ZKUIFieldMain* main = GetFieldMain())
+    {
         main->SetBottomBarShown(false);
+        for (int32_t kind = 0; kind < static_cast<int32_t>(ZKFieldContentsType::MaxCount); ++kind)
+            if (kind != static_cast<int32_t>(ZKFieldContentsType::Home))
+                if (engine::Object* tab =
+                        main->GetFieldContentsParent(static_cast<ZKFieldContentsType>(kind));
+                    tab && tab->IsActiveSelf())
+                {
+                    tab->SetActive(false);
+                    m_photoHiddenTabs.emplace_back(tab);
+                }
+    }
     const auto taken =
         WhileAlive([this](std::shared_ptr<engine::Texture> photo) { OnPhotoTaken(std::move(photo)); });
     if (s.TakeAlbumPhoto)
@@ -506,7 +530,11 @@ void ZKFieldHomeLogic::EndPhoto()
             hud(false);
         if (ZKUIFieldMain* main = GetFieldMain())
             main->SetBottomBarShown(true);
-        if (ZKUIFieldContents_Home* view = m_view.Get())
+        for (const auto& tab : m_photoHiddenTabs)
+            if (engine::Object* o = tab.Get())
+                o->SetActive(true);
+        m_photoHiddenTabs.clear();
+        if (ZKUIFieldContents_Home* view = m_view.Get(); view && m_photoHomeShown)
             view->Show();
     }
     // The lobby's frame opens the feed on the album's post after a moment.

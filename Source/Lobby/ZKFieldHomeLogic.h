@@ -7,12 +7,14 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class ZKUIFieldContents_Home;
 namespace engine
 {
+class Object;
 class Texture;
-}
+} // namespace engine
 
 // The home tab. Each frame it is current and the screen is free, its entry
 // chain opens at most one waiting thing (the stage's reward flight, rewards,
@@ -106,6 +108,10 @@ private:
     float m_photoDelay = 0;
     bool m_photoLocked = false;
     bool m_photoHidden = false;
+    // What the photo hid besides the HUD: the home only when it showed, and
+    // the tab the photo was asked from (the album tab's button).
+    bool m_photoHomeShown = false;
+    std::vector<engine::Handle<engine::Object>> m_photoHiddenTabs;
     int32_t m_photoAlbum = 0;
     // Answers that come after the visit find it gone.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

@@ -1,5 +1,8 @@
 #include "ZKLobbyBoot.h"
 
+#include "ZKSNSState.h"
+#include "ZKSocialServices.h"
+
 #include "ZKAccountRecords.h"
 #include "ZKStageRecords.h"
 #include "ZKTutorialController.h"
@@ -1075,6 +1078,12 @@ void ShowGoodsAs(bool on, ZKGoodsInfoType type)
 void RegisterAlbumPhoto(ZKLobbyServices& s)
 {
     s.CurrentAlbumIndex = [] { return ZKContentsRules::GetCurrentAlbumIndex(); };
+    s.HasAlbumPost = [](int32_t index)
+    {
+        const auto& feed = ZKSocialServices::Get().Feed;
+        const ZKSNSState* posts = feed ? feed() : nullptr;
+        return posts && posts->FindItem(ZKSNSPostType::AlbumDeco, index) != nullptr;
+    };
     s.ChangeAlbumAt = [](int32_t index, std::function<void(bool)> done)
     {
         const auto* albums = ZKTagCategoryInstance<ZKAlbumDataCategory>::Get();

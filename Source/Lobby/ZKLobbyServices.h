@@ -55,6 +55,8 @@ struct ZKLobbyServices
     // tells whether it was); the result popup shows it and runs closed after
     // either button (false: it did not open); a request's failure is shown.
     std::function<int32_t()> CurrentAlbumIndex;
+    // Whether the feed holds the post of the album at that index.
+    std::function<bool(int32_t albumIndex)> HasAlbumPost;
     std::function<bool(int32_t albumIndex, std::function<void(bool ok)> done)> ChangeAlbumAt;
     std::function<void(bool hidden)> HudHidden;
     std::function<void(std::function<void(std::shared_ptr<engine::Texture>)> done)> TakeAlbumPhoto;

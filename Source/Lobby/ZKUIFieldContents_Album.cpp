@@ -1,7 +1,11 @@
 #include "ZKUIFieldContents_Album.h"
 
 #include "ZKHudBuild.h"
+#include "ZKLobbyServices.h"
+#include "ZKMessageSender.h"
+#include "ZKPopupText.h"
 #include "ZKUIAlbumItemList.h"
+#include "ZKUIMessages.h"
 
 #include "engine/Object.h"
 #include "engine/ui/Sprite.h"
@@ -21,6 +25,16 @@ V* ZKUIFieldContents_Album::Create(engine::Object& parent)
     bg->SetHitTarget(true);
     engine::Object* list = B::Child(*root, "List", {0, -60, 0});
     view->m_ItemList = ZKUIAlbumItemList::Create(*list);
+    engine::Object* photo = B::Child(*root, "PhotoIconGroup", {250, 80, 0}, false);
+    const engine::Handle<V> self(view);
+    B::AddTextButton(*photo, "Button_Photo", "UI_Button_Green", {180, 70}, {},
+                     ZKPopupText::Get(901502, "Take photo"), 26,
+                     [self]
+                     {
+                         if (V* v = self.Get())
+                             v->OnClickPhoto();
+                     });
+    view->m_PhotoIconGroup = photo;
     return view;
 }
 
@@ -37,10 +51,31 @@ bool ZKUIFieldContents_Album::Initialize()
     return true;
 }
 
+namespace
+{
+bool HasSelectedAlbumPost()
+{
+    const ZKLobbyServices& s = ZKLobbyServices::Get();
+    return s.CurrentAlbumIndex && s.HasAlbumPost && s.HasAlbumPost(s.CurrentAlbumIndex());
+}
+} // namespace
+
 void ZKUIFieldContents_Album::UpdateUIState()
 {
     if (ZKUIAlbumItemList* list = m_ItemList.Get())
         list->UpdateUIState();
+    if (engine::Object* photo = m_PhotoIconGroup.Get())
+        photo->SetActive(HasSelectedAlbumPost());
+}
+
+void ZKUIFieldContents_Album::OnClickPhoto()
+{
+    if (!HasSelectedAlbumPost())
+        return;
+    // The home's photo flow, which the feed's button starts too.
+    auto capture = std::make_shared<ZKCaptureAlbumMessage>();
+    capture->CaptureValue = ZKLobbyServices::Get().CurrentAlbumIndex();
+    ZKMessageSender::Send(capture);
 }
 
 void ZKUIFieldContents_Album::Show()

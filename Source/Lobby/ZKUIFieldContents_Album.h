@@ -16,10 +16,14 @@ class ZKUIFieldContents_Album final : public engine::Component
 {
 public:
     engine::Handle<ZKUIAlbumItemList> m_ItemList;
+    // The photo button, shown while the selected album has its feed post.
+    engine::Handle<engine::Object> m_PhotoIconGroup;
 
     static ZKUIFieldContents_Album* Create(engine::Object& parent);
     bool Initialize();
     void Show();
     void Hide();
     void UpdateUIState();
+    // A new photo of the selected album for its post, as the feed takes one.
+    void OnClickPhoto();
 };

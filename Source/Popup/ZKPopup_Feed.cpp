@@ -15,6 +15,7 @@
 #include "ZKUITextTranslation.h"
 
 #include "engine/TemplateLibrary.h"
+#include "engine/Texture2D.h"
 #include "engine/Transform.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
@@ -359,8 +360,9 @@ bool ZKPopup_SNSFocusImage::Open(int64_t feedUID, std::function<void()> onEnd)
     args->ContentsText00 = post->ImageText1;
     args->ContentsText01 = post->ImageText2;
     args->ContentsText02 = args->IsPvpReward ? post->GetPvpRewardValueText() : std::string();
-    if (post->IsAlbumDeco() && post->GetImage() && S().DecoImagePath)
-        args->Image = S().DecoImagePath(post->Subject());
+    // A copy: the post may take a new photo while this one is shown.
+    if (const engine::Texture2D* image = post->IsAlbumDeco() ? post->GetImage() : nullptr)
+        args->Image = std::make_shared<const engine::Texture2D>(*image);
     return ZKOpenSocialPopup(args, std::move(onEnd));
 }
 
@@ -386,11 +388,15 @@ bool ZKPopup_SNSFocusImage::OnShow(ZKPopupArgs& args)
     if (photo)
         photo->GetObject().SetActive(false);
     engine::Vector2 shown = m_StdSize;
-    if (!a.Image.empty() && photo)
+    m_photo.Clear();
+    if (a.Image && photo)
     {
         photo->GetObject().SetActive(true);
-        photo->SetTexturePath(a.Image);
-        photo->SetDimensions(m_StdSize.x, m_StdSize.y);
+        m_photo.Show(photo, a.Image.get());
+        // The photo keeps its own shape inside the frame.
+        shown = R::FitPicture(
+            {static_cast<float>(a.Image->GetWidth()), static_cast<float>(a.Image->GetHeight())}, m_StdSize);
+        photo->SetDimensions(shown.x, shown.y);
     }
     else if (icon)
     {
@@ -409,8 +415,7 @@ bool ZKPopup_SNSFocusImage::OnShow(ZKPopupArgs& args)
 
 void ZKPopup_SNSFocusImage::OnHide()
 {
-    if (engine::ui::TextureWidget* photo = m_Texture.Get())
-        photo->SetTexturePath({});
+    m_photo.Clear();
 }
 
 void ZKPopup_SNS::RegisterTemplate(engine::TemplateLibrary& library)

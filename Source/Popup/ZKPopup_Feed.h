@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -101,8 +102,8 @@ public:
     bool IsPvpReward = false;
     std::string IconAtlas;
     std::string IconSprite;
-    // The album photo's file; empty for a post that shows its icon.
-    std::string Image;
+    // The album photo; none for a post that shows its icon.
+    std::shared_ptr<const engine::Texture2D> Image;
     std::string CreatedTimeText;
     std::string ContentsText00;
     std::string ContentsText01;
@@ -139,6 +140,9 @@ protected:
     bool OnShow(ZKPopupArgs& args) override;
     void OnHide() override;
     bool OnInitialize() override { return true; }
+
+private:
+    ZKPopupPhoto m_photo;
 };
 
 // The player's feed, newest first: one row per post, made once and reused.

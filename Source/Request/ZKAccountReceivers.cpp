@@ -4,6 +4,7 @@
 #include "ZKInventoryState.h"
 #include "ZKRewardApply.h"
 #include "ZKRewardReceiverSteps.h"
+#include "ZKSNSState.h"
 #include "ZKUIMessages.h"
 #include "ZKUserAccountInfo.h"
 #include "ZKUserMailBox.h"
@@ -37,6 +38,7 @@ struct Steps
     ZKUserMailBox* MailBox() const { return s->MailBox ? s->MailBox() : nullptr; }
     ZKUserQuestList* Quests() const { return s->Quests ? s->Quests() : nullptr; }
     ZKPlayerTutorialManager* Tutorials() const { return s->Tutorials ? s->Tutorials() : nullptr; }
+    ZKSNSState* Feed() const { return s->Feed ? s->Feed() : nullptr; }
 
     void QuestUpdates(const ZKOptionalList<ZKQuestServerItem>& list) const
     {
@@ -75,6 +77,16 @@ struct Steps
             for (const ZKMailServerItem& mail : *list)
                 box->AddOrUpdate(mail.ID, static_cast<ZKMailType>(mail.Type), mail.Count, mail.SendTimeSec,
                                  mail.LifeTimeSec, mail.Text);
+    }
+    // The saved feed, in its saved order; a login without one keeps the feed held.
+    void Posts(const ZKOptionalList<ZKSNSServerItem>& list) const
+    {
+        ZKSNSState* feed = Feed();
+        if (!feed || !list)
+            return;
+        feed->Clear();
+        for (const ZKSNSServerItem& post : *list)
+            ZKAddFeedPost(feed, post);
     }
     std::string AuthID() const { return s->AuthID ? s->AuthID() : std::string(); }
     ZKAnalyticsPlayer Player() const
@@ -129,6 +141,7 @@ struct Steps
             for (const ZKTutorialServerItem& t : *r.TutorialList)
                 tutorials->SetState(t.TutorialID, t.State);
         Mails(r.MailList);
+        Posts(r.SNSList);
         if (auto* chest = StarChest())
             chest->Set(r.StarChestNormalAccumUseStar, r.StarChestTicketAccumUseStar, r.StarChestSeason,
                        r.StarChestNormalIndex, r.StarChestTicketIndex);

@@ -13,6 +13,7 @@ class ZKUserAccountInfo;
 class ZKUserMailBox;
 class ZKUserQuestList;
 class ZKPlayerTutorialManager;
+class ZKSNSState;
 
 // Who is playing, as the account events name it.
 struct ZKRequestAppInfo
@@ -43,6 +44,7 @@ public:
         std::function<ZKUserMailBox*()> MailBox;
         std::function<ZKUserQuestList*()> Quests;
         std::function<ZKPlayerTutorialManager*()> Tutorials;
+        std::function<ZKSNSState*()> Feed;
         ZKRequestAppInfo App;
         // The backend account id; empty while nobody is signed in.
         std::function<std::string()> AuthID;

@@ -51,16 +51,19 @@ void ZKApplyRewardResult(ZKRewardResult* result, ZKGoodsState* goods, ZKInventor
 
 int64_t ZKAddFeedPost(ZKSNSState* feed, const ZKSNSServerItemPtr& post)
 {
-    if (!post)
-        return 0;
+    return post ? ZKAddFeedPost(feed, *post) : 0;
+}
+
+int64_t ZKAddFeedPost(ZKSNSState* feed, const ZKSNSServerItem& post)
+{
     if (feed)
     {
         auto item = feed->NewItem();
-        item->Set(post->ItemUID, static_cast<ZKSNSPostType>(post->Type), post->TypeValue01, post->TypeValue02,
-                  post->CreatedUtcSec, post->LikeModifyUtcSec, post->IsGetRewarded);
+        item->Set(post.ItemUID, static_cast<ZKSNSPostType>(post.Type), post.TypeValue01, post.TypeValue02,
+                  post.CreatedUtcSec, post.LikeModifyUtcSec, post.IsGetRewarded);
         feed->AddItem(std::move(item));
     }
-    return post->ItemUID;
+    return post.ItemUID;
 }
 
 void ZKApplyQuestUpdates(ZKUserQuestList* quests, const ZKOptionalList<ZKQuestServerItem>& list)

@@ -17,6 +17,7 @@ void ZKApplyRewardResult(ZKRewardResult* result, ZKGoodsState* goods, ZKInventor
 // A post a handler added to the save joins the feed module; either may be
 // absent. Answers the post's uid, 0 for none.
 int64_t ZKAddFeedPost(ZKSNSState* feed, const ZKSNSServerItemPtr& post);
+int64_t ZKAddFeedPost(ZKSNSState* feed, const ZKSNSServerItem& post);
 // The quests a handler moved, into the quest module; either may be absent.
 void ZKApplyQuestUpdates(ZKUserQuestList* quests, const ZKOptionalList<ZKQuestServerItem>& list);
 

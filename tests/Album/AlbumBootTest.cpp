@@ -116,7 +116,7 @@ TEST_F(AlbumBootTest, AFailedPhotoIsReportedAndGivesNoPicture)
     const auto& capture = ZKAlbumServices::Get().CaptureScreen;
     ASSERT_TRUE(capture);
     // No window draws here, so the shot cannot be taken.
-    EXPECT_EQ(capture(), nullptr);
+    EXPECT_EQ(capture({0, 0, 720, 1280}), nullptr);
     ZKAnalytics::SetSink(previous);
     ASSERT_EQ(recorder->Count("dev_CaptureException"), 1u);
     const auto& event = recorder->GetEvents().back();

@@ -5,6 +5,10 @@
 #include "ZKInputHelper.h"
 
 #include "engine/Object.h"
+#include "engine/Texture2D.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UIRoot.h"
 
 #include <algorithm>
 
@@ -328,4 +332,44 @@ TEST_F(AlbumSceneTest, TheBackKeyLeavesTheCaptureWithoutAPictureAndLeavesTheChai
     EXPECT_FALSE(input->Contains(scene));
     // Out of the capture the back key is the lobby's again.
     EXPECT_FALSE(input->Dispatch(ZKInputEventType::Escape));
+}
+
+// The photo is the room between the frame's corners, taken from a frame drawn
+// without the frame's border and shutter, which come back after it.
+TEST_F(AlbumSceneTest, ThePhotoTakesTheRoomBetweenTheCornersWithoutTheFrame)
+{
+    root->AddComponent<engine::ui::UIRoot>();
+    scene->SettingForField(nullptr, 1);
+    std::vector<engine::Rect> frames;
+    std::vector<bool> borderShown;
+    const engine::Object* border = scene->m_CaptureFrame.Get()->FindChild("Frame");
+    const engine::Object* shutter = scene->m_CaptureFrame.Get()->FindChild("Button_Capture");
+    ZKAlbumServices::Get().CaptureScreen = [&](const engine::Rect& frame)
+    {
+        frames.push_back(frame);
+        borderShown.push_back(border->IsActiveSelf() || shutter->IsActiveSelf());
+        return std::make_shared<engine::Texture2D>(2, 2);
+    };
+    std::shared_ptr<engine::Texture> picture;
+    scene->PlayScreenShot([&](std::shared_ptr<engine::Texture> t) { picture = std::move(t); });
+    Frames(2);
+    scene->OnClickCapture();
+    scene->OnClickCapture();
+    EXPECT_TRUE(frames.empty()) << "the frame without its border is drawn first";
+    EXPECT_FALSE(border->IsActiveSelf());
+    Frames(3);
+    ASSERT_EQ(frames.size(), 1u) << "a second tap takes no second photo";
+    EXPECT_FALSE(borderShown[0]) << "neither the border nor the shutter is in the photo";
+    // The border's corners on the 720 x 1280 screen.
+    EXPECT_FLOAT_EQ(frames[0].x, 10);
+    EXPECT_FLOAT_EQ(frames[0].y, 130);
+    EXPECT_FLOAT_EQ(frames[0].width, 700);
+    EXPECT_FLOAT_EQ(frames[0].height, 900);
+    EXPECT_NE(picture, nullptr);
+    EXPECT_TRUE(border->IsActiveSelf()) << "the border is back for the next capture";
+    EXPECT_TRUE(shutter->IsActiveSelf());
+    // The shutter's words draw over the shutter, which draws over the border.
+    const int shutterDepth = shutter->GetComponent<engine::ui::Sprite>()->GetDepth();
+    EXPECT_GT(shutterDepth, border->GetComponent<engine::ui::Sprite>()->GetDepth());
+    EXPECT_GT(shutter->FindChild("Label")->GetComponent<engine::ui::Label>()->GetDepth(), shutterDepth);
 }

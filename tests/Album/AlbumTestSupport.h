@@ -104,7 +104,7 @@ protected:
             calls.push_back("complete popup " + std::to_string(rewards.size()));
             completeDone = std::move(done);
         };
-        s.CaptureScreen = [this]
+        s.CaptureScreen = [this](const engine::Rect&)
         {
             calls.push_back("capture");
             return std::shared_ptr<engine::Texture>{};

@@ -6,12 +6,17 @@
 #include "ZKContentsRules.h"
 #include "ZKFieldMainUI_LeftBarObject.h"
 #include "ZKGameRequestBoot.h"
+#include "ZKLocalDataManager.h"
+#include "ZKMessageSender.h"
 #include "ZKPopup_Feed.h"
 #include "ZKPopup_ScreenCapture.h"
 #include "ZKSNSState.h"
+#include "ZKSingleton.h"
 #include "ZKUIFieldContents_Home.h"
+#include "ZKUIFieldAlbumDecoShowButton.h"
 #include "ZKUIFieldMain.h"
 #include "ZKUIGoodsInfo.h"
+#include "ZKUIMessages.h"
 #include "ZKUIRoot.h"
 #include "ZKUserDataRegistry.h"
 
@@ -20,7 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -48,6 +55,30 @@ protected:
         ClickObject(*button);
         Wait(20);
     }
+    // A returning player, whose first level is cleared, starts at home;
+    // beforeRestart changes the first start's save.
+    void StartAtHome(const std::function<void()>& beforeRestart = nullptr)
+    {
+        manager = game.Start(world, *loop);
+        ASSERT_TRUE(RunUntil(
+            [&]
+            {
+                return manager->CurrentFramework() && !manager->IsLoading() &&
+                       manager->CurrentSceneType() != ZKSceneType::Intro;
+            },
+            1200));
+        if (beforeRestart)
+            beforeRestart();
+        AppGameSession::SaveFirstLevelCleared();
+        game.Stop();
+        RestartAtHome();
+    }
+    void RestartAtHome()
+    {
+        manager = game.Start(world, *loop);
+        ASSERT_TRUE(RunUntil([&] { return AtHome(); }, 2400));
+        ASSERT_TRUE(RunUntil([] { return !ZKPopupOpener::IsUIBusy(); }, 600));
+    }
     static const engine::Object* FindActive(const engine::Object& root, const std::string& name)
     {
         if (root.GetName() == name && root.IsActiveInHierarchy())
@@ -72,20 +103,7 @@ protected:
 // closes the lobby is back and the feed opens again on the post.
 TEST_F(AppAlbumPhotoWindow, TheFeedsPhotoButtonTakesANewPhotoAndOpensTheFeedAgain)
 {
-    // A returning player, whose first level is cleared, starts at home.
-    manager = game.Start(world, *loop);
-    ASSERT_TRUE(RunUntil(
-        [&]
-        {
-            return manager->CurrentFramework() && !manager->IsLoading() &&
-                   manager->CurrentSceneType() != ZKSceneType::Intro;
-        },
-        1200));
-    AppGameSession::SaveFirstLevelCleared();
-    game.Stop();
-    manager = game.Start(world, *loop);
-    ASSERT_TRUE(RunUntil([&] { return AtHome(); }, 2400));
-    ASSERT_TRUE(RunUntil([] { return !ZKPopupOpener::IsUIBusy(); }, 600));
+    ASSERT_NO_FATAL_FAILURE(StartAtHome());
     ZKAlbumSceneManager* scene = ZKAlbumSceneManager::Get();
     ASSERT_NE(scene, nullptr);
 
@@ -123,6 +141,8 @@ TEST_F(AppAlbumPhotoWindow, TheFeedsPhotoButtonTakesANewPhotoAndOpensTheFeedAgai
     EXPECT_FALSE(ZKUIFieldContents_Home::Get()->GetObject().IsActiveSelf()) << "the home leaves the picture";
     EXPECT_FALSE(ZKUIFieldMain::Get()->GetObject().FindChild("BottomBar")->IsActiveSelf())
         << "so do the tabs";
+    if (const auto* deco = ZKUIFieldMain::Get()->m_AlbumDecoShowButton.Get())
+        EXPECT_FALSE(deco->GetObject().IsActiveSelf()) << "and the decoration shortcut";
     EXPECT_EQ(ZKUIGoodsInfo::Get()->GetGoodsInfoType(), ZKGoodsInfoType::AllHide);
     Wait(30);
     // The goods bar's groups slide up past the screen's top edge.
@@ -162,4 +182,115 @@ TEST_F(AppAlbumPhotoWindow, TheFeedsPhotoButtonTakesANewPhotoAndOpensTheFeedAgai
     EXPECT_NE(shown->m_MainTexture.Get()->GetMainTexture(), engine::NoTexture)
         << "the post shows its new photo";
     Shoot("photo-4-feed-after");
+}
+
+// The photo is a file of the data folder: after a restart the feed has the
+// post again, with its reward kept, and its large view shows the photo.
+TEST_F(AppAlbumPhotoWindow, ThePhotoIsKeptInTheDataFolderAcrossARestart)
+{
+    // The current album's post, saved as a paid one.
+    int32_t albumIndex = 0;
+    ASSERT_NO_FATAL_FAILURE(StartAtHome(
+        [&]
+        {
+            albumIndex = ZKContentsRules::GetCurrentAlbumIndex();
+            auto& feed = ZKSingleton<ZKLocalDataManager>::Instance()->Account.SNSData;
+            ZKLocalSNSItemData saved;
+            saved.UID = feed.TakeNextUID();
+            saved.Type = static_cast<int32_t>(ZKSNSPostType::AlbumDeco);
+            saved.TypeValue01 = albumIndex;
+            saved.CreatedUtcSec = saved.LikeModifyUtcSec = 1700000000;
+            saved.IsGetRewarded = true;
+            feed.AddItem(std::move(saved));
+        }));
+    auto* posts = ZKGameRequestBoot::Registry()->GetModule<ZKSNSState>(ZKUserDataSlot::SNS);
+    ASSERT_NE(posts, nullptr);
+    ZKSNSFeedItem* post = posts->FindItem(ZKSNSPostType::AlbumDeco, albumIndex);
+    ASSERT_NE(post, nullptr) << "the login brings the saved post back";
+    EXPECT_TRUE(post->IsGetRewarded);
+    char name[32];
+    std::snprintf(name, sizeof name, "Deco%04d.png", albumIndex);
+    const std::filesystem::path file = data / "SNS" / name;
+    EXPECT_FALSE(std::filesystem::exists(file));
+    ZKMessageSender::Send(
+        [&]
+        {
+            auto capture = std::make_shared<ZKCaptureAlbumMessage>();
+            capture->CaptureValue = albumIndex;
+            return capture;
+        }());
+    ZKAlbumSceneManager* scene = ZKAlbumSceneManager::Get();
+    ASSERT_TRUE(RunUntil([&] { return scene->IsScreenCaptureMode(); }, 600));
+    Wait(30);
+    ClickObject(*FindActive(scene->GetObject(), "Button_Capture"));
+    auto* result = Await<ZKPopup_ScreenCaptureResult>(ZKPopupType::ScreenCaptureResult);
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(std::filesystem::exists(file)) << "the photo is written as " << file;
+    EXPECT_GT(std::filesystem::file_size(file), 0u);
+    ClickObject(*result->GetObject().FindChild("Panel/Button_Close"));
+    ASSERT_TRUE(RunUntil([&] { return !scene->IsScreenCaptureMode() && !ZKPopupOpener::IsUIBusy(); }, 900));
+    game.Stop();
+    ASSERT_NO_FATAL_FAILURE(RestartAtHome());
+    posts = ZKGameRequestBoot::Registry()->GetModule<ZKSNSState>(ZKUserDataSlot::SNS);
+    post = posts->FindItem(ZKSNSPostType::AlbumDeco, albumIndex);
+    ASSERT_NE(post, nullptr);
+    EXPECT_EQ(
+        posts->GetCount(),
+        static_cast<int32_t>(ZKSingleton<ZKLocalDataManager>::Instance()->Account.SNSData.SNSItemList.size()))
+        << "no post is added twice";
+    EXPECT_TRUE(post->IsGetRewarded) << "its gold is not paid again";
+    ASSERT_NE(post->GetImage(), nullptr) << "the photo is read back from its file";
+    ASSERT_TRUE(ZKPopup_SNSFocusImage::Open(post->UID, nullptr));
+    auto* focus = Await<ZKPopup_SNSFocusImage>(ZKPopupType::SNSFocusImage, 300);
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(focus->m_Texture.Get()->GetObject().IsActiveSelf());
+    EXPECT_NE(focus->m_Texture.Get()->GetMainTexture(), engine::NoTexture)
+        << "the large view shows the photo";
+    Wait(30);
+    Shoot("photo-5-focus-after-restart");
+}
+
+// The album tab takes the photo the feed's button takes: its button shows
+// while the selected album has its post, the tab leaves the picture for the
+// photo, and the feed opens on the post after it, as from the home.
+TEST_F(AppAlbumPhotoWindow, TheAlbumTabsPhotoButtonTakesThePhotoOfItsPost)
+{
+    ASSERT_NO_FATAL_FAILURE(StartAtHome());
+    ZKAlbumSceneManager* scene = ZKAlbumSceneManager::Get();
+    auto* posts = ZKGameRequestBoot::Registry()->GetModule<ZKSNSState>(ZKUserDataSlot::SNS);
+    const int32_t albumIndex = ZKContentsRules::GetCurrentAlbumIndex();
+
+    Tab(ZKFieldContentsType::Album);
+    const engine::Object* tab = ZKUIFieldMain::Get()->GetFieldContentsParent(ZKFieldContentsType::Album);
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(FindActive(*tab, "PhotoIconGroup"), nullptr) << "no post, no photo button";
+    auto post = posts->NewItem();
+    post->Set(posts->GetCount() + 900, ZKSNSPostType::AlbumDeco, albumIndex, 0, 1700000000, 1700000000, true);
+    ASSERT_TRUE(posts->AddItem(std::move(post)));
+    Tab(ZKFieldContentsType::Home);
+    Tab(ZKFieldContentsType::Album);
+    const engine::Object* button = FindActive(*tab, "Button_Photo");
+    ASSERT_NE(button, nullptr) << "the post's album has its photo button";
+    Shoot("photo-6-album-tab");
+    ClickObject(*button);
+
+    ASSERT_TRUE(RunUntil([&] { return scene->IsScreenCaptureMode(); }, 600)) << "the capture frame shows";
+    EXPECT_FALSE(tab->IsActiveSelf()) << "the tab leaves the picture";
+    Wait(30);
+    ClickObject(*FindActive(scene->GetObject(), "Button_Capture"));
+    auto* result = Await<ZKPopup_ScreenCaptureResult>(ZKPopupType::ScreenCaptureResult);
+    ASSERT_NE(result, nullptr) << "the photo is stored and shown";
+    EXPECT_NE(posts->FindItem(ZKSNSPostType::AlbumDeco, albumIndex)->GetImage(), nullptr);
+    ClickObject(*result->GetObject().FindChild("Panel/Button_Close"));
+    ZKPopup_SNS* feed = Await<ZKPopup_SNS>(ZKPopupType::SNS, 900);
+    ASSERT_NE(feed, nullptr) << "the feed opens on the post";
+    EXPECT_TRUE(ZKUIFieldContents_Home::Get()->GetObject().IsActiveSelf())
+        << "over the home, as from the feed";
+    EXPECT_TRUE(tab->IsActiveSelf()) << "the album tab's place is given back";
+    Wait(30);
+    Shoot("photo-7-feed-from-album-tab");
+    ClickObject(*feed->GetObject().FindChild("Panel/Button_Close"));
+    Wait(30);
+    Tab(ZKFieldContentsType::Album);
+    EXPECT_NE(FindActive(*tab, "Button_Photo"), nullptr) << "the album tab shows again";
 }

@@ -2,6 +2,7 @@
 #include "ZKGoodsState.h"
 #include "ZKInventoryState.h"
 #include "ZKRequestTestWorld.h"
+#include "ZKSNSState.h"
 #include "ZKUIMessages.h"
 #include "ZKUserAccountInfo.h"
 #include "ZKUserMailBox.h"
@@ -57,6 +58,7 @@ protected:
     ZKLocalData_Account savedAccount;
     ZKUserQuestList quests{tables};
     ZKPlayerTutorialManager tutorials{tables, savedAccount};
+    ZKSNSState feed{tables, clock, nullptr};
     ZKRequestTestWorld world;
     std::shared_ptr<ZKAnalytics::Recorder> events = std::make_shared<ZKAnalytics::Recorder>();
     std::shared_ptr<ZKAnalytics::Sink> previousSink;
@@ -79,6 +81,7 @@ protected:
         services.MailBox = [this] { return &mailBox; };
         services.Quests = [this] { return &quests; };
         services.Tutorials = [this] { return &tutorials; };
+        services.Feed = [this] { return &feed; };
         for (auto [uid, group] : {std::pair{101u, 1}, {102u, 1}, {201u, 2}})
         {
             auto q = std::make_unique<ZKQuestData>();
@@ -220,6 +223,38 @@ TEST_F(ZKAccountReceiversTest, TheMailListReplacesTheMailboxAndRemovalTakesOnlyI
     Answer<Kind::Login>([](ZKLoginResponse& r) { r.MailList = std::vector<ZKMailServerItem>{}; });
     ZKRequestSender::Login(nullptr);
     EXPECT_EQ(mailBox.GetCount(), 0);
+}
+
+TEST_F(ZKAccountReceiversTest, TheSavedFeedComesBackInItsOrderWithItsRewardsTaken)
+{
+    auto stale = feed.NewItem();
+    stale->Set(77, ZKSNSPostType::AlbumDeco, 9, 0, 10, 10, false);
+    feed.AddItem(std::move(stale));
+    Answer<Kind::Login>(
+        [](ZKLoginResponse& r)
+        {
+            r.SNSList = std::vector<ZKSNSServerItem>{
+                {3, static_cast<int32_t>(ZKSNSPostType::AlbumDeco), 2, 0, 1700000000, 1700000100, true},
+                {1, static_cast<int32_t>(ZKSNSPostType::NormalStage), 40, 7, 1700000200, 1700000300, false}};
+        });
+    ZKRequestSender::Login(nullptr);
+    ASSERT_EQ(feed.GetCount(), 2) << "the saved list replaces the feed held";
+    const ZKSNSFeedItem* album = feed.GetItemAt(0);
+    EXPECT_EQ(album->UID, 3);
+    EXPECT_EQ(album->Type, ZKSNSPostType::AlbumDeco);
+    EXPECT_EQ(album->TypeValue01, 2);
+    EXPECT_EQ(album->CreatedUtcSec, 1700000000);
+    EXPECT_EQ(album->LikeModifyUtcSec, 1700000100);
+    EXPECT_TRUE(album->IsGetRewarded) << "a post paid before is not paid again";
+    const ZKSNSFeedItem* level = feed.GetItemAt(1);
+    EXPECT_EQ(level->UID, 1);
+    EXPECT_EQ(level->TypeValue02, 7);
+    EXPECT_FALSE(level->IsGetRewarded);
+    EXPECT_TRUE(feed.HasUnrewardedItem());
+    // A login that sends no list leaves the feed as it is.
+    Answer<Kind::Login>([](ZKLoginResponse&) {});
+    ZKRequestSender::Login(nullptr);
+    EXPECT_EQ(feed.GetCount(), 2);
 }
 
 TEST_F(ZKAccountReceiversTest, TheDailyCalendarsFollowTheirResponses)
