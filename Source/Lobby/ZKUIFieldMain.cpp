@@ -27,8 +27,9 @@ struct Tab
     uint32_t text;
     const char* fallback;
 };
-constexpr Tab kTabs[] = {{T::Home, 901010, "Home"},     {T::Deco, 901011, "Decorate"}, {T::Costume, 901012, "Outfit"},
-                         {T::Guitar, 901013, "Guitar"}, {T::Album, 901014, "Album"},   {T::Accessory, 901015, "Charm"}};
+constexpr Tab kTabs[] = {{T::Home, 901010, "Home"},      {T::Deco, 901011, "Decorate"},
+                         {T::Costume, 901012, "Outfit"}, {T::Guitar, 901013, "Guitar"},
+                         {T::Album, 901014, "Album"},    {T::Accessory, 901015, "Charm"}};
 
 constexpr engine::Vector3 kBarPlace{0, -578, 0};
 // Where the bar slides in from and out to: below the screen's edge.
@@ -102,11 +103,12 @@ void Build(engine::Object& root)
     {
         const Tab tab = kTabs[i];
         const float x = -360 + step * (static_cast<float>(i) + 0.5f);
-        engine::ui::Sprite* button = B::AddSprite(*bar, "Button_" + std::to_string(static_cast<int32_t>(tab.kind)),
-                                                  B::CommonAtlas, i == 0 ? "UI_Button_Green" : "UI_Button_Blue",
-                                                  {step - 12, 96}, {x, 0, 0}, 42);
+        engine::ui::Sprite* button =
+            B::AddSprite(*bar, "Button_" + std::to_string(static_cast<int32_t>(tab.kind)), B::CommonAtlas,
+                         i == 0 ? "UI_Button_Green" : "UI_Button_Blue", {step - 12, 96}, {x, 0, 0}, 42);
         button->SetHitTarget(true);
-        B::AddButton(*button, [handle = engine::Handle<ZKUIFieldMain>(main), kind = tab.kind]
+        B::AddButton(*button,
+                     [handle = engine::Handle<ZKUIFieldMain>(main), kind = tab.kind]
                      {
                          if (ZKUIFieldMain* m = handle.Get())
                              m->OnClickTab(kind);
@@ -281,6 +283,21 @@ void ZKUIFieldMain::SetBottomBarShown(bool shown)
 {
     if (engine::Object* bar = GetObject().FindChild("BottomBar"))
         bar->SetActive(shown);
+    // The decoration shortcut stands inside the album photo's frame: it
+    // leaves with the bar and comes back only where it stood.
+    if (ZKUIFieldAlbumDecoShowButton* deco = m_AlbumDecoShowButton.Get())
+    {
+        if (!shown)
+        {
+            m_decoShownBeforeHide = deco->GetObject().IsActiveSelf();
+            deco->SetActive(false);
+        }
+        else if (m_decoShownBeforeHide)
+        {
+            m_decoShownBeforeHide = false;
+            deco->SetActive(true);
+        }
+    }
 }
 
 void ZKUIFieldMain::OnClickSetting()

@@ -82,4 +82,5 @@ private:
 
     TabCallback m_onTab;
     float m_guideTimer = 0;
+    bool m_decoShownBeforeHide = false;
 };

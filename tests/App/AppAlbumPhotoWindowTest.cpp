@@ -142,7 +142,9 @@ TEST_F(AppAlbumPhotoWindow, TheFeedsPhotoButtonTakesANewPhotoAndOpensTheFeedAgai
     EXPECT_FALSE(ZKUIFieldMain::Get()->GetObject().FindChild("BottomBar")->IsActiveSelf())
         << "so do the tabs";
     if (const auto* deco = ZKUIFieldMain::Get()->m_AlbumDecoShowButton.Get())
+    {
         EXPECT_FALSE(deco->GetObject().IsActiveSelf()) << "and the decoration shortcut";
+    }
     EXPECT_EQ(ZKUIGoodsInfo::Get()->GetGoodsInfoType(), ZKGoodsInfoType::AllHide);
     Wait(30);
     // The goods bar's groups slide up past the screen's top edge.
