@@ -50,6 +50,7 @@ public:
     void OnFrame(const ZKIngameFrame& frame) override;
     void OnApplicationPause(bool paused, double realTimeSec) override;
     float TakePausedSeconds() override;
+    bool IsApplicationPaused() const override { return m_applicationPaused; }
 
     // The play was won because the other player left the room.
     bool IsOpponentLeft() const { return m_opponentLeft; }
@@ -80,6 +81,7 @@ private:
     std::optional<ZKPvpPacket_Command> m_sent; // the last command the room took from us, with its turn
     bool m_disagreed = false; // the plays split, or the room handed a command that cannot be played
     bool m_opponentLeft = false;
+    bool m_applicationPaused = false;
     float m_lastFrameDelta = 0.0f; // a resume without its pause counts one frame
     bool m_noticeShown = false;
 };
