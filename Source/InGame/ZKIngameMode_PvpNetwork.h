@@ -28,10 +28,10 @@ public:
     using NoticeSink = std::function<void(const std::optional<Notice>&)>;
 
     // Text ids of the notice: my connection, the opponent's.
-    static constexpr int32_t MyDisconnectTitle = 902370;
-    static constexpr int32_t MyDisconnectMessage = 902371;
-    static constexpr int32_t OtherDisconnectTitle = 902372;
-    static constexpr int32_t OtherDisconnectMessage = 902373;
+    static constexpr int32_t MyDisconnectTitle = 705538;
+    static constexpr int32_t MyDisconnectMessage = 706050;
+    static constexpr int32_t OtherDisconnectTitle = 705794;
+    static constexpr int32_t OtherDisconnectMessage = 706306;
 
     // The room outlives the mode. Without a notice sink the notice goes to
     // the turn screen, and is skipped where none shows the play (headless).
