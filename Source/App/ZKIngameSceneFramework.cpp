@@ -8,42 +8,42 @@
 #include "ZKFieldData.h"
 #include "ZKGamePropertyData.h"
 #include "ZKIngameContext.h"
-#include "ZKIngameStageName.h"
 #include "ZKIngameGameMode.h"
+#include "ZKIngameMode_PvpNetwork.h"
 #include "ZKIngameRequestBridge.h"
 #include "ZKIngameSceneHost.h"
 #include "ZKIngameSceneMessages.h"
 #include "ZKIngameSceneParts.h"
-#include "ZKIngameMode_PvpNetwork.h"
+#include "ZKIngameStageName.h"
 #include "ZKIngameStartInfoBuilder.h"
 #include "ZKIngameTableServices.h"
-#include "ZKLoginScene.h"
-#include "ZKRequestSender.h"
-#include "ZKStageRecords.h"
-#include "ZKTextFormat.h"
-#include "ZKTextLookup.h"
 #include "ZKInputHelper.h"
 #include "ZKItemData.h"
+#include "ZKLoginScene.h"
 #include "ZKMusicPlaylist.h"
+#include "ZKRequestSender.h"
 #include "ZKResourceCache.h"
 #include "ZKSceneLoadFunctionList.h"
 #include "ZKSingleton.h"
 #include "ZKSkillCategory.h"
 #include "ZKStageCategory.h"
 #include "ZKStageData.h"
+#include "ZKStageRecords.h"
 #include "ZKStageStartInfo.h"
 #include "ZKTableStartInfoSource.h"
 #include "ZKTagCategoryInstance.h"
+#include "ZKTextFormat.h"
+#include "ZKTextLookup.h"
 #include "ZKTutorialData.h"
 #include "ZKUILoading.h"
 
 #include "engine/Log.h"
 #include "engine/World.h"
 
-#include <utility>
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <utility>
 
 namespace
 {
@@ -98,13 +98,14 @@ engine::Result<ZKIngameStartInfo> BuildBotMatch(const ZKIStartInfoSource& source
     me.NickName = "Me";
     ZKIngamePlayerInfo bot;
     bot.NickName = "Bot";
+    const auto* common = ZKTagCategoryInstance<ZKContentsCommonCategory>::Get();
     const auto& sides = ZKIngameSceneParts::Get().PvpBotMatchSides;
     if (auto match = sides ? sides(botIndex) : std::nullopt)
     {
         me = std::move(match->Me);
         bot = std::move(match->Bot);
     }
-    else if (const auto* common = ZKTagCategoryInstance<ZKContentsCommonCategory>::Get())
+    else if (common)
     {
         if (!common->PvpMatchingRuleDataList.empty())
         {
@@ -114,12 +115,11 @@ engine::Result<ZKIngameStartInfo> BuildBotMatch(const ZKIStartInfoSource& source
             if (rule.PlayerAIRefUID != 0)
                 me.AIRefID = rule.PlayerAIRefUID;
         }
-        for (const auto& give : common->InitGiveEmotionItemDataList)
-            me.EmotionList.push_back(give->ItemLinkUID);
         if (!common->PvpBattleBotDataList.empty())
         {
             const auto& bots = common->PvpBattleBotDataList;
-            const auto& row = *bots[static_cast<size_t>(std::clamp<int32_t>(botIndex, 0, static_cast<int32_t>(bots.size()) - 1))];
+            const auto& row = *bots[static_cast<size_t>(
+                std::clamp<int32_t>(botIndex, 0, static_cast<int32_t>(bots.size()) - 1))];
             bot.NickName = row.Name;
             bot.Country = row.Country;
             bot.Score = row.Score;
@@ -131,9 +131,15 @@ engine::Result<ZKIngameStartInfo> BuildBotMatch(const ZKIStartInfoSource& source
             if (row.AIRefUID != 0)
                 bot.AIRefID = row.AIRefUID;
         }
-        // A bot has no emotions of its own: it shows the player's.
-        bot.EmotionList = me.EmotionList;
     }
+    // An account that has equipped no emotions yet (one never signed in)
+    // still gets a picker that works: the ones every player starts with.
+    if (me.EmotionList.empty() && common)
+        for (const auto& give : common->InitGiveEmotionItemDataList)
+            me.EmotionList.push_back(give->ItemLinkUID);
+    // A bot has no emotions of its own: it shows the player's.
+    if (bot.EmotionList.empty())
+        bot.EmotionList = me.EmotionList;
     const ZKIngameFieldRecord field = ZKStageStartInfo::FieldOf(ZKTagCategoryInstance<ZKFieldCategory>::Get(),
                                                                 stageUid, ZKIngameGameKind::PVP);
     // The stage's own seed, so the same start plays the same match.
@@ -224,10 +230,11 @@ void ZKIngameSceneFramework::OnSetArgument(const ZKSceneChangeArgs* argument)
                     stageUid = field->StageMapUID;
             m_askedStageUid = stageUid;
             const ZKStageData* stage = m_stages->FindStage(stageUid);
-            auto built = stage && stage->StageMode == ZKStageMode::Pvp
-                             ? BuildBotMatch(*m_stages, *stage, stageUid, args->PvpBotIndex, args->PvpRandomFirstTurn)
-                             : ZKStageStartInfo::Build(*m_stages, ZKTagCategoryInstance<ZKFieldCategory>::Get(),
-                                                       ZKTagCategoryInstance<ZKAICategory>::Get(), stageUid);
+            auto built =
+                stage && stage->StageMode == ZKStageMode::Pvp
+                    ? BuildBotMatch(*m_stages, *stage, stageUid, args->PvpBotIndex, args->PvpRandomFirstTurn)
+                    : ZKStageStartInfo::Build(*m_stages, ZKTagCategoryInstance<ZKFieldCategory>::Get(),
+                                              ZKTagCategoryInstance<ZKAICategory>::Get(), stageUid);
             if (built.ok())
                 m_startInfo = std::move(*built);
             else
@@ -255,7 +262,8 @@ void ZKIngameSceneFramework::OnSetArgument(const ZKSceneChangeArgs* argument)
             });
     }
     m_host = std::make_unique<ZKIngameSceneHost>(m_startInfo);
-    m_host->SetPlayInfo([this]() -> const ZKIngameInfoData* { return m_context ? &m_context->GetInfo() : nullptr; });
+    m_host->SetPlayInfo([this]() -> const ZKIngameInfoData*
+                        { return m_context ? &m_context->GetInfo() : nullptr; });
     m_host->SetTutorial([this] { return m_tutorialController.get(); });
     RegisterMessages(true);
     if (const auto& setPlace = ZKIngameSceneParts::Get().SetPlayPlace; setPlace && m_setupError.empty())
@@ -385,8 +393,10 @@ engine::Routine ZKIngameSceneFramework::OnStartRoutine()
         const uint32_t uid = m_askedStageUid;
         const bool exists = m_stages && m_stages->FindStage(uid);
         const std::string why =
-            exists ? ZKAppEnvironment::GetTextOr(StageCannotStartText, "Stage {0} cannot start. Back to the home screen.")
-                   : ZKAppEnvironment::GetTextOr(NoStageText, "There is no stage {0}. Back to the home screen.");
+            exists
+                ? ZKAppEnvironment::GetTextOr(StageCannotStartText,
+                                              "Stage {0} cannot start. Back to the home screen.")
+                : ZKAppEnvironment::GetTextOr(NoStageText, "There is no stage {0}. Back to the home screen.");
         ZKLoginServices::ShowErrorBox(ZKTextLookup::GetText(ZKLoginScene::ErrorTitleText),
                                       ZKTextFormat::Format(why, uid), false, {});
         SetLoaded(true);
@@ -455,7 +465,8 @@ void ZKIngameSceneFramework::OnStartedUpdate()
     // A save's notice never lands in the middle of a move or a PvP turn.
     // A tutorial's step waiting to show gives way to them.
     if (const auto& notices = ZKIngameSceneParts::Get().ShowSaveNotices;
-        notices && !IsPvp() && m_context->CanPause() && !(m_tutorialController && m_tutorialController->IsStepShown()))
+        notices && !IsPvp() && m_context->CanPause() &&
+        !(m_tutorialController && m_tutorialController->IsStepShown()))
         notices();
 }
 
@@ -542,15 +553,16 @@ void ZKIngameSceneFramework::EnterNextMergeMatch()
                               });
     if (!answer || !answer->IsSuccess)
     {
-        engine::Log::Warning("ZKIngameSceneFramework: the Merge Match level " + std::to_string(request->Level) +
-                             " was not entered; back to the field");
+        engine::Log::Warning("ZKIngameSceneFramework: the Merge Match level " +
+                             std::to_string(request->Level) + " was not entered; back to the field");
         GoToField(false);
         return;
     }
     const auto field = m_stages->FindFieldByLevel(ZKIngameGameKind::MergeMatch, answer->Level);
-    auto built = field ? ZKIngameStartInfoBuilder::BuildFromField(*m_stages, 0, false, *field, answer->StageMapUID,
-                                                                  {}, 0, ZKIngameGameKind::MergeMatch)
-                       : engine::Result<ZKIngameStartInfo>(engine::MakeError("no Merge Match field of that level"));
+    auto built =
+        field ? ZKIngameStartInfoBuilder::BuildFromField(*m_stages, 0, false, *field, answer->StageMapUID, {},
+                                                         0, ZKIngameGameKind::MergeMatch)
+              : engine::Result<ZKIngameStartInfo>(engine::MakeError("no Merge Match field of that level"));
     if (!built.ok())
     {
         engine::Log::Error("ZKIngameSceneFramework: the Merge Match level " + std::to_string(answer->Level) +

@@ -120,6 +120,10 @@ public:
     virtual void OnApplicationPause(bool /*paused*/, double /*realTimeSec*/) {}
     // Seconds the application stood paused since the turn clock last asked.
     virtual float TakePausedSeconds() { return 0.0f; }
+    // True between a pause and its resume. The desktop loop keeps running
+    // frames while minimised: the turn clock stands still for them and takes
+    // the paused seconds once, on resume.
+    virtual bool IsApplicationPaused() const { return false; }
 
     // Commands from the request queue.
     void OnSwapBlock(uint32_t srcBlockUid, uint32_t dstBlockUid) override;

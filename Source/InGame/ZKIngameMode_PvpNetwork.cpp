@@ -279,6 +279,7 @@ void ZKIngameMode_PvpNetwork::OnFrame(const ZKIngameFrame& frame)
 
 void ZKIngameMode_PvpNetwork::OnApplicationPause(bool paused, double realTimeSec)
 {
+    m_applicationPaused = paused;
     m_room.OnApplicationPause(paused, realTimeSec, m_lastFrameDelta);
 }
 

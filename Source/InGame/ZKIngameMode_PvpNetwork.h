@@ -28,10 +28,10 @@ public:
     using NoticeSink = std::function<void(const std::optional<Notice>&)>;
 
     // Text ids of the notice: my connection, the opponent's.
-    static constexpr int32_t MyDisconnectTitle = 902370;
-    static constexpr int32_t MyDisconnectMessage = 902371;
-    static constexpr int32_t OtherDisconnectTitle = 902372;
-    static constexpr int32_t OtherDisconnectMessage = 902373;
+    static constexpr int32_t MyDisconnectTitle = 705538;
+    static constexpr int32_t MyDisconnectMessage = 706050;
+    static constexpr int32_t OtherDisconnectTitle = 705794;
+    static constexpr int32_t OtherDisconnectMessage = 706306;
 
     // The room outlives the mode. Without a notice sink the notice goes to
     // the turn screen, and is skipped where none shows the play (headless).
@@ -50,6 +50,7 @@ public:
     void OnFrame(const ZKIngameFrame& frame) override;
     void OnApplicationPause(bool paused, double realTimeSec) override;
     float TakePausedSeconds() override;
+    bool IsApplicationPaused() const override { return m_applicationPaused; }
 
     // The play was won because the other player left the room.
     bool IsOpponentLeft() const { return m_opponentLeft; }
@@ -80,6 +81,7 @@ private:
     std::optional<ZKPvpPacket_Command> m_sent; // the last command the room took from us, with its turn
     bool m_disagreed = false; // the plays split, or the room handed a command that cannot be played
     bool m_opponentLeft = false;
+    bool m_applicationPaused = false;
     float m_lastFrameDelta = 0.0f; // a resume without its pause counts one frame
     bool m_noticeShown = false;
 };

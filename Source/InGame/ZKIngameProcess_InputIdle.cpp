@@ -187,9 +187,11 @@ void ZKIngameProcess_InputIdle::OnUpdate(const ZKIngameFrame& frame)
 {
     // The turn clock, and with it a bot's thinking wait, stand still while a
     // tutorial step shows: reading a lesson costs no turn.
-    if (!IsSimulation() && IsWaitOver() && !IsTutorialStepRunning())
+    if (!IsSimulation() && IsWaitOver() && !IsTutorialStepRunning() &&
+        !m_refs.GameMode->IsApplicationPaused())
     {
-        // A pause does not lengthen a PvP turn: its seconds count as spent.
+        // A pause does not lengthen a PvP turn: its seconds count as spent,
+        // once, on resume.
         const float paused = m_refs.Info->IsPvpMode() ? m_refs.GameMode->TakePausedSeconds() : 0.0f;
         m_refs.InputMode->UpdateTimer(frame.Delta + paused, frame.UnscaledDelta + paused);
         ShowTurnClock();
@@ -255,7 +257,8 @@ void ZKIngameProcess_InputIdle::UpdateHint()
     m_hintInterval = m_refs.Properties->m_FindPossibleSwapBlockCheckTimeInterval;
     m_lastHintTime = now;
     StopHints();
-    if (const ZKPossibleMove* hint = m_refs.BlockProcess->ShowPossibleSwapHint(m_refs.BlockProcess->GetPlayArea(true)))
+    if (const ZKPossibleMove* hint =
+            m_refs.BlockProcess->ShowPossibleSwapHint(m_refs.BlockProcess->GetPlayArea(true)))
         ExplainSpecialMerge(*hint);
 }
 
@@ -580,7 +583,8 @@ void ZKIngameProcess_InputIdle::ShowOpponentSwap(ZKGridPoint a, ZKGridPoint b)
 {
     const ZKActor* actor = m_refs.Actors->GetCurrentActor();
     if (actor && actor->GetSide() == ZKActorSide::Enemy)
-        m_refs.Presentation->GetRenderSink().PlayOpponentSwapMove(a, b, m_refs.Properties->m_BlockSwapMoveTime);
+        m_refs.Presentation->GetRenderSink().PlayOpponentSwapMove(a, b,
+                                                                  m_refs.Properties->m_BlockSwapMoveTime);
 }
 
 // A press on a block of the rival's half says it cannot move, at most once a
@@ -596,7 +600,8 @@ void ZKIngameProcess_InputIdle::HandleTouchDown(uint32_t uid)
         return;
     const ZKGridPoint p = block->Position;
     const ZKBoardCell* cell = m_refs.Board->GetCell(p);
-    if (cell == nullptr || cell->Usable != ZKCellUsable::Usable || m_refs.BlockProcess->IsInPlayArea(p.x, p.y, true))
+    if (cell == nullptr || cell->Usable != ZKCellUsable::Usable ||
+        m_refs.BlockProcess->IsInPlayArea(p.x, p.y, true))
         return;
     const double now = m_refs.State->PlayTime;
     if (m_lastTouchWarning >= 0.0 && now - m_lastTouchWarning < 1.0)
@@ -727,8 +732,9 @@ std::vector<uint32_t> ZKIngameProcess_InputIdle::SelectableBlocks(const ZKSkillI
     candidates.insert(candidates.end(), refused.begin(), refused.end());
     std::vector<uint32_t> uids;
     for (const ZKBlock* block : candidates)
-        if (IsPickable(*block) && (skill.IsSelectTwice() ? m_refs.Executers->CanSelectFirst(&skill, block->Uid)
-                                                         : m_refs.Executers->CanUse(&skill, block->Uid, 0)))
+        if (IsPickable(*block) &&
+            (skill.IsSelectTwice() ? m_refs.Executers->CanSelectFirst(&skill, block->Uid)
+                                   : m_refs.Executers->CanUse(&skill, block->Uid, 0)))
             uids.push_back(block->Uid);
     std::sort(uids.begin(), uids.end());
     return uids;
@@ -736,7 +742,8 @@ std::vector<uint32_t> ZKIngameProcess_InputIdle::SelectableBlocks(const ZKSkillI
 
 bool ZKIngameProcess_InputIdle::IsPickable(const ZKBlock& block) const
 {
-    return m_refs.Info->IsPvpMode() || m_refs.BlockProcess->IsInPlayArea(block.Position.x, block.Position.y, true);
+    return m_refs.Info->IsPvpMode() ||
+           m_refs.BlockProcess->IsInPlayArea(block.Position.x, block.Position.y, true);
 }
 
 void ZKIngameProcess_InputIdle::WarnImpossibleSelect(ZKGridPoint cell)
@@ -881,7 +888,8 @@ bool ZKIngameProcess_InputIdle::ExplainItemFirst(const ZKIngameConsumeItem& item
     m_refs.Host->OpenConsumeItemExplain(item.GetItemUid(), flag,
                                         [this, itemUid = item.GetItemUid()]
                                         {
-                                            if (m_refs.GameMode->GetCurrentState() == this && CanAcceptInput())
+                                            if (m_refs.GameMode->GetCurrentState() == this &&
+                                                CanAcceptInput())
                                                 UseItemButton(itemUid);
                                         });
     ReportTutorial(ZKTutorialCompleteType::ShowBlockInfo);

@@ -18,6 +18,7 @@
 #include "ZKLobbySceneFramework.h"
 #include "ZKLobbyServices.h"
 #include "ZKLobbyPvpPlayerInfo.h"
+#include "ZKAnalytics.h"
 #include "ZKPopupOpener.h"
 #include "ZKPopupRequest.h"
 #include "ZKPopupServices.h"
@@ -668,18 +669,27 @@ void InstallPvpMatching()
     };
 }
 
+constexpr uint32_t OpponentCanceledToast = 708866;
+
 // Against a person: the play is made from the room, as the other device
 // makes it (the room's seed, its players in actor order, the field the seed
 // picks from the room's rule), and played over the game's room client.
 void StartRoomMatch(const ZKContentsCommonCategory& common, const ZKTableStartInfoSource& source)
 {
     ZKRoomClient* client = RoomClient();
-    if (client == nullptr || !client->IsReadyForPlay())
+    if (client == nullptr)
     {
         engine::Log::Error("Lobby: the PvP room was lost before the match started");
-        if (client)
-            client->LeaveRoomAndDisconnect(false);
         return ZKPopupOpener::ShowConfirmError();
+    }
+    if (!client->IsReadyForPlay())
+    {
+        // The opponent left between the confirmed popup and the play: the
+        // match is called off, not failed.
+        client->LeaveRoomAndDisconnect(false);
+        ZKAnalytics::LogEvent("chk_PvpUserCanceled");
+        return ZKPopupOpener::ShowToast(ZKPopupText::Get(OpponentCanceledToast, "The opponent left the match."), 0, 0,
+                                        false);
     }
     const auto& rules = common.PvpMatchingRuleDataList;
     const auto& rule = *rules[static_cast<size_t>(

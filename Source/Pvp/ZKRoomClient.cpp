@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 #include <random>
+#include <utility>
 
 namespace
 {
@@ -45,8 +45,9 @@ engine::Result<ZKPvpPacket_Command> ParseCommand(const std::string& text)
     const auto actor = IntField(j, "ActorID", INT32_MIN, INT32_MAX);
     const auto crc = IntField(j, "BoardCrc", 0, UINT32_MAX);
     const auto execute = IntField(j, "ExecuteID", 0, UINT32_MAX);
-    std::optional<int64_t> xy[4] = {IntField(j, "X1", INT32_MIN, INT32_MAX), IntField(j, "Y1", INT32_MIN, INT32_MAX),
-                                    IntField(j, "X2", INT32_MIN, INT32_MAX), IntField(j, "Y2", INT32_MIN, INT32_MAX)};
+    std::optional<int64_t> xy[4] = {
+        IntField(j, "X1", INT32_MIN, INT32_MAX), IntField(j, "Y1", INT32_MIN, INT32_MAX),
+        IntField(j, "X2", INT32_MIN, INT32_MAX), IntField(j, "Y2", INT32_MIN, INT32_MAX)};
     if (!type || !turn || !timems || !actor || !crc || !execute || !xy[0] || !xy[1] || !xy[2] || !xy[3])
         return engine::MakeError("a malformed command: " + text.substr(0, 200));
     ZKPvpPacket_Command c;
@@ -65,8 +66,8 @@ engine::Result<ZKPvpPacket_Command> ParseCommand(const std::string& text)
 
 std::string Describe(const ZKPvpPacket_Command& c)
 {
-    return "type " + std::to_string(static_cast<int32_t>(c.Type)) + ", actor " + std::to_string(c.ActorID) + ", " +
-           std::to_string(c.Timems) + " ms, turn " + std::to_string(c.Turn);
+    return "type " + std::to_string(static_cast<int32_t>(c.Type)) + ", actor " + std::to_string(c.ActorID) +
+           ", " + std::to_string(c.Timems) + " ms, turn " + std::to_string(c.Turn);
 }
 } // namespace
 
@@ -87,7 +88,8 @@ int32_t ZKRoomClient::FindMatchingRuleIndex(const std::vector<int32_t>& startSco
     return 0;
 }
 
-std::deque<int32_t> ZKRoomClient::BuildMatchingRuleQueue(const std::vector<int32_t>& startScores, int64_t score)
+std::deque<int32_t> ZKRoomClient::BuildMatchingRuleQueue(const std::vector<int32_t>& startScores,
+                                                         int64_t score)
 {
     const int32_t a = FindMatchingRuleIndex(startScores, score);
     const auto count = static_cast<int32_t>(startScores.size());
@@ -201,7 +203,7 @@ void ZKRoomClient::DropConnectionFor(float seconds)
 
 void ZKRoomClient::UpdateNetworkState(float scaledDelta)
 {
-    if (m_reconnectIn >= 0.0f)
+    if (m_reconnectIn >= 0.0f && !m_paused)
     {
         m_reconnectIn -= scaledDelta;
         if (m_reconnectIn < 0.0f)
@@ -226,6 +228,16 @@ void ZKRoomClient::UpdateNetworkState(float scaledDelta)
     }
     if (m_state != ZKPvpNetworkState::IsPlaying)
         return;
+    if (m_paused && !m_droppedForPause)
+    {
+        m_pausedForSec += scaledDelta;
+        if (m_pausedForSec >= PauseGraceSeconds)
+        {
+            m_droppedForPause = true;
+            if (m_linked)
+                m_link.Drop();
+        }
+    }
     // The allowance is for the whole game: nothing lowers these.
     if (!m_inRoom)
         m_myInactiveSec += scaledDelta;
@@ -252,8 +264,9 @@ void ZKRoomClient::Handle(const json& m)
             m_previousRoom = m_roomName;
         m_inRoom = false;
         if (m_recovery)
-            m_reconnectIn = m_offlineFor >= 0.0f ? m_offlineFor
-                                                 : std::chrono::duration<float>(m_options.ReconnectInterval).count();
+            m_reconnectIn = m_offlineFor >= 0.0f
+                                ? m_offlineFor
+                                : std::chrono::duration<float>(m_options.ReconnectInterval).count();
         else
             m_state = ZKPvpNetworkState::Disconnected;
         m_offlineFor = -1.0f;
@@ -392,16 +405,32 @@ void ZKRoomClient::ClearSession()
     m_pauseStart = 0.0;
     m_wasInRoomAtPause = false;
     m_pauseDuringSec = 0.0f;
+    m_paused = false;
+    m_pausedForSec = 0.0f;
+    m_droppedForPause = false;
+    m_inactiveAtPause = 0.0f;
 }
 
 void ZKRoomClient::OnApplicationPause(bool paused, double realTimeSec, float frameDelta)
 {
     if (paused)
     {
+        if (m_paused)
+            return;
+        m_paused = true;
+        m_pausedForSec = 0.0f;
+        m_droppedForPause = false;
+        m_inactiveAtPause = m_myInactiveSec;
         m_wasInRoomAtPause = m_inRoom;
         m_pauseStart = realTimeSec;
         return;
     }
+    if (!m_paused)
+        m_inactiveAtPause = m_myInactiveSec;
+    m_paused = false;
+    // The link let go for the pause comes back at once.
+    if (m_reconnectIn >= 0.0f)
+        m_reconnectIn = 0.0f;
     if (m_state != ZKPvpNetworkState::IsPlaying)
     {
         m_wasInRoomAtPause = false;
@@ -417,7 +446,11 @@ void ZKRoomClient::OnApplicationPause(bool paused, double realTimeSec, float fra
         m_pauseStart = 0.0;
         m_pauseDuringSec += away;
     }
-    m_myInactiveSec += std::max(0.0f, m_wasInRoomAtPause ? away - PauseGraceSeconds : away);
+    // Frames that ran while paused have already counted the seconds the link
+    // was away; they are not charged twice.
+    const float charged = std::max(0.0f, m_wasInRoomAtPause ? away - PauseGraceSeconds : away);
+    m_myInactiveSec = std::max(m_myInactiveSec, m_inactiveAtPause + charged);
+    m_inactiveAtPause = m_myInactiveSec;
 }
 
 int32_t ZKRoomClient::RandomSeed() const
@@ -465,14 +498,15 @@ std::vector<ZKIngamePlayerInfo> ZKRoomClient::GetPlayerList() const
             info.Rank = static_cast<int32_t>(IntField(record, "Rank", 0, INT32_MAX).value_or(0));
             info.Win = static_cast<int32_t>(IntField(record, "Win", 0, INT32_MAX).value_or(0));
             info.Lose = static_cast<int32_t>(IntField(record, "Lose", 0, INT32_MAX).value_or(0));
-            info.PortraitID =
-                static_cast<uint32_t>(IntField(record, "PortraitID", 0, UINT32_MAX).value_or(info.PortraitID));
+            info.PortraitID = static_cast<uint32_t>(
+                IntField(record, "PortraitID", 0, UINT32_MAX).value_or(info.PortraitID));
             info.Country = ZKRoomProtocol::TextField(record, "Country", 8).value_or(info.Country);
             if (const auto weapon = IntField(record, "WeaponID", 1, UINT32_MAX))
                 info.Weapons = {{static_cast<uint32_t>(*weapon), 0}};
             if (const auto it = record.find("EmotionList"); it != record.end() && it->is_array())
                 for (const json& e : *it)
-                    if (e.is_number_unsigned() && e.get<uint64_t>() <= UINT32_MAX && info.EmotionList.size() < 16)
+                    if (e.is_number_unsigned() && e.get<uint64_t>() <= UINT32_MAX &&
+                        info.EmotionList.size() < 16)
                         info.EmotionList.push_back(e.get<uint32_t>());
         }
         list.push_back(std::move(info));
@@ -489,8 +523,9 @@ engine::Status ZKRoomClient::OpenTurn(int32_t actorId)
         return engine::MakeError("turn " + std::to_string(m_turn) + " was opened for actor " +
                                  std::to_string(slot->second));
     if (const auto it = m_commands.find(m_turn); it != m_commands.end() && it->second.ActorID != actorId)
-        return engine::MakeError("turn " + std::to_string(m_turn) + " is actor " + std::to_string(it->second.ActorID) +
-                                 "'s, not actor " + std::to_string(actorId) + "'s: the plays disagree");
+        return engine::MakeError("turn " + std::to_string(m_turn) + " is actor " +
+                                 std::to_string(it->second.ActorID) + "'s, not actor " +
+                                 std::to_string(actorId) + "'s: the plays disagree");
     if (added)
         Request({{"op", "turn"}, {"turn", m_turn}, {"actor", actorId}}, "turn");
     return {};
@@ -601,9 +636,10 @@ void ZKRoomClient::OnCommand(int32_t sender, const std::string& content)
     if (c.ActorID != sender)
         return Refuse("actor " + std::to_string(sender) + " sent a command in the name of actor " +
                       std::to_string(c.ActorID));
-    if (const auto opened = m_openedTurns.find(c.Turn); opened != m_openedTurns.end() && opened->second != sender)
-        return Refuse("actor " + std::to_string(sender) + " sent turn " + std::to_string(c.Turn) + ", which is actor " +
-                      std::to_string(opened->second) + "'s");
+    if (const auto opened = m_openedTurns.find(c.Turn);
+        opened != m_openedTurns.end() && opened->second != sender)
+        return Refuse("actor " + std::to_string(sender) + " sent turn " + std::to_string(c.Turn) +
+                      ", which is actor " + std::to_string(opened->second) + "'s");
     auto [slot, added] = m_commands.try_emplace(c.Turn, c);
     if (added)
         return;

@@ -196,6 +196,13 @@ private:
     double m_pauseStart = 0.0; // 0: no pause seen
     bool m_wasInRoomAtPause = false;
     float m_pauseDuringSec = 0.0f;
+    // The desktop loop keeps running frames while minimised: the link stays
+    // up for the grace, then lets go so the room sees the absence, and comes
+    // back on resume.
+    bool m_paused = false;
+    float m_pausedForSec = 0.0f;
+    bool m_droppedForPause = false;
+    float m_inactiveAtPause = 0.0f;
 
     std::map<int32_t, Listener> m_listeners;
     int32_t m_nextListener = 1;

@@ -20,6 +20,8 @@
 #include "ZKInputHelper.h"
 #include "ZKItemData.h"
 #include "ZKLogCapture.h"
+#include "ZKMergeMatchHandlers.h"
+#include "ZKMergeMatchTestRules.h"
 #include "ZKMessageBus.h"
 #include "ZKMessageSender.h"
 #include "ZKRequestTestWorld.h"
@@ -29,8 +31,6 @@
 #include "ZKStageHandlers.h"
 #include "ZKStageStartInfo.h"
 #include "ZKStageTestRules.h"
-#include "ZKMergeMatchHandlers.h"
-#include "ZKMergeMatchTestRules.h"
 #include "ZKTableStartInfoSource.h"
 #include "ZKTagCategoryInstance.h"
 #include "ZKTutorialData.h"
@@ -560,7 +560,8 @@ TEST_F(IngameScene, AMergeMatchEndEntersTheCurrentLevelAndPlaysItHere)
         EXPECT_FALSE(next.IsMergeMatchTutorial);
         EXPECT_EQ(next.FieldLevel, 1);
         EXPECT_EQ(next.Setting.StageUID, mm->StageMapUID);
-        EXPECT_EQ(scene->GetContext()->GetStartInfo().Setting.StageUID, mm->StageMapUID) << "the play restarted";
+        EXPECT_EQ(scene->GetContext()->GetStartInfo().Setting.StageUID, mm->StageMapUID)
+            << "the play restarted";
         EXPECT_EQ(account.MergeMatchData.Ticket, 3) << "its entry was paid";
         EXPECT_EQ(account.OnlyClientData.LastTryMergeMatchLevel, 1);
         ASSERT_TRUE(manager->NextScene(ZKSceneType::InField, std::make_shared<ZKFieldSceneArgs>()));
@@ -572,7 +573,8 @@ TEST_F(IngameScene, AMergeMatchEndEntersTheCurrentLevelAndPlaysItHere)
 TEST_F(IngameScene, EnteringAPlayRecordsThePlayPlaceOfItsKind)
 {
     std::vector<std::pair<ZKPlayPlace, int32_t>> places;
-    ZKIngameSceneParts::Get().SetPlayPlace = [&](ZKPlayPlace place, int32_t level) { places.emplace_back(place, level); };
+    ZKIngameSceneParts::Get().SetPlayPlace = [&](ZKPlayPlace place, int32_t level)
+    { places.emplace_back(place, level); };
     struct Case
     {
         ZKIngameGameKind kind;
@@ -629,7 +631,8 @@ TEST_F(IngameScene, TheSavesNoticesAreShownOnlyWhereThePlayMayPause)
 TEST_F(IngameScene, AnEndStageThatWaitsForTheLoadingScreenLeavesTwoFramesAfterItHasGone)
 {
     std::vector<std::pair<std::string, bool>> locks;
-    ZKIngameSceneParts::Get().DirectLock = [&](std::string_view key, bool lock) { locks.emplace_back(key, lock); };
+    ZKIngameSceneParts::Get().DirectLock = [&](std::string_view key, bool lock)
+    { locks.emplace_back(key, lock); };
     ASSERT_NE(EnterStage(StartOf(SampleStage)), nullptr);
     ZKUILoading* loading = ZKUILoading::Get();
     ASSERT_NE(loading, nullptr);
@@ -648,7 +651,8 @@ TEST_F(IngameScene, AnEndStageThatWaitsForTheLoadingScreenLeavesTwoFramesAfterIt
     const ZKFieldSceneArgs* back = RunToField();
     ASSERT_NE(back, nullptr);
     EXPECT_TRUE(back->IsMyWin);
-    EXPECT_EQ(locks, (std::vector<std::pair<std::string, bool>>{locked, {"WaitinLoadingEndGoToField", false}}))
+    EXPECT_EQ(locks,
+              (std::vector<std::pair<std::string, bool>>{locked, {"WaitinLoadingEndGoToField", false}}))
         << "freed as it leaves";
 }
 
@@ -658,7 +662,8 @@ TEST_F(IngameScene, AnEndStageThatWaitsForTheLoadingScreenLeavesTwoFramesAfterIt
 TEST_F(IngameScene, ThePlaysEndThatWaitsForTheLoadingScreenReachesTheScene)
 {
     std::vector<std::pair<std::string, bool>> locks;
-    ZKIngameSceneParts::Get().DirectLock = [&](std::string_view key, bool lock) { locks.emplace_back(key, lock); };
+    ZKIngameSceneParts::Get().DirectLock = [&](std::string_view key, bool lock)
+    { locks.emplace_back(key, lock); };
     const ZKIngameStartInfo start = StartOf(SampleStage);
     ASSERT_NE(EnterStage(start), nullptr);
     ZKUILoading* loading = ZKUILoading::Get();
@@ -1062,9 +1067,8 @@ TEST_F(IngameScene, ANormalLevelIsEnteredThroughTheProcessorBeforeItsPlay)
             EXPECT_FALSE(back->IsMyWin);
             EXPECT_EQ(user.TotalEnterStageCount, 0);
             EXPECT_EQ(rules.HeartCount(), c.hearts);
-            EXPECT_TRUE(std::ranges::any_of(log.Lines(),
-                                    [](const std::string& line)
-                                    { return line.find("was refused") != std::string::npos; }));
+            EXPECT_TRUE(std::ranges::any_of(log.Lines(), [](const std::string& line)
+                                            { return line.find("was refused") != std::string::npos; }));
             continue;
         }
         for (int i = 0; i < 600 && !(Scene() && Scene()->IsLoaded() && !manager->IsLoading()); ++i)
@@ -1120,11 +1124,41 @@ TEST_F(IngameSceneInKorean, TheStandInOfAStageWithoutItsHudSpeaksThePlayersLangu
     Run(2);
     const auto texts = platform.GetLastFrame().GetTexts();
     const int32_t moves = scene->GetContext()->GetInfo().RemainMoveTurn;
-    for (const std::string& line :
-         {"스테이지 " + std::to_string(SampleStage), "남은 이동 " + std::to_string(moves), std::string("모서리")})
-        EXPECT_NE(std::find(texts.begin(), texts.end(), line), texts.end()) << line << " in "
-                                                                           << ::testing::PrintToString(texts);
+    for (const std::string& line : {"스테이지 " + std::to_string(SampleStage),
+                                    "남은 이동 " + std::to_string(moves), std::string("모서리")})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), line), texts.end())
+            << line << " in " << ::testing::PrintToString(texts);
     ASSERT_TRUE(ZKInputHelper::Instance()->Dispatch(ZKInputEventType::Escape));
     EXPECT_EQ(title, "일시 정지");
     EXPECT_EQ(question, "포기하고 이 스테이지를 다시 할까요?");
+}
+
+// An account that has equipped no emotions yet still gets the ones every
+// player starts with, and the bot shows them too: the picker is never empty.
+TEST_F(IngameScene, APvpStageForAnAccountWithoutEmotionsGivesTheStartingOnes)
+{
+    const ZKFieldCategory* fields = ZKTagCategoryInstance<ZKFieldCategory>::Get();
+    const auto* common = ZKTagCategoryInstance<ZKContentsCommonCategory>::Get();
+    ASSERT_TRUE(fields != nullptr && fields->PvpTutorialStageMapUID != 0);
+    ASSERT_TRUE(common != nullptr && !common->InitGiveEmotionItemDataList.empty());
+    std::vector<uint32_t> starting;
+    for (const auto& give : common->InitGiveEmotionItemDataList)
+        starting.push_back(give->ItemLinkUID);
+    ZKIngameSceneParts::Get().PvpBotMatchSides = [](int32_t)
+    {
+        ZKIngameSceneParts::Factories::PvpBotMatch sides;
+        sides.Me.NickName = "Dana";
+        sides.Bot.NickName = "Rook";
+        return std::optional(sides);
+    };
+    auto args = std::make_shared<ZKIngameSceneArgs>();
+    args->StageUID = fields->PvpTutorialStageMapUID;
+    ASSERT_TRUE(manager->NextScene(ZKSceneType::InGame, args));
+    for (int i = 0; i < 600 && !(Scene() && Scene()->IsLoaded() && !manager->IsLoading()); ++i)
+        world.RunFrame(kFrame);
+    ASSERT_NE(Scene(), nullptr);
+    EXPECT_EQ(Scene()->GetSetupError(), "");
+    ASSERT_EQ(Scene()->GetContext()->GetStartInfo().Players.size(), 2u);
+    for (const ZKIngamePlayerInfo& p : Scene()->GetContext()->GetStartInfo().Players)
+        EXPECT_EQ(p.EmotionList, starting) << p.NickName;
 }

@@ -863,7 +863,8 @@ TEST(PvpForgedCommand, APeersBombSwapPlaysOnlyInItsOwnHalf)
         {
             ZKBlock* bomb = d->play.context.GetBoard().GetBlock(a);
             ASSERT_NE(bomb, nullptr);
-            bomb->Setup(ZKBlockColor::Gimmick, c.Bomb, ZKBlockOverlay::None, ZKBlockCover::None, 1, 0, 0, 0, 0, 0);
+            bomb->Setup(ZKBlockColor::Gimmick, c.Bomb, ZKBlockOverlay::None, ZKBlockCover::None, 1, 0, 0, 0,
+                        0, 0);
             ASSERT_TRUE(bomb->IsColorlessBomb());
         }
         const ZKBlockHitProcessor& peersArea = m.two.play.context.GetBlockProcess();
@@ -873,8 +874,7 @@ TEST(PvpForgedCommand, APeersBombSwapPlaysOnlyInItsOwnHalf)
 
         // The peer's mode sends what its own input checks would have stopped.
         ASSERT_TRUE(m.two.mode->SwapBlocks(a, b, true));
-        auto settled = [](Device& d)
-        {
+        auto settled = [](Device& d) {
             return d.IsDone() ||
                    (d.client.GetCommandTurn() == 2 && d.play.context.GetGameMode()->IsInputIdle());
         };
@@ -987,4 +987,30 @@ TEST(PvpPause, ThePauseReachesTheRoomAndItsSecondsCountOnTheTurnClock)
     mode->OnApplicationPause(false, 200.0 + clock.TimeLimit);
     one.Frame();
     EXPECT_TRUE(clock.TimeUp);
+}
+
+// The desktop loop keeps running frames while the window is minimised: the
+// paused seconds reach the turn clock once, not once by frames and again on
+// resume.
+TEST(PvpPause, FramesThatRunWhileMinimisedCountThePauseOnceOnTheTurnClock)
+{
+    ZKInMemoryRoom room;
+    ZKPausedRoomClient paused(room.Join({}));
+    Device one{paused};
+    Device two{room.Join({})};
+    ASSERT_TRUE(one.Start(false).ok());
+    ASSERT_TRUE(two.Start(false).ok());
+    ZKIngameGameMode* mode = one.play.context.GetGameMode();
+    for (int f = 0; f < 600 && !(mode->IsInputIdle() && two.play.context.GetGameMode()->IsInputIdle()); ++f)
+        one.Frame(), two.Frame();
+    ASSERT_TRUE(mode->IsInputIdle());
+    ZKIngameInputMode& clock = one.play.context.GetInputMode();
+    const float before = clock.ElapsedTime;
+    mode->OnApplicationPause(true, 100.0);
+    for (int f = 0; f < 4 * 60; ++f) // 4 s of frames while minimised
+        one.Frame(), two.Frame();
+    mode->OnApplicationPause(false, 104.0);
+    one.Frame();
+    EXPECT_NEAR(clock.ElapsedTime - before, 4.0f + 1.0f / 60.0f, 0.1f)
+        << "a pause does not lengthen (or shorten) a turn";
 }

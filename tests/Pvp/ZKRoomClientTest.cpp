@@ -696,6 +696,39 @@ TEST(RoomClient, APauseDuringThePlayCountsAsTimeAwayBeyondItsGrace)
     EXPECT_EQ(next, std::size(steps));
 }
 
+// The desktop loop keeps running frames while minimised. The link stays up
+// for the grace, then lets go so the room sees the absence; the seconds away
+// count once, whether the frames or the resume counted them.
+TEST(RoomClient, APauseWithFramesRunningLetsTheLinkGoAfterItsGraceAndCountsOnce)
+{
+    Service s;
+    Match m(s, ClientOptions(s.port));
+    bool done = false;
+    ASSERT_TRUE(m.Play(
+        [&](int)
+        {
+            if (done || m.a.GetState() != ZKPvpNetworkState::IsPlaying || m.a.GetCommandTurn() < 1 ||
+                m.a.IsMeNotInRoom())
+                return;
+            done = true;
+            m.a.OnApplicationPause(true, 100.0);
+            for (int i = 0; i < 4; ++i)
+                m.a.UpdateNetworkState(1.0f);
+            EXPECT_FALSE(m.a.IsMeNotInRoom()) << "within the grace the link stays";
+            bool away = false;
+            for (int i = 0; i < 200 && !away; ++i)
+            {
+                m.a.UpdateNetworkState(i < 4 ? 1.0f : 0.0f);
+                std::this_thread::sleep_for(5ms);
+                away = m.a.IsMeNotInRoom();
+            }
+            EXPECT_TRUE(away) << "past the grace the room sees the absence";
+            m.a.OnApplicationPause(false, 108.0);
+            EXPECT_EQ(m.a.GetMyRemainInactiveTimeSec(), 27) << "8 s less the 5 s grace, once";
+        }));
+    EXPECT_TRUE(done);
+}
+
 // The network between the devices and the room goes quiet for 9 s, longer
 // than either end waits before it calls a link lost, just as a move is made:
 // the move never reaches the room, or it does and only the answers are lost.

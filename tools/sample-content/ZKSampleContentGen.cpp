@@ -587,12 +587,14 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(901909, "골드", "Gold");
     texts.Fixed(901910, "확인", "OK");
     // The PvP disconnect panel: the own connection, then the opponent's.
-    texts.Fixed(902370, "연결이 끊어졌어요", "Connection lost");
-    texts.Fixed(902371, "다시 연결하는 중이에요. {0}초 안에 돌아오지 않으면 패배해요.",
+    texts.Fixed(705538, "연결이 끊어졌어요", "Connection lost");
+    texts.Fixed(706050, "다시 연결하는 중이에요. {0}초 안에 돌아오지 않으면 패배해요.",
                 "Reconnecting... Back within {0} s, or the game is lost.");
-    texts.Fixed(902372, "상대의 연결이 끊어졌어요", "Your opponent is disconnected");
-    texts.Fixed(902373, "{0}초 동안 기다려요. 돌아오지 않으면 승리해요.",
+    texts.Fixed(705794, "상대의 연결이 끊어졌어요", "Your opponent is disconnected");
+    texts.Fixed(706306, "{0}초 동안 기다려요. 돌아오지 않으면 승리해요.",
                 "Waiting {0} s for them. If they do not return, you win.");
+    // The toast when the opponent leaves between the matching popup and the play.
+    texts.Fixed(708866, "상대가 대전을 떠났어요", "The opponent left the match.");
     // The star chest, the star ticket, the calendars, the gifts and the chest of rewards.
     texts.Fixed(901400, "별 상자", "Star chest");
     texts.Fixed(901401, "별 티켓 사용 중", "Star ticket on");
