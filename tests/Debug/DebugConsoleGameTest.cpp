@@ -348,8 +348,10 @@ TEST_F(DebugConsole, PvpPlaysATablesBotAndItsTutorialTheFirst)
         botNames.push_back(row->Name);
     const auto opponent = [&]() -> std::string
     {
-        for (const ZKIngamePlayerInfo& player : Scene()->GetStartInfo().Players)
-            if (player.NickName != "Me")
+        // The own side carries the player's own name now, not "Me".
+        const ZKIngameStartInfo& start = Scene()->GetStartInfo();
+        for (const ZKIngamePlayerInfo& player : start.Players)
+            if (player.ActorId != start.MyActorId)
                 return player.NickName;
         return {};
     };
