@@ -22,6 +22,7 @@
 #include "ZKLocalPush.h"
 #include "ZKLoginServices.h"
 #include "ZKMessageSender.h"
+#include "ZKPlayerTutorialManager.h"
 #include "ZKPopupBuild.h"
 #include "ZKPopupOpener.h"
 #include "ZKPopupPuzzleContentsEnter.h"
@@ -46,6 +47,7 @@
 #include "ZKTimeUtil.h"
 #include "ZKToolSceneSteps.h"
 #include "ZKTriPeaksSceneBoot.h"
+#include "ZKTutorialController.h"
 #include "ZKTutorialData.h"
 #include "ZKUIGlobalError.h"
 #include "ZKUILoading.h"
@@ -838,6 +840,10 @@ void ZKPopup_Cheat::OnClickMergeMatchTutorial()
             if (auto* saves = ZKSingleton<ZKLocalDataManager>::Instance())
                 saves->MarkAccountDirty();
         }
+        // Sign-in marked the finished tutorial Complete; back to Ing so its steps run again.
+        if (ZKPlayerTutorialManager* progress = ZKTutorialController::Progress();
+            progress && progress->FindTutorial(id))
+            progress->SetState(id, ZKTutorialState::Ing);
     }
     auto start = ZKIngameStartInfoBuilder::BuildForMergeMatchTutorial(StartSource(), stage);
     if (!start.ok())

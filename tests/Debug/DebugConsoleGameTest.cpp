@@ -29,6 +29,7 @@
 #include "ZKLoadingEditorScene.h"
 #include "ZKLocalPush.h"
 #include "ZKLoginServices.h"
+#include "ZKPlayerTutorialManager.h"
 #include "ZKPopupPuzzleContentsEnter.h"
 #include "ZKPopup_Cheat.h"
 #include "ZKPopup_Common.h"
@@ -44,6 +45,8 @@
 #include "ZKTestSceneFramework.h"
 #include "ZKTestScript.h"
 #include "ZKToolSceneFramework.h"
+#include "ZKTutorialController.h"
+#include "ZKTutorialData.h"
 #include "ZKUIGlobalError.h"
 #include "ZKUILoading.h"
 
@@ -887,6 +890,34 @@ TEST_F(DebugConsole, TheRecordsPageReadsTheTablesThePlayAndTheEditorAccounts)
     TypeInto(*console, console->m_lbEditorAccountIndex.Get(), "0");
     Press(*console, "Page6/Button_RemoveEditorAccount");
     EXPECT_EQ(console->m_EditorAccountLabel.Get()->GetText(), "(계정 없음)");
+}
+
+TEST_F(DebugConsole, TheMergeMatchTutorialStartsAgainAfterItWasFinished)
+{
+    StartInLobby();
+    const auto* fields = ZKTagCategoryInstance<ZKFieldCategory>::Get();
+    const auto* tutorials = ZKTagCategoryInstance<ZKTutorialCategory>::Get();
+    ASSERT_TRUE(fields && tutorials);
+    const uint32_t id = tutorials->GetExistTutorialIDByStageMapUID(fields->MMTutorialStageMapUID);
+    ASSERT_NE(id, 0u);
+    ZKPlayerTutorialManager* progress = ZKTutorialController::Progress();
+    ASSERT_NE(progress, nullptr);
+    ASSERT_NE(progress->FindTutorial(id), nullptr);
+    // As sign-in leaves a tutorial the player finished: listed complete, its progress Complete.
+    Account().TutorialData.AddComplete(id);
+    progress->SetState(id, ZKTutorialState::Complete);
+    ZKPopup_Cheat* console = OpenConsole();
+    ASSERT_NE(console, nullptr);
+    Press(*console, "Page0/Button_MergeMatchTutorial");
+    EXPECT_FALSE(Account().TutorialData.IsComplete(id));
+    ASSERT_NE(progress->FindTutorial(id), nullptr);
+    EXPECT_EQ(progress->FindTutorial(id)->State, ZKTutorialState::Ing);
+    ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200));
+    const ZKTutorialController* controller = ZKTutorialController::Instance();
+    ASSERT_TRUE(RunUntil([&] { return controller && controller->IsStepRunning(); }, 900))
+        << "the tutorial's steps run over the play";
+    ASSERT_NE(controller->DueTutorial(), nullptr);
+    EXPECT_EQ(controller->DueTutorial()->UID, id);
 }
 #else
 // A player's build: F12 over the lobby opens nothing.
