@@ -178,6 +178,9 @@ public:
     int32_t GetHeldPuzzleLevel() const { return m_maxPuzzleLevel; }
     // What the console last showed in a message, a toast or the error box.
     const std::string& GetLastNotice() const { return m_lastNotice; }
+    // Over whatever scene runs: above the tutorial's layers and the banners' lockers.
+    static constexpr int OverEveryLayer = 100;
+    int SortingBand() const override { return OverEveryLayer; }
 
     static constexpr const char* PushText =
         "test Daily missions are left. Complete the missions and obtain rewards!";

@@ -803,10 +803,8 @@ TEST_F(DebugConsole, TheRecordsPageReadsTheTablesThePlayAndTheEditorAccounts)
     ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200));
     ZKPopup_Cheat* console = OpenConsole();
     ASSERT_NE(console, nullptr) << "F12 opens the console over a play";
-    // Over the first play a press on the tab does not reach the console, so the page and its button are
-    // driven through their handlers.
-    console->OnClickTabButton(console->m_Tabs[ZKPopup_Cheat::RecordsPage].Get());
-    console->OnClickStageMissions();
+    Press(*console, "Tab" + std::to_string(ZKPopup_Cheat::RecordsPage));
+    Press(*console, "Page6/Button_StageMissions");
     const ZKIngameInfoData& play = Scene()->GetContext()->GetInfo();
     ASSERT_FALSE(play.MissionTargets.empty());
     const std::string inPlay = console->GetLastNotice();
@@ -890,6 +888,49 @@ TEST_F(DebugConsole, TheRecordsPageReadsTheTablesThePlayAndTheEditorAccounts)
     TypeInto(*console, console->m_lbEditorAccountIndex.Get(), "0");
     Press(*console, "Page6/Button_RemoveEditorAccount");
     EXPECT_EQ(console->m_EditorAccountLabel.Get()->GetText(), "(계정 없음)");
+}
+
+TEST_F(DebugConsole, ItTakesPressesOverTheTutorialAndTheStartBanner)
+{
+    // The first play's tutorial catches every touch on the board's screen.
+    manager = game.Start(world, *loop);
+    ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200));
+    const ZKTutorialController* tutorial = ZKTutorialController::Instance();
+    ASSERT_TRUE(RunUntil([&] { return tutorial && tutorial->IsStepRunning(); }, 900));
+    ZKPopup_Cheat* console = OpenConsole();
+    ASSERT_NE(console, nullptr);
+    Press(*console, "Tab1");
+    EXPECT_EQ(console->GetShownPage(), 1u) << "over the tutorial";
+    AppGameSession::SaveFirstLevelCleared();
+    game.Stop();
+
+    // A level's play, while its start banner locks the screen.
+    manager = game.Start(world, *loop);
+    ASSERT_TRUE(RunUntil([&] { return InField() && AppGameSession::HomeStartButton(); }, 1200));
+    console = OpenConsole();
+    ASSERT_NE(console, nullptr);
+    TypeInto(*console, console->m_lbSelectStage.Get(), "5");
+    Press(*console, "Page0/Button_일반");
+    ZKPopup_IngameEnterNew* enter = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            enter = ZKPopupOpener::GetPopup<ZKPopup_IngameEnterNew>(ZKPopupType::IngameEnterNew);
+            return enter && enter->IsShow() && enter->CanCloseNow();
+        },
+        300));
+    ClickObject(*enter->GetObject().FindChild("Panel/Button_Play"));
+    ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200));
+    console = OpenConsole();
+    ASSERT_NE(console, nullptr);
+    Press(*console, "Tab1");
+    EXPECT_EQ(console->GetShownPage(), 1u) << "over the start banner";
+    const int64_t gold = Account().UserData.Gold;
+    Press(*console, "Page1/Button_Cheat" + std::to_string(static_cast<int>(ZKCheatKind::AddGold)));
+    EXPECT_EQ(Account().UserData.Gold, gold + 10000);
+    Shoot("console-over-a-play");
+    Press(*console, "Button_Close");
+    EXPECT_TRUE(RunUntil([] { return !ZKPopupOpener::IsPopupShown(ZKPopupType::Cheat); }, 60));
 }
 
 TEST_F(DebugConsole, TheMergeMatchTutorialStartsAgainAfterItWasFinished)
