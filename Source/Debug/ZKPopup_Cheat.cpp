@@ -613,7 +613,8 @@ void ZKPopup_Cheat::UpdateUIState()
         ZKStoredPrefs stored(world->GetPreferences());
         loginTime = ZKPrefKeys(stored).GetLongTimeNoSeeServerTime();
     }
-    PB::SetText(m_ServerLoginTimeLabel, ZKTextFormat::Format("접속시간 {0}", loginTime));
+    PB::SetText(m_ServerLoginTimeLabel,
+                ZKTextFormat::Format("접속시간 {0}", ZKTimeUtil::FormatLocalDateTime(loginTime)));
     const ZKBackendBridge& remote = ZKBackendBridge::Get();
     const auto flag = [](bool on) { return std::string(on ? "True" : "False"); };
     PB::SetText(m_SummerEventRemoteLabel,

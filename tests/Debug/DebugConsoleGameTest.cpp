@@ -21,6 +21,7 @@
 #if defined(ZK_DEBUG_TOOLS)
 #include "UIComboBox.h"
 #include "ZKAddressableAssetManager.h"
+#include "ZKCheatDiagnostics.h"
 #include "ZKCheatInputField.h"
 #include "ZKContentsCommonData.h"
 #include "ZKFieldData.h"
@@ -29,26 +30,32 @@
 #include "ZKLoadingEditorScene.h"
 #include "ZKLocalPush.h"
 #include "ZKLoginServices.h"
+#include "ZKMergeMatchContentsManager.h"
 #include "ZKPlayerTutorialManager.h"
 #include "ZKPopupPuzzleContentsEnter.h"
 #include "ZKPopup_Cheat.h"
 #include "ZKPopup_Common.h"
 #include "ZKPopup_IngameEnterNew.h"
+#include "ZKPvpContentsManager.h"
+#include "ZKResourceCache.h"
 #include "ZKRewardData.h"
 #include "ZKShopEditorScene.h"
 #include "ZKSoundBGMPlayer.h"
 #include "ZKStageCategory.h"
 #include "ZKStageData.h"
+#include "ZKStoredPrefs.h"
 #include "ZKTagCategoryInstance.h"
 #include "ZKTestComboBox.h"
 #include "ZKTestRandomPanel.h"
 #include "ZKTestSceneFramework.h"
 #include "ZKTestScript.h"
+#include "ZKTimeUtil.h"
 #include "ZKToolSceneFramework.h"
 #include "ZKTutorialController.h"
 #include "ZKTutorialData.h"
 #include "ZKUIGlobalError.h"
 #include "ZKUILoading.h"
+#include "ZKUnbiasedTime.h"
 
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
@@ -931,6 +938,42 @@ TEST_F(DebugConsole, ItTakesPressesOverTheTutorialAndTheStartBanner)
     Shoot("console-over-a-play");
     Press(*console, "Button_Close");
     EXPECT_TRUE(RunUntil([] { return !ZKPopupOpener::IsPopupShown(ZKPopupType::Cheat); }, 60));
+}
+
+TEST_F(DebugConsole, TheDiagnosticsReadTheGameClockTheCacheTheUpdateCheckAndTheSeasons)
+{
+    StartInLobby();
+    const auto* clock = dynamic_cast<const ZKUnbiasedTime*>(ZKContentsRules::Context().Unbiased);
+    ASSERT_NE(clock, nullptr) << "the booted game runs on the web-set clock";
+    const int64_t loginAt = clock->LocalSeconds() - 3600;
+    {
+        ZKStoredPrefs stored(world.GetPreferences());
+        ZKPrefKeys(stored).SetAppUpdateTime(ZKTimeUtil::GetLocalNowSeconds() + 7200);
+        ZKPrefKeys(stored).SetLongTimeNoSeeServerTime(loginAt);
+    }
+    ZKPopup_Cheat* console = OpenConsole();
+    ASSERT_NE(console, nullptr);
+    const ZKCheatDiagnostics::Facts f = ZKCheatDiagnostics::Gather();
+    EXPECT_STREQ(f.TimeType.c_str(), ZKCheatDiagnostics::TimeTypeName(clock->Type()));
+    EXPECT_EQ(f.GlobalUtc, ZKTimeUtil::FormatLocalDateTime(clock->UtcSeconds()));
+    EXPECT_EQ(f.GlobalLocal, ZKTimeUtil::FormatLocalDateTime(clock->LocalSeconds()));
+    EXPECT_FALSE(f.GlobalUtc.empty());
+    EXPECT_EQ(f.CachingSeconds, ZKResourceCache::GetLifetime());
+    EXPECT_GT(f.CachingSeconds, 0.0f);
+    EXPECT_GE(f.UpdateCheckRemainSec, 7190);
+    EXPECT_LE(f.UpdateCheckRemainSec, 7200);
+    const ZKMergeMatchContentsManager* mm = ZKMergeMatchContentsManager::Instance();
+    ASSERT_NE(mm, nullptr);
+    EXPECT_EQ(f.MergeMatchSync, mm->IsSyncing() ? "Syncing" : "SyncDone");
+    const ZKPvpContentsManager* pvp = ZKPvpContentsManager::Instance();
+    ASSERT_NE(pvp, nullptr);
+    EXPECT_EQ(f.PvpSync, pvp->IsSyncing() ? "Syncing" : "SyncDone");
+    Press(*console, "Tab" + std::to_string(ZKPopup_Cheat::InfoPage));
+    const std::string info = console->m_ScreenSizeLabel.Get()->GetText();
+    EXPECT_NE(info.find("\n글로벌시간(utc) : " + f.GlobalUtc.substr(0, 10)), std::string::npos) << info;
+    // The stored sign-in time reads as a date, not a count of seconds.
+    EXPECT_EQ(console->m_ServerLoginTimeLabel.Get()->GetText(),
+              "접속시간 " + ZKTimeUtil::FormatLocalDateTime(loginAt));
 }
 
 TEST_F(DebugConsole, TheMergeMatchTutorialStartsAgainAfterItWasFinished)
