@@ -133,6 +133,14 @@ public:
     void OnClickNoSkill();
     void OnClickUseSkill();
     void OnClickLogOut();
+    void OnClickAlbumGetAll();
+    void OnClickAddDummyAlbum();
+    void OnClickClearCaching();
+    void OnClickIOSReviewController();
+    void OnClickAdManagerReward();
+    void OnClickMediation();
+    // The feed posts the dummy-album tool adds.
+    static constexpr int DummyPostCount = 30;
     void OnClickDiskFull();
     void OnClickResetAppUpdateCheckTime();
     // Vertical sync of the window's renderer: off, every refresh, every second one.

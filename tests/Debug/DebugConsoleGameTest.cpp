@@ -21,6 +21,8 @@
 #if defined(ZK_DEBUG_TOOLS)
 #include "UIComboBox.h"
 #include "ZKAddressableAssetManager.h"
+#include "ZKAdsManager.h"
+#include "ZKAlbumData.h"
 #include "ZKCheatDiagnostics.h"
 #include "ZKCheatInputField.h"
 #include "ZKContentsCommonData.h"
@@ -33,13 +35,16 @@
 #include "ZKMergeMatchContentsManager.h"
 #include "ZKPlayerTutorialManager.h"
 #include "ZKPopupPuzzleContentsEnter.h"
+#include "ZKPopupServices.h"
 #include "ZKPopup_Cheat.h"
 #include "ZKPopup_Common.h"
 #include "ZKPopup_IngameEnterNew.h"
 #include "ZKPvpContentsManager.h"
 #include "ZKResourceCache.h"
 #include "ZKRewardData.h"
+#include "ZKSNSState.h"
 #include "ZKShopEditorScene.h"
+#include "ZKSocialServices.h"
 #include "ZKSoundBGMPlayer.h"
 #include "ZKStageCategory.h"
 #include "ZKStageData.h"
@@ -974,6 +979,84 @@ TEST_F(DebugConsole, TheDiagnosticsReadTheGameClockTheCacheTheUpdateCheckAndTheS
     // The stored sign-in time reads as a date, not a count of seconds.
     EXPECT_EQ(console->m_ServerLoginTimeLabel.Get()->GetText(),
               "접속시간 " + ZKTimeUtil::FormatLocalDateTime(loginAt));
+}
+
+TEST_F(DebugConsole, TheFeedCacheReviewAndAdvertToolsAct)
+{
+    StartInLobby();
+    ZKPopup_Cheat* console = OpenConsole();
+    ASSERT_NE(console, nullptr);
+    Press(*console, "Tab" + std::to_string(ZKPopup_Cheat::ToolsPage));
+    Shoot("console-tools");
+    // Thirty stage posts, numbered 1 to 30, join the saved feed.
+    const ZKLocalSNSData& feed = Account().SNSData;
+    const int before = feed.SNSCount();
+    Press(*console, "Page2/Button_AddDummyAlbum");
+    ASSERT_EQ(feed.SNSCount(), before + ZKPopup_Cheat::DummyPostCount);
+    std::vector<int64_t> numbers;
+    for (const ZKLocalSNSItemData& post : feed.SNSItemList)
+        if (post.Type == static_cast<int32_t>(ZKSNSPostType::NormalStage))
+            numbers.push_back(post.TypeValue01);
+    std::sort(numbers.begin(), numbers.end());
+    ASSERT_EQ(numbers.size(), static_cast<size_t>(ZKPopup_Cheat::DummyPostCount));
+    EXPECT_EQ(numbers.front(), 1);
+    EXPECT_EQ(numbers.back(), ZKPopup_Cheat::DummyPostCount);
+    // The download cache is emptied.
+    ZKResourceCache::Add("Test/Cached", std::make_shared<int>(7), typeid(int));
+    ASSERT_TRUE(ZKResourceCache::Contains("Test/Cached"));
+    Press(*console, "Page2/Button_ClearCaching");
+    EXPECT_FALSE(ZKResourceCache::Contains("Test/Cached"));
+    EXPECT_EQ(ZKResourceCache::Count(), 0u);
+    // The store's review flow is asked for, as after a rating.
+    int reviews = 0;
+    auto& review = ZKPopupServices::Get().RequestStoreReview;
+    const auto gameReview = review;
+    review = [&] { ++reviews; };
+    Press(*console, "Page2/Button_IOSReviewController");
+    review = gameReview;
+    EXPECT_EQ(reviews, 1);
+    // The mediation test suite is asked of the ads client.
+    ZKAdsManager* ads = ZKAdsManager::Instance();
+    ASSERT_NE(ads, nullptr);
+    const int mediation = ads->GetMediationShowCount();
+    Press(*console, "Page2/Button_Mediation");
+    EXPECT_EQ(ads->GetMediationShowCount(), mediation + 1);
+    // The advert's load and wait runs, and its answer shows nothing: the console stays.
+    Press(*console, "Page2/Button_AdManagerReward");
+    EXPECT_TRUE(RunUntil([&] { return !ads->IsWaiting(); }, 600));
+    for (int i = 0; i < 30; ++i)
+        Frame();
+    EXPECT_TRUE(ZKPopupOpener::IsPopupShown(ZKPopupType::Cheat));
+    EXPECT_FALSE(ZKPopupOpener::IsPopupShown(ZKPopupType::FakeAds));
+}
+
+TEST_F(DebugConsole, EveryAlbumOpensWithItsDecorationsThroughARestart)
+{
+    StartInLobby();
+    const auto* albums = ZKTagCategoryInstance<ZKAlbumDataCategory>::Get();
+    ASSERT_NE(albums, nullptr);
+    ASSERT_GT(albums->AlbumDataList.size(), 1u);
+    ZKPopup_Cheat* console = OpenConsole();
+    ASSERT_NE(console, nullptr);
+    Press(*console, "Tab" + std::to_string(ZKPopup_Cheat::ToolsPage));
+    Press(*console, "Page2/Button_AlbumGetAll");
+    // The game starts again through the intro, with the save written before it.
+    ASSERT_TRUE(RunUntil([&] { return InField() && AppGameSession::HomeStartButton(); }, 2400));
+    ZKLocalAlbumCollectionData& saved = Account().AlbumCollectionData;
+    std::vector<int64_t> posted;
+    for (const ZKLocalSNSItemData& post : Account().SNSData.SNSItemList)
+        if (post.Type == static_cast<int32_t>(ZKSNSPostType::AlbumDeco))
+            posted.push_back(post.TypeValue01);
+    for (int64_t position = 0; position < static_cast<int64_t>(albums->AlbumDataList.size()); ++position)
+        EXPECT_NE(std::find(posted.begin(), posted.end(), position), posted.end())
+            << "a post for album " << position;
+    for (const auto& album : albums->AlbumDataList)
+    {
+        ZKLocalAlbumData* record = saved.FindAlbum(album->UID);
+        ASSERT_NE(record, nullptr) << album->UID;
+        for (const auto& deco : album->AlbumDecoDataList)
+            EXPECT_TRUE(record->HasDeco(deco->UID)) << album->UID << " " << deco->UID;
+    }
 }
 
 TEST_F(DebugConsole, TheMergeMatchTutorialStartsAgainAfterItWasFinished)
