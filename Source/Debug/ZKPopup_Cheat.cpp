@@ -574,6 +574,11 @@ bool ZKPopup_Cheat::CanShow(const ZKPopupArgs& args)
 bool ZKPopup_Cheat::OnShow(ZKPopupArgs& args)
 {
     const auto* cheat = dynamic_cast<const ZKCheatPopupArgs*>(&args);
+    // Each opening starts from the template's empty fields, not from what was typed last time.
+    std::vector<ZKCheatInputField*> fields;
+    GetObject().GetComponentsInChildren<ZKCheatInputField>(fields, true);
+    for (ZKCheatInputField* field : fields)
+        field->SetText({});
     if (!m_Tabs.empty())
     {
         const size_t page = cheat && cheat->OpenThirdPage && m_Tabs.size() > 2 ? 2 : 0;

@@ -1059,6 +1059,22 @@ TEST_F(DebugConsole, EveryAlbumOpensWithItsDecorationsThroughARestart)
     }
 }
 
+TEST_F(DebugConsole, EachOpeningStartsWithEmptyFields)
+{
+    StartInLobby();
+    ZKPopup_Cheat* console = OpenConsole();
+    ASSERT_NE(console, nullptr);
+    TypeInto(*console, console->m_lbSelectStage.Get(), "7");
+    Press(*console, "Tab" + std::to_string(ZKPopup_Cheat::ToolsPage));
+    TypeInto(*console, console->m_AdsVolumeLabel.Get(), "0.5");
+    Key(SDLK_F12);
+    ASSERT_TRUE(RunUntil([] { return !ZKPopupOpener::IsPopupShown(ZKPopupType::Cheat); }, 120));
+    console = OpenConsole();
+    ASSERT_NE(console, nullptr);
+    EXPECT_EQ(console->m_lbSelectStage.Get()->GetText(), "");
+    EXPECT_EQ(console->m_AdsVolumeLabel.Get()->GetText(), "");
+}
+
 TEST_F(DebugConsole, TheMergeMatchTutorialStartsAgainAfterItWasFinished)
 {
     StartInLobby();
