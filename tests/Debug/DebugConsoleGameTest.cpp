@@ -638,6 +638,17 @@ TEST_F(DebugConsole, TheScenesPageReachesTheTestBedAndTheEditors)
     EXPECT_EQ(combo->m_ComboBox.Get()->GetValue(), "Test0");
     Frame();
     Shoot("scene-testbed");
+    // The open list ends above the buttons under it.
+    const engine::Object* list = combo->m_ComboBox.Get()->GetObject().FindChild("Drop-down List");
+    ASSERT_NE(list, nullptr);
+    const auto* listPanel =
+        list->FindChild("Panel") ? list->FindChild("Panel")->GetComponent<engine::ui::Panel>() : nullptr;
+    ASSERT_NE(listPanel, nullptr);
+    const float listBottom = list->GetTransform().GetPosition().y - listPanel->GetClipSize().y;
+    const engine::Object* button = screen->FindChild("Button_ComboStart");
+    ASSERT_NE(button, nullptr);
+    const float buttonTop = button->GetTransform().GetPosition().y + 35;
+    EXPECT_GT(listBottom, buttonTop);
     UIComboBox::Close();
     Frame();
 
