@@ -2,12 +2,12 @@
 
 #include "ZKContentsMissions.h"
 #include "ZKContentsRankLines.h"
-#include "ZKMergeMatchContentsManager.h"
-#include "ZKPvpContentsManager.h"
 #include "ZKContentsTables.h"
 #include "ZKDailyRewardData.h"
 #include "ZKGameConstants.h"
 #include "ZKGameDataQuery.h"
+#include "ZKMergeMatchContentsManager.h"
+#include "ZKPvpContentsManager.h"
 #include "ZKRewardLogic.h"
 #include "ZKSeasonalEvents.h"
 #include "ZKSharedRandom.h"
@@ -197,6 +197,7 @@ bool ZKContentsAccountRules::HasTutorial(uint32_t tutorialID) const
     return tutorials && tutorials->GetDataByUID(tutorialID);
 }
 
+#if ZK_DEBUG_BUILD
 int64_t ZKContentsAccountRules::ApplyCheat(ZKCheatKind kind, uint32_t value)
 {
     ZKLocalData_Account& account = ZKContentsRules::Account();
@@ -273,6 +274,7 @@ int64_t ZKContentsAccountRules::ApplyCheat(ZKCheatKind kind, uint32_t value)
     }
     return 0;
 }
+#endif
 
 bool ZKContentsAccountRules::HasRewardDrop(uint32_t dropID) const
 {

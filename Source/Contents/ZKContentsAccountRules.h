@@ -28,7 +28,9 @@ public:
     uint32_t BeginUserRewardID() const override;
     uint32_t CollectionErrorRewardID() const override;
     bool HasTutorial(uint32_t tutorialID) const override;
+#if ZK_DEBUG_BUILD
     int64_t ApplyCheat(ZKCheatKind kind, uint32_t value) override;
+#endif
     bool HasRewardDrop(uint32_t dropID) const override;
     ZKRewardSummaryPtr RollRewardDrop(uint32_t dropID) override;
 };

@@ -5,17 +5,37 @@
 #include "ZKCharacterBoot.h"
 #include "ZKContentsRules.h"
 #include "ZKGameCenter.h"
+#include "ZKMergeMatchContentsManager.h"
+#include "ZKPvpContentsManager.h"
 #include "ZKResolutionChanger.h"
+#include "ZKResourceCache.h"
 #include "ZKScreenScaler.h"
+#include "ZKStoredPrefs.h"
 #include "ZKTextFormat.h"
 #include "ZKTimeUtil.h"
 #include "ZKUICharacterRenderTextureSyncer_Base.h"
 #include "ZKUIUtilText.h"
+#include "ZKUnbiasedTime.h"
 
 #include "engine/Platform.h"
+#include "engine/World.h"
 
 #include <thread>
 #include <unistd.h>
+
+const char* ZKCheatDiagnostics::TimeTypeName(ZKUnbiasedTimeType type)
+{
+    switch (type)
+    {
+    case ZKUnbiasedTimeType::UtcLocal:
+        return "UtcLocal";
+    case ZKUnbiasedTimeType::UtcServer:
+        return "UtcServer";
+    case ZKUnbiasedTimeType::None:
+        break;
+    }
+    return "None";
+}
 
 ZKCheatDiagnostics::Facts ZKCheatDiagnostics::Gather()
 {
@@ -54,7 +74,24 @@ ZKCheatDiagnostics::Facts ZKCheatDiagnostics::Gather()
     f.RenderTextureScales = ZKUICharacterRenderTextureSyncer_Base::ms_ChangeScaleCount;
     f.GameServiceID = ZKGameCenter::GetUserID();
     f.GameServiceName = ZKGameCenter::GetUserDisplayName();
-    f.DeviceLocal = ZKTimeUtil::FormatLocalDateTime(ZKTimeUtil::GetLocalNowSeconds());
+    const int64_t localNow = ZKTimeUtil::GetLocalNowSeconds();
+    f.DeviceLocal = ZKTimeUtil::FormatLocalDateTime(localNow);
+    if (const auto* clock = dynamic_cast<const ZKUnbiasedTime*>(ZKContentsRules::Context().Unbiased))
+    {
+        f.TimeType = TimeTypeName(clock->Type());
+        f.GlobalUtc = ZKTimeUtil::FormatLocalDateTime(clock->UtcSeconds());
+        f.GlobalLocal = ZKTimeUtil::FormatLocalDateTime(clock->LocalSeconds());
+    }
+    f.CachingSeconds = ZKResourceCache::GetLifetime();
+    if (engine::World* world = engine::World::Current())
+    {
+        ZKStoredPrefs stored(world->GetPreferences());
+        f.UpdateCheckRemainSec = ZKPrefKeys(stored).GetAppUpdateTime(localNow) - localNow;
+    }
+    const auto sync = [](const auto* manager)
+    { return manager && manager->IsSyncing() ? "Syncing" : "SyncDone"; };
+    f.MergeMatchSync = sync(ZKMergeMatchContentsManager::Instance());
+    f.PvpSync = sync(ZKPvpContentsManager::Instance());
     f.MergeMatchPlaySec = ZKContentsRules::GetMergeMatchPlayRemainSec();
     f.MergeMatchRewardSec = ZKContentsRules::GetMergeMatchRewardRemainSec();
     f.MergeMatchSeasonSec = ZKContentsRules::GetMergeMatchSeasonRemainSec();

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+enum class ZKUnbiasedTimeType;
+
 // The console's live text: the screen and device, the build, the clocks and
 // the ranked modes' seasons, rebuilt every frame while the console shows.
 // Gather reads the running game; Build only writes the lines.
@@ -16,6 +18,7 @@ public:
         int ProcessorCount = 0;
         float Dpi = 0;
         int64_t GraphicsMemoryMB = 0, SystemMemoryMB = 0;
+        // A desktop install has no install mode to record.
         std::string InstallName = "none", InstallMode = "None";
         std::string BuildVersion;
         int32_t BuildNumber = 0;
@@ -33,5 +36,6 @@ public:
     };
 
     static Facts Gather();
+    static const char* TimeTypeName(ZKUnbiasedTimeType type);
     static std::string Build(const Facts& facts);
 };

@@ -3,6 +3,7 @@
 #include "ZKAccountRecords.h"
 #include "ZKAddressableAssetManager.h"
 #include "ZKAdsManager.h"
+#include "ZKAlbumData.h"
 #include "ZKAnalytics.h"
 #include "ZKAppContext.h"
 #include "ZKAppEnvironment.h"
@@ -12,6 +13,7 @@
 #include "ZKCheatLevelEntry.h"
 #include "ZKCheatStageFile.h"
 #include "ZKContentsCommonData.h"
+#include "ZKContentsMissions.h"
 #include "ZKContentsRules.h"
 #include "ZKFieldData.h"
 #include "ZKGameConstants.h"
@@ -22,12 +24,15 @@
 #include "ZKLocalPush.h"
 #include "ZKLoginServices.h"
 #include "ZKMessageSender.h"
+#include "ZKPlayerTutorialManager.h"
 #include "ZKPopupBuild.h"
 #include "ZKPopupOpener.h"
 #include "ZKPopupPuzzleContentsEnter.h"
+#include "ZKPopupServices.h"
 #include "ZKPopupText.h"
 #include "ZKRandom.h"
 #include "ZKRequestSender.h"
+#include "ZKResourceCache.h"
 #include "ZKRewardAdsLogic.h"
 #include "ZKRewardLogic.h"
 #include "ZKSNSState.h"
@@ -46,6 +51,7 @@
 #include "ZKTimeUtil.h"
 #include "ZKToolSceneSteps.h"
 #include "ZKTriPeaksSceneBoot.h"
+#include "ZKTutorialController.h"
 #include "ZKTutorialData.h"
 #include "ZKUIGlobalError.h"
 #include "ZKUILoading.h"
@@ -296,14 +302,24 @@ void BuildToolsPage(P* popup, engine::Object& page)
         {"LogOut", "로그아웃", &P::OnClickLogOut},
         {"NoSkill", "스킬 없음", &P::OnClickNoSkill},
         {"UseSkill", "스킬 사용", &P::OnClickUseSkill},
+        {"AdManagerReward", "광고 로드 대기", &P::OnClickAdManagerReward},
+        {"Mediation", "미디에이션", &P::OnClickMediation},
+        {"AlbumGetAll", "앨범 전부 열기", &P::OnClickAlbumGetAll},
+        {"AddDummyAlbum", "더미 피드 30개", &P::OnClickAddDummyAlbum},
+        {"ClearCaching", "캐시 비우기", &P::OnClickClearCaching},
+        {"IOSReviewController", "스토어 리뷰", &P::OnClickIOSReviewController},
     };
+    // Three to a row, so the tools fit above the volume field.
     int i = 0;
     for (const Tool& tool : kTools)
     {
-        const float x = i % 2 == 0 ? -155.0f : 155.0f;
-        const float y = kPageTop - 40 - 92.0f * static_cast<float>(i / 2);
-        Button(page, std::string("Button_") + tool.name, {x, y, 0}, tool.caption,
-               PB::On(popup, tool.handler));
+        const float x = -206.0f + 206.0f * static_cast<float>(i % 3);
+        const float y = kPageTop - 40 - 92.0f * static_cast<float>(i / 3);
+        engine::Object* button = Button(page, std::string("Button_") + tool.name, {x, y, 0}, tool.caption,
+                                        PB::On(popup, tool.handler), {198, 76});
+        if (engine::Object* label = button->FindChild("Label"))
+            if (auto* text = label->GetComponent<engine::ui::Label>())
+                text->SetFontSize(22);
         ++i;
     }
     const float y = kPageTop - 40 - 92.0f * 6;
@@ -558,6 +574,11 @@ bool ZKPopup_Cheat::CanShow(const ZKPopupArgs& args)
 bool ZKPopup_Cheat::OnShow(ZKPopupArgs& args)
 {
     const auto* cheat = dynamic_cast<const ZKCheatPopupArgs*>(&args);
+    // Each opening starts from the template's empty fields, not from what was typed last time.
+    std::vector<ZKCheatInputField*> fields;
+    GetObject().GetComponentsInChildren<ZKCheatInputField>(fields, true);
+    for (ZKCheatInputField* field : fields)
+        field->SetText({});
     if (!m_Tabs.empty())
     {
         const size_t page = cheat && cheat->OpenThirdPage && m_Tabs.size() > 2 ? 2 : 0;
@@ -611,7 +632,8 @@ void ZKPopup_Cheat::UpdateUIState()
         ZKStoredPrefs stored(world->GetPreferences());
         loginTime = ZKPrefKeys(stored).GetLongTimeNoSeeServerTime();
     }
-    PB::SetText(m_ServerLoginTimeLabel, ZKTextFormat::Format("접속시간 {0}", loginTime));
+    PB::SetText(m_ServerLoginTimeLabel,
+                ZKTextFormat::Format("접속시간 {0}", ZKTimeUtil::FormatLocalDateTime(loginTime)));
     const ZKBackendBridge& remote = ZKBackendBridge::Get();
     const auto flag = [](bool on) { return std::string(on ? "True" : "False"); };
     PB::SetText(m_SummerEventRemoteLabel,
@@ -838,6 +860,10 @@ void ZKPopup_Cheat::OnClickMergeMatchTutorial()
             if (auto* saves = ZKSingleton<ZKLocalDataManager>::Instance())
                 saves->MarkAccountDirty();
         }
+        // Sign-in marked the finished tutorial Complete; back to Ing so its steps run again.
+        if (ZKPlayerTutorialManager* progress = ZKTutorialController::Progress();
+            progress && progress->FindTutorial(id))
+            progress->SetState(id, ZKTutorialState::Ing);
     }
     auto start = ZKIngameStartInfoBuilder::BuildForMergeMatchTutorial(StartSource(), stage);
     if (!start.ok())
@@ -1216,6 +1242,68 @@ void ZKPopup_Cheat::OnClickLogOut()
 {
     if (const auto& restart = ZKSettingServices::Get().RestartToIntro)
         restart();
+}
+
+void ZKPopup_Cheat::OnClickAlbumGetAll()
+{
+    const auto* albums = ZKTagCategoryInstance<ZKAlbumDataCategory>::Get();
+    if (!albums)
+        return;
+    ZKLocalAlbumCollectionData& saved = ZKContentsRules::Account().AlbumCollectionData;
+    int32_t position = 0;
+    for (const auto& album : albums->AlbumDataList)
+    {
+        if (!album)
+        {
+            ++position;
+            continue;
+        }
+        if (!saved.HasAlbum(album->UID))
+        {
+            ZKLocalAlbumData record;
+            record.ID = album->UID;
+            saved.AddAlbum(std::move(record));
+        }
+        ZKLocalAlbumData* record = saved.FindAlbum(album->UID);
+        for (const auto& deco : album->AlbumDecoDataList)
+            if (deco && record && !record->HasDeco(deco->UID))
+                record->AddDeco({deco->UID, 0, {}});
+        ZKContentsMissions::AddSNSPost(ZKSNSPostType::AlbumDeco, position, 0);
+        ++position;
+    }
+    if (auto* saves = ZKSingleton<ZKLocalDataManager>::Instance())
+        saves->MarkAccountDirty();
+    if (const auto& restart = ZKSettingServices::Get().RestartToIntro)
+        restart();
+}
+
+void ZKPopup_Cheat::OnClickAddDummyAlbum()
+{
+    for (int index = 1; index <= DummyPostCount; ++index)
+        ZKContentsMissions::AddSNSPost(ZKSNSPostType::NormalStage, index, 0);
+}
+
+void ZKPopup_Cheat::OnClickClearCaching()
+{
+    ZKResourceCache::Clear();
+}
+
+void ZKPopup_Cheat::OnClickIOSReviewController()
+{
+    if (const auto& review = ZKPopupServices::Get().RequestStoreReview)
+        review();
+}
+
+void ZKPopup_Cheat::OnClickAdManagerReward()
+{
+    // Loads and waits as a reward button does; what it answers is not wanted here.
+    if (ZKAdsManager* ads = ZKAdsManager::Instance())
+        ads->LoopCheckRewardAds(ZKAdsType::AdMobReward, [](bool, const std::string&) {});
+}
+
+void ZKPopup_Cheat::OnClickMediation()
+{
+    ZKRewardAdsLogic::ShowMediation();
 }
 
 const ZKFieldData* ZKPopup_Cheat::DownloadableLevel()

@@ -133,6 +133,14 @@ public:
     void OnClickNoSkill();
     void OnClickUseSkill();
     void OnClickLogOut();
+    void OnClickAlbumGetAll();
+    void OnClickAddDummyAlbum();
+    void OnClickClearCaching();
+    void OnClickIOSReviewController();
+    void OnClickAdManagerReward();
+    void OnClickMediation();
+    // The feed posts the dummy-album tool adds.
+    static constexpr int DummyPostCount = 30;
     void OnClickDiskFull();
     void OnClickResetAppUpdateCheckTime();
     // Vertical sync of the window's renderer: off, every refresh, every second one.
@@ -178,6 +186,9 @@ public:
     int32_t GetHeldPuzzleLevel() const { return m_maxPuzzleLevel; }
     // What the console last showed in a message, a toast or the error box.
     const std::string& GetLastNotice() const { return m_lastNotice; }
+    // Over whatever scene runs: above the tutorial's layers and the banners' lockers.
+    static constexpr int OverEveryLayer = 100;
+    int SortingBand() const override { return OverEveryLayer; }
 
     static constexpr const char* PushText =
         "test Daily missions are left. Complete the missions and obtain rewards!";

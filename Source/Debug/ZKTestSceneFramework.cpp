@@ -179,7 +179,8 @@ void ZKTestSceneFramework::BuildTestBed()
     box->textColor = {0.1f, 0.1f, 0.1f, 1};
     box->fontSize = 24;
     box->position = UIComboBox::PositionMode::Below;
-    box->maxHeight = 240;
+    // Six whole lines under the panel's top edge, clear of the buttons below; the rest scroll.
+    box->maxHeight = 32 + 4 + 6 * (24 + 4);
     box->keepValue = true;
     box->onSelectionChange = [l = engine::Handle<engine::ui::Label>(boxLabel)](const std::string& value)
     { PB::SetText(l, value); };

@@ -6,6 +6,8 @@
 #include "ZKInputLocker.h"
 #include "ZKNetReachability.h"
 
+#include "engine/Log.h"
+
 #include <cmath>
 #include <thread>
 
@@ -60,6 +62,12 @@ ZKAdsManager::~ZKAdsManager()
     *m_alive = false;
     if (Current() == this)
         Current() = nullptr;
+}
+
+void ZKAdsManager::ShowAdmobMediation()
+{
+    ++m_mediationShows;
+    engine::Log::Info("Ads: the mediation test suite is not on this platform");
 }
 
 void ZKAdsManager::InitAdmobMediation()
@@ -155,12 +163,13 @@ void ZKAdsManager::OnAdsResult(ZKAdsResultType result)
         callback(result);
         return;
     }
-    ZKAnalytics::LogEvent("dev_AdsEventNoneCallback",
-                          {{"AdsType", std::string(ZKAdsTypeName(m_shownType))},
-                           {"ResultType", std::string(ZKAdsResultName(result))},
-                           {"ProcessorCount", std::to_string(std::max(1u, std::thread::hardware_concurrency()))},
-                           {"SystemMemorySize", "0"},
-                           {"GraphicsMemorySize", "0"}});
+    ZKAnalytics::LogEvent(
+        "dev_AdsEventNoneCallback",
+        {{"AdsType", std::string(ZKAdsTypeName(m_shownType))},
+         {"ResultType", std::string(ZKAdsResultName(result))},
+         {"ProcessorCount", std::to_string(std::max(1u, std::thread::hardware_concurrency()))},
+         {"SystemMemorySize", "0"},
+         {"GraphicsMemorySize", "0"}});
 }
 
 void ZKAdsManager::Release()
@@ -220,7 +229,8 @@ void ZKAdsManager::StepWait(float delta)
         if (!m_reachable || m_reachable())
             return finish(true, ShowFakeAds);
         if (ZKInputLocker* locker = ZKInputLocker::Instance())
-            locker->NetLock(WaitLockKey, [] {}, LockCancelDelaySeconds);
+            locker->NetLock(
+                WaitLockKey, [] {}, LockCancelDelaySeconds);
         Load(w.type);
         w.remaining = WaitSeconds;
         w.loadOk = false;
@@ -236,12 +246,13 @@ void ZKAdsManager::StepWait(float delta)
         else if (IsLoadInBackground(w.type))
         {
             w.failure = GetFailedMsg(w.type);
-            ZKAnalytics::LogEvent("dev_AdsLoadFailed",
-                                  {{"Version", ZKAppEnvironment::GetAppVersion()},
-                                   {"Type", type},
-                                   {"FailedMsg", GetFailedMsgForDebug(w.type)},
-                                   {"WaitTimeSec", std::to_string(static_cast<long long>(std::nearbyint(w.remaining)))},
-                                   {"IR", ReachabilityName(m_reachable && m_reachable())}});
+            ZKAnalytics::LogEvent(
+                "dev_AdsLoadFailed",
+                {{"Version", ZKAppEnvironment::GetAppVersion()},
+                 {"Type", type},
+                 {"FailedMsg", GetFailedMsgForDebug(w.type)},
+                 {"WaitTimeSec", std::to_string(static_cast<long long>(std::nearbyint(w.remaining)))},
+                 {"IR", ReachabilityName(m_reachable && m_reachable())}});
         }
         else
         {
@@ -249,9 +260,10 @@ void ZKAdsManager::StepWait(float delta)
             if (w.remaining > 0)
                 return;
             w.failure = "timeout";
-            ZKAnalytics::LogEvent("dev_AdsLoadTimeOut", {{"Version", ZKAppEnvironment::GetAppVersion()},
-                                                         {"Type", type},
-                                                         {"IR", ReachabilityName(m_reachable && m_reachable())}});
+            ZKAnalytics::LogEvent("dev_AdsLoadTimeOut",
+                                  {{"Version", ZKAppEnvironment::GetAppVersion()},
+                                   {"Type", type},
+                                   {"IR", ReachabilityName(m_reachable && m_reachable())}});
         }
         if (ZKInputLocker* locker = ZKInputLocker::Instance())
             locker->NetUnLock(WaitLockKey);
@@ -270,7 +282,8 @@ void ZKAdsManager::StepWait(float delta)
         w.answer = -1;
         if (!m_retry)
             return finish(false, {});
-        m_retry(w.failure, [this, alive = m_alive, wait = m_wait.get()](bool yes)
+        m_retry(w.failure,
+                [this, alive = m_alive, wait = m_wait.get()](bool yes)
                 {
                     if (*alive && m_wait.get() == wait)
                         wait->answer = yes ? 1 : 0;

@@ -36,6 +36,9 @@ public:
     void Initialize() { m_initState = ZKAdsInitState::None; }
     // The ads client starting: complete on a later frame, then the first load.
     void InitAdmobMediation();
+    // The ads client's mediation test suite; the desktop client has none and logs the ask.
+    void ShowAdmobMediation();
+    int GetMediationShowCount() const { return m_mediationShows; }
     bool IsInitComplete() const { return m_initState == ZKAdsInitState::InitComplete; }
     // Only the rewarded slot is made. A test hands in its own slot.
     void CreateAdObjects(std::unique_ptr<ZKAdsObject> rewarded = nullptr);
@@ -69,6 +72,7 @@ private:
 
     std::map<ZKAdsType, std::unique_ptr<ZKAdsObject>> m_ads;
     ZKAdsType m_shownType = ZKAdsType::AdMobReward;
+    int m_mediationShows = 0;
     ShowCallback m_pendingShow;
     ZKAdsInitState m_initState = ZKAdsInitState::None;
     std::unique_ptr<Wait> m_wait;

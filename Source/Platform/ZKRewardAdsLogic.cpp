@@ -10,8 +10,8 @@
 
 std::string_view ZKRewardAdsTypeName(ZKRewardAdsType placement)
 {
-    static constexpr std::string_view names[] = {"Heart",          "MusicPlay",        "PuzzleTicket",
-                                                 "TriPeaksTicket", "LadderGame",       "MergeMatchTicket",
+    static constexpr std::string_view names[] = {"Heart",          "MusicPlay",   "PuzzleTicket",
+                                                 "TriPeaksTicket", "LadderGame",  "MergeMatchTicket",
                                                  "Weapon",         "WeaponGotcha"};
     const auto i = static_cast<size_t>(placement);
     return i < std::size(names) ? names[i] : "None";
@@ -89,26 +89,33 @@ void ZKRewardAdsLogic::WaitAndShowRewardAd(ZKRewardAdsType placement, std::funct
     ZKAdsManager* ads = ZKAdsManager::Instance();
     if (!ads)
         return Answer(onResult, false);
-    ads->LoopCheckRewardAds(
-        ZKAdsType::AdMobReward,
-        [placement, onResult](bool ok, const std::string& message)
-        {
-            if (!ok)
-                return Answer(onResult, false);
-            if (message != ZKAdsManager::ShowFakeAds)
-                return ShowLoadedRewardAd(placement, ZKAdsType::AdMobReward, onResult);
-            const auto closed = [placement, onResult]
-            {
-                ZKAnalytics::LogEvent("chk_ShowFakeAds", {{"AdsType", std::string(ZKRewardAdsTypeName(placement))},
-                                                          {"BestClearLevel", BestClearLevel()},
-                                                          {"IR", Reachability()}});
-                Answer(onResult, true);
-            };
-            if (const auto& open = GetHooks().OpenFakeAds)
-                open(closed);
-            else
-                closed();
-        });
+    ads->LoopCheckRewardAds(ZKAdsType::AdMobReward,
+                            [placement, onResult](bool ok, const std::string& message)
+                            {
+                                if (!ok)
+                                    return Answer(onResult, false);
+                                if (message != ZKAdsManager::ShowFakeAds)
+                                    return ShowLoadedRewardAd(placement, ZKAdsType::AdMobReward, onResult);
+                                const auto closed = [placement, onResult]
+                                {
+                                    ZKAnalytics::LogEvent(
+                                        "chk_ShowFakeAds",
+                                        {{"AdsType", std::string(ZKRewardAdsTypeName(placement))},
+                                         {"BestClearLevel", BestClearLevel()},
+                                         {"IR", Reachability()}});
+                                    Answer(onResult, true);
+                                };
+                                if (const auto& open = GetHooks().OpenFakeAds)
+                                    open(closed);
+                                else
+                                    closed();
+                            });
+}
+
+void ZKRewardAdsLogic::ShowMediation()
+{
+    if (ZKAdsManager* ads = ZKAdsManager::Instance())
+        ads->ShowAdmobMediation();
 }
 
 void ZKRewardAdsLogic::ShowAd(ZKAdsType type, std::function<void(ZKAdsResultType)> onDone)
@@ -141,48 +148,49 @@ void ZKRewardAdsLogic::ShowAd(ZKAdsType type, std::function<void(ZKAdsResultType
 void ZKRewardAdsLogic::ShowLoadedRewardAd(ZKRewardAdsType placement, ZKAdsType type,
                                           std::function<void(bool)> onResult)
 {
-    ShowAd(type,
-           [placement, type, onResult](ZKAdsResultType r)
-           {
-               const std::string adsType(ZKRewardAdsTypeName(placement));
-               const std::string srcType(ZKAdsTypeName(type));
-               ZKAdsManager* ads = ZKAdsManager::Instance();
-               switch (r)
-               {
-               case ZKAdsResultType::Failed:
-                   Toast(FailedToastText);
-                   ZKAnalytics::LogEvent("chk_FailedRewardAds",
-                                         {{"AdsType", adsType},
-                                          {"AdsSrcType", srcType},
-                                          {"FailedMsg", ads ? ads->GetFailedMsgForDebug(type) : std::string()},
-                                          {"IR", Reachability()}});
-                   return Answer(onResult, false);
-               case ZKAdsResultType::Loading:
-                   Toast(LoadingToastText);
-                   return Answer(onResult, false);
-               case ZKAdsResultType::Offline:
-                   Toast(OfflineToastText);
-                   return Answer(onResult, false);
-               case ZKAdsResultType::UserCanceld:
-                   Toast(CanceledToastText);
-                   if (ads)
-                       ads->ClearAndDestroyAd(type);
-                   LoadAd(type);
-                   ZKAnalytics::LogEvent("chk_CancelRewardAds", {{"AdsType", adsType}, {"AdsSrcType", srcType}});
-                   return Answer(onResult, false);
-               case ZKAdsResultType::Finished:
-                   if (placement == ZKRewardAdsType::Heart && GetHooks().UseHeartCharge)
-                       GetHooks().UseHeartCharge();
-                   if (ads)
-                       ads->ClearAndDestroyAd(type);
-                   LoadAd(type);
-                   ZKAnalytics::LogEvent("chk_ShowRewardAds", {{"AdsType", adsType},
-                                                               {"AdsSrcType", srcType},
-                                                               {"BestClearLevel", BestClearLevel()}});
-                   ZKTrackerFacade::LogEvent("ad_rewarded");
-                   return Answer(onResult, true);
-               }
-           });
+    ShowAd(
+        type,
+        [placement, type, onResult](ZKAdsResultType r)
+        {
+            const std::string adsType(ZKRewardAdsTypeName(placement));
+            const std::string srcType(ZKAdsTypeName(type));
+            ZKAdsManager* ads = ZKAdsManager::Instance();
+            switch (r)
+            {
+            case ZKAdsResultType::Failed:
+                Toast(FailedToastText);
+                ZKAnalytics::LogEvent("chk_FailedRewardAds",
+                                      {{"AdsType", adsType},
+                                       {"AdsSrcType", srcType},
+                                       {"FailedMsg", ads ? ads->GetFailedMsgForDebug(type) : std::string()},
+                                       {"IR", Reachability()}});
+                return Answer(onResult, false);
+            case ZKAdsResultType::Loading:
+                Toast(LoadingToastText);
+                return Answer(onResult, false);
+            case ZKAdsResultType::Offline:
+                Toast(OfflineToastText);
+                return Answer(onResult, false);
+            case ZKAdsResultType::UserCanceld:
+                Toast(CanceledToastText);
+                if (ads)
+                    ads->ClearAndDestroyAd(type);
+                LoadAd(type);
+                ZKAnalytics::LogEvent("chk_CancelRewardAds", {{"AdsType", adsType}, {"AdsSrcType", srcType}});
+                return Answer(onResult, false);
+            case ZKAdsResultType::Finished:
+                if (placement == ZKRewardAdsType::Heart && GetHooks().UseHeartCharge)
+                    GetHooks().UseHeartCharge();
+                if (ads)
+                    ads->ClearAndDestroyAd(type);
+                LoadAd(type);
+                ZKAnalytics::LogEvent(
+                    "chk_ShowRewardAds",
+                    {{"AdsType", adsType}, {"AdsSrcType", srcType}, {"BestClearLevel", BestClearLevel()}});
+                ZKTrackerFacade::LogEvent("ad_rewarded");
+                return Answer(onResult, true);
+            }
+        });
 }
 
 void ZKRewardAdsLogic::LoadAd(ZKAdsType type)

@@ -51,9 +51,11 @@ public:
     static void ShowRewardAd(ZKRewardAdsType placement, std::function<void(bool)> onResult);
     static void PreloadRewardAd();
     static void WaitAndShowRewardAd(ZKRewardAdsType placement, std::function<void(bool)> onResult);
-    static void ShowLoadedRewardAd(ZKRewardAdsType placement, ZKAdsType type, std::function<void(bool)> onResult);
+    static void ShowLoadedRewardAd(ZKRewardAdsType placement, ZKAdsType type,
+                                   std::function<void(bool)> onResult);
     // Not loaded: Loading at once, nothing locked.
     static void ShowAd(ZKAdsType type, std::function<void(ZKAdsResultType)> onDone);
     static void LoadAd(ZKAdsType type);
+    static void ShowMediation();
     static bool IsAdLoaded(ZKAdsType type);
 };

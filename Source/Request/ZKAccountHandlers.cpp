@@ -176,9 +176,10 @@ void SaveLocalData(ZKRequestFrame<Kind::SaveLocalData>& frame)
     frame.GetResponse().SaveKind = kind;
 }
 
+#if ZK_DEBUG_BUILD
 // A reward the table lacks changes nothing and is refused. Only a debug
-// build registers it.
-[[maybe_unused]] void CheatKey(ZKRequestFrame<Kind::CheatKey>& frame, ZKIAccountRules& rules)
+// build has it.
+void CheatKey(ZKRequestFrame<Kind::CheatKey>& frame, ZKIAccountRules& rules)
 {
     const auto& q = frame.GetRequest();
     auto& processor = frame.Processor();
@@ -196,6 +197,7 @@ void SaveLocalData(ZKRequestFrame<Kind::SaveLocalData>& frame)
         r.Value1 = rules.ApplyCheat(q.CheatKind, q.Value1);
     processor.Data().MarkAccountDirty();
 }
+#endif
 } // namespace
 
 void ZKAccountHandlers::Register(ZKLocalRequestProcessor& processor, ZKIAccountRules& rules,
@@ -212,6 +214,7 @@ void ZKAccountHandlers::Register(ZKLocalRequestProcessor& processor, ZKIAccountR
     processor.Register<Kind::SaveLocalData>(SaveLocalData);
     // The console's commands pay anything; a player's build answers them as
     // not built.
-    if constexpr (ZK_DEBUG_BUILD)
-        processor.Register<Kind::CheatKey>(with(CheatKey));
+#if ZK_DEBUG_BUILD
+    processor.Register<Kind::CheatKey>(with(CheatKey));
+#endif
 }

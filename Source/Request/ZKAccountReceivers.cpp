@@ -1,5 +1,6 @@
 #include "ZKAccountReceivers.h"
 
+#include "ZKAssert.h"
 #include "ZKGoodsState.h"
 #include "ZKInventoryState.h"
 #include "ZKRewardApply.h"
@@ -188,6 +189,7 @@ struct Steps
         ZKAnalyticsEvents::LogDayMissionClear(Player(), cleared.QuestGroupID, cleared.DuringQuestID);
     }
 
+#if ZK_DEBUG_BUILD
     void Cheat(const ZKCheatKeyResponse& r) const
     {
         const auto v = static_cast<int32_t>(r.Value1);
@@ -231,6 +233,7 @@ struct Steps
             break;
         }
     }
+#endif
 
     void AddToEvery(ZKItemType type, int32_t n) const
     {
@@ -309,5 +312,7 @@ void ZKAccountReceivers::Register(ZKRequestReceiver& receiver, Services services
             ZKAnalytics::LogEvent("usr_PvpBugFixReward", {{"FieldLevel", steps.BestLevel()},
                                                           {"RewardID", std::to_string(r.RewardDropID)}});
         });
+#if ZK_DEBUG_BUILD
     receiver.Register<Kind::CheatKey>([steps](const ZKCheatKeyResponse& r) { steps.Cheat(r); });
+#endif
 }

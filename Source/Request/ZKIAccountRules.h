@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZKAssert.h"
 #include "ZKRequestShared.h"
 
 #include <cstdint>
@@ -44,9 +45,11 @@ public:
     virtual uint32_t CollectionErrorRewardID() const = 0;
     virtual bool HasTutorial(uint32_t tutorialID) const = 0;
 
+#if ZK_DEBUG_BUILD
     // The developer commands that change the save; answers the response's
-    // value. GetReward goes through the grant instead.
+    // value. GetReward goes through the grant instead. A player's build has none.
     virtual int64_t ApplyCheat(ZKCheatKind kind, uint32_t value) = 0;
+#endif
     virtual bool HasRewardDrop(uint32_t dropID) const = 0;
     virtual ZKRewardSummaryPtr RollRewardDrop(uint32_t dropID) = 0;
 };

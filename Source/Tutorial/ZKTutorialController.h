@@ -29,6 +29,8 @@ public:
     // Where the player's progress lives (the user-data registry's module).
     using ProgressSource = std::function<ZKPlayerTutorialManager*()>;
     static void SetProgressSource(ProgressSource source);
+    // The booted game's progress; none before sign-in.
+    static ZKPlayerTutorialManager* Progress();
 
     ZKTutorialController();
     ~ZKTutorialController();
@@ -123,7 +125,6 @@ private:
     void SubscribeClick();
     void UnsubscribeClick();
     static void Lock(const char* key, bool on);
-    static ZKPlayerTutorialManager* Progress();
 
     const ZKTutorialData* m_tutorial = nullptr;
     std::vector<std::shared_ptr<ZKTutorialSequencePlayer>> m_steps;

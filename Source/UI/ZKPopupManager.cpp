@@ -124,13 +124,26 @@ void ZKPopupManager::LayerOverOpenPopups(ZKPopupObject& popup) const
     const engine::Object* parent = root.GetParent();
     const auto* below = parent ? parent->GetComponentInParent<engine::ui::Panel>() : nullptr;
     // Above the highest open one: one reopened over a popup opened after its
-    // last showing must not tie with it.
+    // last showing must not tie with it. Its band is its own, or the highest
+    // open one's, so a popup opened over a raised one is not hidden under it.
     int top = below ? below->GetDepth() : 0;
+    int band = popup.SortingBand();
     for (const engine::Handle<ZKPopupObject>& open : m_stack)
         if (const ZKPopupObject* other = open.Get(); other && other != &popup)
             if (const auto* otherLayer = other->GetObject().GetComponent<engine::ui::Panel>())
+            {
                 top = std::max(top, otherLayer->GetDepth());
+                band = std::max(band, otherLayer->GetSortingOrder());
+            }
     layer->SetDepth(top + 1);
+    // The popup's inner panels move with it and keep their order among themselves.
+    if (const int shift = band - layer->GetSortingOrder(); shift != 0)
+    {
+        std::vector<engine::ui::Panel*> panels;
+        root.GetComponentsInChildren<engine::ui::Panel>(panels, true);
+        for (engine::ui::Panel* panel : panels)
+            panel->SetSortingOrder(panel->GetSortingOrder() + shift);
+    }
 }
 
 void ZKPopupManager::PushPopup(ZKPopupObject& popup)

@@ -50,6 +50,9 @@ public:
     bool CanCloseNow() const;
 
     bool OnInputEvent(ZKInputEventType event) override;
+    // The sorting order the popup's panels show in while it is open; the
+    // manager raises a popup to the highest open one's. 0: the popups' own.
+    virtual int SortingBand() const { return 0; }
 
     static constexpr bool IsNeedShowBlurType() { return true; }
     static constexpr bool IsNeedUseUIRootFarType() { return false; }

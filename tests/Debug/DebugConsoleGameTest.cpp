@@ -21,6 +21,9 @@
 #if defined(ZK_DEBUG_TOOLS)
 #include "UIComboBox.h"
 #include "ZKAddressableAssetManager.h"
+#include "ZKAdsManager.h"
+#include "ZKAlbumData.h"
+#include "ZKCheatDiagnostics.h"
 #include "ZKCheatInputField.h"
 #include "ZKContentsCommonData.h"
 #include "ZKFieldData.h"
@@ -29,23 +32,35 @@
 #include "ZKLoadingEditorScene.h"
 #include "ZKLocalPush.h"
 #include "ZKLoginServices.h"
+#include "ZKMergeMatchContentsManager.h"
+#include "ZKPlayerTutorialManager.h"
 #include "ZKPopupPuzzleContentsEnter.h"
+#include "ZKPopupServices.h"
 #include "ZKPopup_Cheat.h"
 #include "ZKPopup_Common.h"
 #include "ZKPopup_IngameEnterNew.h"
+#include "ZKPvpContentsManager.h"
+#include "ZKResourceCache.h"
 #include "ZKRewardData.h"
+#include "ZKSNSState.h"
 #include "ZKShopEditorScene.h"
+#include "ZKSocialServices.h"
 #include "ZKSoundBGMPlayer.h"
 #include "ZKStageCategory.h"
 #include "ZKStageData.h"
+#include "ZKStoredPrefs.h"
 #include "ZKTagCategoryInstance.h"
 #include "ZKTestComboBox.h"
 #include "ZKTestRandomPanel.h"
 #include "ZKTestSceneFramework.h"
 #include "ZKTestScript.h"
+#include "ZKTimeUtil.h"
 #include "ZKToolSceneFramework.h"
+#include "ZKTutorialController.h"
+#include "ZKTutorialData.h"
 #include "ZKUIGlobalError.h"
 #include "ZKUILoading.h"
+#include "ZKUnbiasedTime.h"
 
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
@@ -625,6 +640,17 @@ TEST_F(DebugConsole, TheScenesPageReachesTheTestBedAndTheEditors)
     EXPECT_EQ(combo->m_ComboBox.Get()->GetValue(), "Test0");
     Frame();
     Shoot("scene-testbed");
+    // The open list ends above the buttons under it.
+    const engine::Object* list = combo->m_ComboBox.Get()->GetObject().FindChild("Drop-down List");
+    ASSERT_NE(list, nullptr);
+    const auto* listPanel =
+        list->FindChild("Panel") ? list->FindChild("Panel")->GetComponent<engine::ui::Panel>() : nullptr;
+    ASSERT_NE(listPanel, nullptr);
+    const float listBottom = list->GetTransform().GetPosition().y - listPanel->GetClipSize().y;
+    const engine::Object* button = screen->FindChild("Button_ComboStart");
+    ASSERT_NE(button, nullptr);
+    const float buttonTop = button->GetTransform().GetPosition().y + 35;
+    EXPECT_GT(listBottom, buttonTop);
     UIComboBox::Close();
     Frame();
 
@@ -802,10 +828,8 @@ TEST_F(DebugConsole, TheRecordsPageReadsTheTablesThePlayAndTheEditorAccounts)
     ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200));
     ZKPopup_Cheat* console = OpenConsole();
     ASSERT_NE(console, nullptr) << "F12 opens the console over a play";
-    // Over the first play a press on the tab does not reach the console, so the page and its button are
-    // driven through their handlers.
-    console->OnClickTabButton(console->m_Tabs[ZKPopup_Cheat::RecordsPage].Get());
-    console->OnClickStageMissions();
+    Press(*console, "Tab" + std::to_string(ZKPopup_Cheat::RecordsPage));
+    Press(*console, "Page6/Button_StageMissions");
     const ZKIngameInfoData& play = Scene()->GetContext()->GetInfo();
     ASSERT_FALSE(play.MissionTargets.empty());
     const std::string inPlay = console->GetLastNotice();
@@ -889,6 +913,207 @@ TEST_F(DebugConsole, TheRecordsPageReadsTheTablesThePlayAndTheEditorAccounts)
     TypeInto(*console, console->m_lbEditorAccountIndex.Get(), "0");
     Press(*console, "Page6/Button_RemoveEditorAccount");
     EXPECT_EQ(console->m_EditorAccountLabel.Get()->GetText(), "(계정 없음)");
+}
+
+TEST_F(DebugConsole, ItTakesPressesOverTheTutorialAndTheStartBanner)
+{
+    // The first play's tutorial catches every touch on the board's screen.
+    manager = game.Start(world, *loop);
+    ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200));
+    const ZKTutorialController* tutorial = ZKTutorialController::Instance();
+    ASSERT_TRUE(RunUntil([&] { return tutorial && tutorial->IsStepRunning(); }, 900));
+    ZKPopup_Cheat* console = OpenConsole();
+    ASSERT_NE(console, nullptr);
+    Press(*console, "Tab1");
+    EXPECT_EQ(console->GetShownPage(), 1u) << "over the tutorial";
+    AppGameSession::SaveFirstLevelCleared();
+    game.Stop();
+
+    // A level's play, while its start banner locks the screen.
+    manager = game.Start(world, *loop);
+    ASSERT_TRUE(RunUntil([&] { return InField() && AppGameSession::HomeStartButton(); }, 1200));
+    console = OpenConsole();
+    ASSERT_NE(console, nullptr);
+    TypeInto(*console, console->m_lbSelectStage.Get(), "5");
+    Press(*console, "Page0/Button_일반");
+    ZKPopup_IngameEnterNew* enter = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            enter = ZKPopupOpener::GetPopup<ZKPopup_IngameEnterNew>(ZKPopupType::IngameEnterNew);
+            return enter && enter->IsShow() && enter->CanCloseNow();
+        },
+        300));
+    ClickObject(*enter->GetObject().FindChild("Panel/Button_Play"));
+    ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200));
+    console = OpenConsole();
+    ASSERT_NE(console, nullptr);
+    Press(*console, "Tab1");
+    EXPECT_EQ(console->GetShownPage(), 1u) << "over the start banner";
+    const int64_t gold = Account().UserData.Gold;
+    Press(*console, "Page1/Button_Cheat" + std::to_string(static_cast<int>(ZKCheatKind::AddGold)));
+    EXPECT_EQ(Account().UserData.Gold, gold + 10000);
+    Shoot("console-over-a-play");
+    Press(*console, "Button_Close");
+    EXPECT_TRUE(RunUntil([] { return !ZKPopupOpener::IsPopupShown(ZKPopupType::Cheat); }, 60));
+}
+
+TEST_F(DebugConsole, TheDiagnosticsReadTheGameClockTheCacheTheUpdateCheckAndTheSeasons)
+{
+    StartInLobby();
+    const auto* clock = dynamic_cast<const ZKUnbiasedTime*>(ZKContentsRules::Context().Unbiased);
+    ASSERT_NE(clock, nullptr) << "the booted game runs on the web-set clock";
+    const int64_t loginAt = clock->LocalSeconds() - 3600;
+    {
+        ZKStoredPrefs stored(world.GetPreferences());
+        ZKPrefKeys(stored).SetAppUpdateTime(ZKTimeUtil::GetLocalNowSeconds() + 7200);
+        ZKPrefKeys(stored).SetLongTimeNoSeeServerTime(loginAt);
+    }
+    ZKPopup_Cheat* console = OpenConsole();
+    ASSERT_NE(console, nullptr);
+    const ZKCheatDiagnostics::Facts f = ZKCheatDiagnostics::Gather();
+    EXPECT_STREQ(f.TimeType.c_str(), ZKCheatDiagnostics::TimeTypeName(clock->Type()));
+    EXPECT_EQ(f.GlobalUtc, ZKTimeUtil::FormatLocalDateTime(clock->UtcSeconds()));
+    EXPECT_EQ(f.GlobalLocal, ZKTimeUtil::FormatLocalDateTime(clock->LocalSeconds()));
+    EXPECT_FALSE(f.GlobalUtc.empty());
+    EXPECT_EQ(f.CachingSeconds, ZKResourceCache::GetLifetime());
+    EXPECT_GT(f.CachingSeconds, 0.0f);
+    EXPECT_GE(f.UpdateCheckRemainSec, 7190);
+    EXPECT_LE(f.UpdateCheckRemainSec, 7200);
+    const ZKMergeMatchContentsManager* mm = ZKMergeMatchContentsManager::Instance();
+    ASSERT_NE(mm, nullptr);
+    EXPECT_EQ(f.MergeMatchSync, mm->IsSyncing() ? "Syncing" : "SyncDone");
+    const ZKPvpContentsManager* pvp = ZKPvpContentsManager::Instance();
+    ASSERT_NE(pvp, nullptr);
+    EXPECT_EQ(f.PvpSync, pvp->IsSyncing() ? "Syncing" : "SyncDone");
+    Press(*console, "Tab" + std::to_string(ZKPopup_Cheat::InfoPage));
+    const std::string info = console->m_ScreenSizeLabel.Get()->GetText();
+    EXPECT_NE(info.find("\n글로벌시간(utc) : " + f.GlobalUtc.substr(0, 10)), std::string::npos) << info;
+    // The stored sign-in time reads as a date, not a count of seconds.
+    EXPECT_EQ(console->m_ServerLoginTimeLabel.Get()->GetText(),
+              "접속시간 " + ZKTimeUtil::FormatLocalDateTime(loginAt));
+}
+
+TEST_F(DebugConsole, TheFeedCacheReviewAndAdvertToolsAct)
+{
+    StartInLobby();
+    ZKPopup_Cheat* console = OpenConsole();
+    ASSERT_NE(console, nullptr);
+    Press(*console, "Tab" + std::to_string(ZKPopup_Cheat::ToolsPage));
+    Shoot("console-tools");
+    // Thirty stage posts, numbered 1 to 30, join the saved feed.
+    const ZKLocalSNSData& feed = Account().SNSData;
+    const int before = feed.SNSCount();
+    Press(*console, "Page2/Button_AddDummyAlbum");
+    ASSERT_EQ(feed.SNSCount(), before + ZKPopup_Cheat::DummyPostCount);
+    std::vector<int64_t> numbers;
+    for (const ZKLocalSNSItemData& post : feed.SNSItemList)
+        if (post.Type == static_cast<int32_t>(ZKSNSPostType::NormalStage))
+            numbers.push_back(post.TypeValue01);
+    std::sort(numbers.begin(), numbers.end());
+    ASSERT_EQ(numbers.size(), static_cast<size_t>(ZKPopup_Cheat::DummyPostCount));
+    EXPECT_EQ(numbers.front(), 1);
+    EXPECT_EQ(numbers.back(), ZKPopup_Cheat::DummyPostCount);
+    // The download cache is emptied.
+    ZKResourceCache::Add("Test/Cached", std::make_shared<int>(7), typeid(int));
+    ASSERT_TRUE(ZKResourceCache::Contains("Test/Cached"));
+    Press(*console, "Page2/Button_ClearCaching");
+    EXPECT_FALSE(ZKResourceCache::Contains("Test/Cached"));
+    EXPECT_EQ(ZKResourceCache::Count(), 0u);
+    // The store's review flow is asked for, as after a rating.
+    int reviews = 0;
+    auto& review = ZKPopupServices::Get().RequestStoreReview;
+    const auto gameReview = review;
+    review = [&] { ++reviews; };
+    Press(*console, "Page2/Button_IOSReviewController");
+    review = gameReview;
+    EXPECT_EQ(reviews, 1);
+    // The mediation test suite is asked of the ads client.
+    ZKAdsManager* ads = ZKAdsManager::Instance();
+    ASSERT_NE(ads, nullptr);
+    const int mediation = ads->GetMediationShowCount();
+    Press(*console, "Page2/Button_Mediation");
+    EXPECT_EQ(ads->GetMediationShowCount(), mediation + 1);
+    // The advert's load and wait runs, and its answer shows nothing: the console stays.
+    Press(*console, "Page2/Button_AdManagerReward");
+    EXPECT_TRUE(RunUntil([&] { return !ads->IsWaiting(); }, 600));
+    for (int i = 0; i < 30; ++i)
+        Frame();
+    EXPECT_TRUE(ZKPopupOpener::IsPopupShown(ZKPopupType::Cheat));
+    EXPECT_FALSE(ZKPopupOpener::IsPopupShown(ZKPopupType::FakeAds));
+}
+
+TEST_F(DebugConsole, EveryAlbumOpensWithItsDecorationsThroughARestart)
+{
+    StartInLobby();
+    const auto* albums = ZKTagCategoryInstance<ZKAlbumDataCategory>::Get();
+    ASSERT_NE(albums, nullptr);
+    ASSERT_GT(albums->AlbumDataList.size(), 1u);
+    ZKPopup_Cheat* console = OpenConsole();
+    ASSERT_NE(console, nullptr);
+    Press(*console, "Tab" + std::to_string(ZKPopup_Cheat::ToolsPage));
+    Press(*console, "Page2/Button_AlbumGetAll");
+    // The game starts again through the intro, with the save written before it.
+    ASSERT_TRUE(RunUntil([&] { return InField() && AppGameSession::HomeStartButton(); }, 2400));
+    ZKLocalAlbumCollectionData& saved = Account().AlbumCollectionData;
+    std::vector<int64_t> posted;
+    for (const ZKLocalSNSItemData& post : Account().SNSData.SNSItemList)
+        if (post.Type == static_cast<int32_t>(ZKSNSPostType::AlbumDeco))
+            posted.push_back(post.TypeValue01);
+    for (int64_t position = 0; position < static_cast<int64_t>(albums->AlbumDataList.size()); ++position)
+        EXPECT_NE(std::find(posted.begin(), posted.end(), position), posted.end())
+            << "a post for album " << position;
+    for (const auto& album : albums->AlbumDataList)
+    {
+        ZKLocalAlbumData* record = saved.FindAlbum(album->UID);
+        ASSERT_NE(record, nullptr) << album->UID;
+        for (const auto& deco : album->AlbumDecoDataList)
+            EXPECT_TRUE(record->HasDeco(deco->UID)) << album->UID << " " << deco->UID;
+    }
+}
+
+TEST_F(DebugConsole, EachOpeningStartsWithEmptyFields)
+{
+    StartInLobby();
+    ZKPopup_Cheat* console = OpenConsole();
+    ASSERT_NE(console, nullptr);
+    TypeInto(*console, console->m_lbSelectStage.Get(), "7");
+    Press(*console, "Tab" + std::to_string(ZKPopup_Cheat::ToolsPage));
+    TypeInto(*console, console->m_AdsVolumeLabel.Get(), "0.5");
+    Key(SDLK_F12);
+    ASSERT_TRUE(RunUntil([] { return !ZKPopupOpener::IsPopupShown(ZKPopupType::Cheat); }, 120));
+    console = OpenConsole();
+    ASSERT_NE(console, nullptr);
+    EXPECT_EQ(console->m_lbSelectStage.Get()->GetText(), "");
+    EXPECT_EQ(console->m_AdsVolumeLabel.Get()->GetText(), "");
+}
+
+TEST_F(DebugConsole, TheMergeMatchTutorialStartsAgainAfterItWasFinished)
+{
+    StartInLobby();
+    const auto* fields = ZKTagCategoryInstance<ZKFieldCategory>::Get();
+    const auto* tutorials = ZKTagCategoryInstance<ZKTutorialCategory>::Get();
+    ASSERT_TRUE(fields && tutorials);
+    const uint32_t id = tutorials->GetExistTutorialIDByStageMapUID(fields->MMTutorialStageMapUID);
+    ASSERT_NE(id, 0u);
+    ZKPlayerTutorialManager* progress = ZKTutorialController::Progress();
+    ASSERT_NE(progress, nullptr);
+    ASSERT_NE(progress->FindTutorial(id), nullptr);
+    // As sign-in leaves a tutorial the player finished: listed complete, its progress Complete.
+    Account().TutorialData.AddComplete(id);
+    progress->SetState(id, ZKTutorialState::Complete);
+    ZKPopup_Cheat* console = OpenConsole();
+    ASSERT_NE(console, nullptr);
+    Press(*console, "Page0/Button_MergeMatchTutorial");
+    EXPECT_FALSE(Account().TutorialData.IsComplete(id));
+    ASSERT_NE(progress->FindTutorial(id), nullptr);
+    EXPECT_EQ(progress->FindTutorial(id)->State, ZKTutorialState::Ing);
+    ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200));
+    const ZKTutorialController* controller = ZKTutorialController::Instance();
+    ASSERT_TRUE(RunUntil([&] { return controller && controller->IsStepRunning(); }, 900))
+        << "the tutorial's steps run over the play";
+    ASSERT_NE(controller->DueTutorial(), nullptr);
+    EXPECT_EQ(controller->DueTutorial()->UID, id);
 }
 #else
 // A player's build: F12 over the lobby opens nothing.

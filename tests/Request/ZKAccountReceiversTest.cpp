@@ -1,4 +1,5 @@
 #include "ZKAccountReceivers.h"
+#include "ZKAssert.h"
 #include "ZKGoodsState.h"
 #include "ZKInventoryState.h"
 #include "ZKRequestTestWorld.h"
@@ -463,6 +464,8 @@ TEST_F(ZKAccountReceiversTest, CheatCommandsChangeTheirModule)
     }
 }
 
+// A player's build has no cheat answers to take.
+#if ZK_DEBUG_BUILD
 TEST_F(ZKAccountReceiversTest, ACheatRewardTellsTheScreensOnTheNextDispatch)
 {
     ZKMessageBus bus;
@@ -489,6 +492,7 @@ TEST_F(ZKAccountReceiversTest, ACheatRewardTellsTheScreensOnTheNextDispatch)
     ZKMessageSender::SetBusLookup(nullptr);
     EXPECT_EQ(seen, std::vector<int32_t>{25});
 }
+#endif
 
 TEST_F(ZKAccountReceiversTest, ARefusedRequestLeavesTheModulesAlone)
 {

@@ -445,6 +445,52 @@ TEST_F(PopupManagerTest, ButtonsCloseOrConfirmTheirPopupAndUpdatesReachAnExistin
 }
 } // namespace
 
+namespace
+{
+// Shows in a raised band, as a console over the tutorial's layers would.
+class RaisedPopup final : public ZKPopupObject
+{
+public:
+    int SortingBand() const override { return 100; }
+
+protected:
+    bool OnShow(ZKPopupArgs&) override { return true; }
+    bool OnInitialize() override { return true; }
+};
+} // namespace
+
+// A raised popup's inner panels rise with it, keeping their order; one opened
+// over it joins its band, and after it closes a popup shows in its own band again.
+TEST_F(PopupManagerTest, ARaisedPopupLiftsItsPanelsAndThoseOpenedOverIt)
+{
+    world.GetTemplates().Register(manager.GetTable().GetPath(ZKPopupType::DataSync),
+                                  [](engine::Object& root) { root.AddComponent<RaisedPopup>(); });
+    ASSERT_TRUE(manager.OpenPopup(Args(ZKPopupType::DataSync)));
+    auto* raised = manager.GetPopup<RaisedPopup>(ZKPopupType::DataSync);
+    ASSERT_NE(raised, nullptr);
+    const auto* raisedLayer = raised->GetObject().GetComponent<engine::ui::Panel>();
+    ASSERT_NE(raisedLayer, nullptr);
+    EXPECT_EQ(raisedLayer->GetSortingOrder(), 100);
+    // An inner panel added later, a step above its popup's own, as a scroll view's.
+    auto* inner = world.CreateObject("Scroll", &raised->GetObject())->AddComponent<engine::ui::Panel>();
+    inner->SetSortingOrder(raisedLayer->GetSortingOrder() + 2);
+
+    ASSERT_TRUE(manager.OpenPopup(Args(ZKPopupType::Common)));
+    const auto* over = Popup(ZKPopupType::Common)->GetObject().GetComponent<engine::ui::Panel>();
+    ASSERT_NE(over, nullptr);
+    EXPECT_EQ(over->GetSortingOrder(), 100) << "not hidden under the raised popup";
+    EXPECT_GT(over->GetDepth(), raisedLayer->GetDepth());
+
+    Popup(ZKPopupType::Common)->CloseWithNoResponse();
+    raised->CloseWithNoResponse();
+    PastClose();
+    ASSERT_TRUE(manager.OpenPopup(Args(ZKPopupType::Common)));
+    EXPECT_EQ(over->GetSortingOrder(), 0) << "back in the popups' own band";
+    ASSERT_TRUE(manager.OpenPopup(Args(ZKPopupType::DataSync)));
+    EXPECT_EQ(raisedLayer->GetSortingOrder(), 100);
+    EXPECT_EQ(inner->GetSortingOrder(), 102) << "inner panels keep their order";
+}
+
 // A popup opened over another draws, and takes presses, whole above it: a
 // label of the lower one never shows through the upper one's background,
 // however the popup was opened.
@@ -464,9 +510,11 @@ TEST_F(PopupManagerTest, APopupOpenedOverAnotherDrawsWholeAboveIt)
     EXPECT_GT(layer(ZKPopupType::Setting)->GetDepth(), layer(ZKPopupType::Common)->GetDepth());
 
     // A deep label of the lower popup and the upper one's background.
-    auto* lowLabel = world.CreateObject("Label", &Popup(ZKPopupType::Common)->GetObject())->AddComponent<engine::ui::Label>();
+    auto* lowLabel = world.CreateObject("Label", &Popup(ZKPopupType::Common)->GetObject())
+                         ->AddComponent<engine::ui::Label>();
     lowLabel->SetDepth(90);
-    auto* highBg = world.CreateObject("BG", &Popup(ZKPopupType::Setting)->GetObject())->AddComponent<engine::ui::Sprite>();
+    auto* highBg = world.CreateObject("BG", &Popup(ZKPopupType::Setting)->GetObject())
+                       ->AddComponent<engine::ui::Sprite>();
     highBg->SetDepth(1);
     engine::ui::UIOrder order;
     order.Refresh(*rootObject);
