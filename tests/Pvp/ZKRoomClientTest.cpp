@@ -617,7 +617,8 @@ TEST(RoomClient, APlayerWhoGoesAwayForGoodGivesTheOtherTheWin)
     ASSERT_TRUE(m.Play(
         [&](int)
         {
-            if (!gone && m.b.GetCommandTurn() == 2)
+            // At or past turn 2: a loaded machine may take two turns in one step.
+            if (!gone && m.b.GetCommandTurn() >= 2)
             {
                 // As a killed process: the link breaks and nothing comes back.
                 m.b.Disconnect();
@@ -637,7 +638,7 @@ TEST(RoomClient, ADrawOneDeviceDecidesEndsTheMatchOnBoth)
         [&](int)
         {
             // As a device does whose replay of a command fails its checks.
-            if (!decided && m.b.GetCommandTurn() == 3)
+            if (!decided && m.b.GetCommandTurn() >= 3)
             {
                 m.b.SetIsDraw();
                 decided = true;
