@@ -22,7 +22,8 @@ using namespace ZKContentsTables;
 
 namespace
 {
-int32_t Clamp32(int64_t v)
+// The cheat rules below use these two only in developer builds.
+[[maybe_unused]] int32_t Clamp32(int64_t v)
 {
     return static_cast<int32_t>(
         std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
@@ -49,7 +50,7 @@ void RenewSideMode(Mode& mode, int32_t& tickets, int64_t localNow, bool themeCle
     ZKContentsRules::Save();
 }
 
-void AddRewardMail(uint32_t itemUID, int32_t count)
+[[maybe_unused]] void AddRewardMail(uint32_t itemUID, int32_t count)
 {
     const int64_t life = CommonValue([](const ZKContentsCommonCategory& c) { return c.MailLifeTimeSec; });
     ZKContentsMissions::AddMail(itemUID, count, static_cast<int32_t>(ZKMailType::NormalRewardItem), life);
