@@ -430,6 +430,8 @@ TEST_F(ZKAccountReceiversTest, AnAchievementAndADayMissionWriteTheCataloguesLine
     }
 }
 
+// A player's build has no cheat answers to take.
+#if ZK_DEBUG_BUILD
 TEST_F(ZKAccountReceiversTest, CheatCommandsChangeTheirModule)
 {
     struct Case
@@ -464,8 +466,6 @@ TEST_F(ZKAccountReceiversTest, CheatCommandsChangeTheirModule)
     }
 }
 
-// A player's build has no cheat answers to take.
-#if ZK_DEBUG_BUILD
 TEST_F(ZKAccountReceiversTest, ACheatRewardTellsTheScreensOnTheNextDispatch)
 {
     ZKMessageBus bus;
