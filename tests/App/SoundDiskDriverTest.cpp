@@ -117,6 +117,9 @@ TEST(SoundDiskDriver, TheFieldMusicAndAClickAreWrittenAsSound)
         // The music stops; the mixer runs at most a buffer ahead, so a quarter
         // second later the file is quiet, and whatever sounds after the click
         // is the click, wherever the mixer's thread put it.
+        // Muted as well: the lobby's playlist goes on to its next song when
+        // one stops, and only the stop is listened for here.
+        ZKSoundManager::Instance()->SetBGMMute(true);
         ZKSoundManager::Instance()->StopBGM();
         ASSERT_TRUE(runUntilWritten(BytesPerSecond / 4));
         quietAt = size();
