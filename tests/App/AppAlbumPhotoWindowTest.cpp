@@ -88,13 +88,6 @@ protected:
                 return found;
         return nullptr;
     }
-
-    engine::World world;
-    std::unique_ptr<engine::SdlPlatform> platform;
-    std::filesystem::path data;
-    std::unique_ptr<engine::PlatformLoop> loop;
-    AppGameSession game;
-    ZKSceneFrameworkManager* manager = nullptr;
 };
 } // namespace
 

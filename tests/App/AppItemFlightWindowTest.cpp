@@ -103,13 +103,6 @@ protected:
         EXPECT_NEAR(a.x, b.x, within);
         EXPECT_NEAR(a.y, b.y, within);
     }
-
-    engine::World world;
-    std::unique_ptr<engine::SdlPlatform> platform;
-    std::filesystem::path data;
-    std::unique_ptr<engine::PlatformLoop> loop;
-    AppGameSession game;
-    ZKSceneFrameworkManager* manager = nullptr;
 };
 } // namespace
 

@@ -246,13 +246,6 @@ protected:
         context->GetInfo().RemainMoveTurn = turns;
         context->GetBlockAI(Scene()->GetStartInfo().MyActorId)->IsOn = true;
     }
-
-    engine::World world;
-    std::unique_ptr<engine::SdlPlatform> platform;
-    std::filesystem::path data;
-    std::unique_ptr<engine::PlatformLoop> loop;
-    AppGameSession game;
-    ZKSceneFrameworkManager* manager = nullptr;
 };
 } // namespace
 

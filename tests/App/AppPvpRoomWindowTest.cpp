@@ -190,12 +190,6 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return !pvp->IsSyncing(); }, 600));
     }
 
-    engine::World world;
-    std::unique_ptr<engine::SdlPlatform> platform;
-    std::filesystem::path data;
-    std::unique_ptr<engine::PlatformLoop> loop;
-    AppGameSession game;
-    ZKSceneFrameworkManager* manager = nullptr;
     std::unique_ptr<ZKBackendStore> store;
     std::unique_ptr<ZKRoomServer> server;
     int roomPort = 0;

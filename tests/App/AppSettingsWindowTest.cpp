@@ -124,12 +124,6 @@ protected:
         return ui && ui->FieldUIParent() ? ui->FieldUIParent()->FindChild("Button_Settings") : nullptr;
     }
 
-    engine::World world;
-    std::unique_ptr<engine::SdlPlatform> platform;
-    std::filesystem::path data;
-    std::unique_ptr<engine::PlatformLoop> loop;
-    AppGameSession game;
-    ZKSceneFrameworkManager* manager = nullptr;
     std::filesystem::path tables;
 };
 } // namespace

@@ -4,9 +4,9 @@
 // a save folder of each test's own, frames run until something holds, and
 // clicks where the window shows an object or a popup's button.
 //
-// `Fixture` holds `world`, `platform`, `data`, `loop`, `game` and `manager`
-// (and names this base a friend). A fixture's own `Frame` (one that also
-// steps another device) is the frame every wait and click here runs.
+// The base holds the booted game (`world`, `platform`, `data`, `loop`, `game`,
+// `manager`); a fixture names this base a friend, and its own `Frame` (one
+// that also steps another device) is the frame every wait and click runs.
 
 #include "AppGameSession.h"
 #include "ZKAppContext.h"
@@ -37,32 +37,30 @@ protected:
     // first; `openEveryStage` lets the player into any stage.
     void OpenWindow(const std::string& folder, bool openEveryStage)
     {
-        Fixture& f = Self();
-        f.platform = MakeOffscreenPlatform();
-        ASSERT_NE(f.platform, nullptr);
-        f.data = std::filesystem::path(ZK_BUILD_ASSETS_DIR).parent_path() / "tmp" /
-                 (folder + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(f.data);
-        ZKHeadlessBoot::Prepare(f.world, *f.platform, f.data);
+        platform = MakeOffscreenPlatform();
+        ASSERT_NE(platform, nullptr);
+        data = std::filesystem::path(ZK_BUILD_ASSETS_DIR).parent_path() / "tmp" /
+               (folder + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(data);
+        ZKHeadlessBoot::Prepare(world, *platform, data);
         if (openEveryStage)
             ZKAppContext::Get().OpenEveryStage = true;
         ZKAppContext::Get().AtlasFolder = ZK_BUILD_ASSETS_DIR;
         ZKIngameSceneParts::Reset();
-        f.loop = std::make_unique<engine::PlatformLoop>(f.world, *f.platform);
+        loop = std::make_unique<engine::PlatformLoop>(world, *platform);
     }
     // Stops the game and drops the window and the save folder.
     void CloseWindow()
     {
-        Fixture& f = Self();
-        f.game.Stop();
-        f.manager = nullptr;
+        game.Stop();
+        manager = nullptr;
         ZKIngameSceneParts::Reset();
         ZKHeadlessBoot::Release();
-        f.loop.reset();
-        std::filesystem::remove_all(f.data);
+        loop.reset();
+        std::filesystem::remove_all(data);
     }
 
-    void Frame() { Self().world.RunFrame(kFrame); }
+    void Frame() { world.RunFrame(kFrame); }
     template <class Done> bool RunUntil(Done done, int limit)
     {
         for (int i = 0; i < limit; ++i)
@@ -73,7 +71,7 @@ protected:
         }
         return done();
     }
-    bool InField() const { return ZKHeadlessBoot::IsInField(Self().manager); }
+    bool InField() const { return ZKHeadlessBoot::IsInField(manager); }
     // The home is up with its Start.
     bool AtHome() const { return InField() && AppGameSession::HomeStartButton(); }
 
@@ -115,7 +113,13 @@ protected:
         return popup && popup->IsShow() ? popup : nullptr;
     }
 
+    engine::World world;
+    std::unique_ptr<engine::SdlPlatform> platform;
+    std::filesystem::path data;
+    std::unique_ptr<engine::PlatformLoop> loop;
+    AppGameSession game;
+    ZKSceneFrameworkManager* manager = nullptr;
+
 private:
     Fixture& Self() { return static_cast<Fixture&>(*this); }
-    const Fixture& Self() const { return static_cast<const Fixture&>(*this); }
 };

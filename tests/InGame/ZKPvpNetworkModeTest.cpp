@@ -952,22 +952,35 @@ public:
     double pausedAt = 0.0;
     float held = 0.0f;
 };
+
+// Two devices at the first turn that takes input; the first one's room keeps
+// its pauses.
+class PvpPause : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(one.Start(false).ok());
+        ASSERT_TRUE(two.Start(false).ok());
+        mode = one.play.context.GetGameMode();
+        for (int f = 0; f < 600 && !(mode->IsInputIdle() && two.play.context.GetGameMode()->IsInputIdle());
+             ++f)
+            one.Frame(), two.Frame();
+        ASSERT_TRUE(mode->IsInputIdle());
+    }
+
+    ZKInMemoryRoom room;
+    ZKPausedRoomClient paused{room.Join({})};
+    Device one{paused};
+    Device two{room.Join({})};
+    ZKIngameGameMode* mode = nullptr;
+};
 } // namespace
 
 // The application's pause reaches the room through the play, and the turn
 // clock takes the paused seconds once: a pause does not lengthen a turn.
-TEST(PvpPause, ThePauseReachesTheRoomAndItsSecondsCountOnTheTurnClock)
+TEST_F(PvpPause, ThePauseReachesTheRoomAndItsSecondsCountOnTheTurnClock)
 {
-    ZKInMemoryRoom room;
-    ZKPausedRoomClient paused(room.Join({}));
-    Device one{paused};
-    Device two{room.Join({})};
-    ASSERT_TRUE(one.Start(false).ok());
-    ASSERT_TRUE(two.Start(false).ok());
-    ZKIngameGameMode* mode = one.play.context.GetGameMode();
-    for (int f = 0; f < 600 && !(mode->IsInputIdle() && two.play.context.GetGameMode()->IsInputIdle()); ++f)
-        one.Frame(), two.Frame();
-    ASSERT_TRUE(mode->IsInputIdle());
     ZKIngameInputMode& clock = one.play.context.GetInputMode();
     ASSERT_TRUE(clock.TimerEnabled);
     ASSERT_GT(clock.TimeLimit, 12.0f);
@@ -992,18 +1005,8 @@ TEST(PvpPause, ThePauseReachesTheRoomAndItsSecondsCountOnTheTurnClock)
 // The desktop loop keeps running frames while the window is minimised: the
 // paused seconds reach the turn clock once, not once by frames and again on
 // resume.
-TEST(PvpPause, FramesThatRunWhileMinimisedCountThePauseOnceOnTheTurnClock)
+TEST_F(PvpPause, FramesThatRunWhileMinimisedCountThePauseOnceOnTheTurnClock)
 {
-    ZKInMemoryRoom room;
-    ZKPausedRoomClient paused(room.Join({}));
-    Device one{paused};
-    Device two{room.Join({})};
-    ASSERT_TRUE(one.Start(false).ok());
-    ASSERT_TRUE(two.Start(false).ok());
-    ZKIngameGameMode* mode = one.play.context.GetGameMode();
-    for (int f = 0; f < 600 && !(mode->IsInputIdle() && two.play.context.GetGameMode()->IsInputIdle()); ++f)
-        one.Frame(), two.Frame();
-    ASSERT_TRUE(mode->IsInputIdle());
     ZKIngameInputMode& clock = one.play.context.GetInputMode();
     const float before = clock.ElapsedTime;
     mode->OnApplicationPause(true, 100.0);
