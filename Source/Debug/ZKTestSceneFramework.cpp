@@ -4,11 +4,14 @@
 #include "ZKAutoDestroy.h"
 #include "ZKFieldData.h"
 #include "ZKHudBuild.h"
+#include "ZKIIngameEffectManager.h"
 #include "ZKIngameContext.h"
+#include "ZKIngameEffectScene.h"
 #include "ZKIngameSceneHost.h"
 #include "ZKIngameSceneParts.h"
 #include "ZKIngameTableServices.h"
 #include "ZKPopupBuild.h"
+#include "ZKRenderBlock.h"
 #include "ZKSceneLoadFunctionList.h"
 #include "ZKSoundBGMPlayer.h"
 #include "ZKStageCategory.h"
@@ -26,6 +29,8 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
+
+#include <utility>
 
 namespace
 {
@@ -90,6 +95,34 @@ void ZKTestSceneFramework::OnRegisterLoadFunctions(ZKSceneLoadFunctionList& list
                  m_mainUI->SetActive(false);
                  return true;
              });
+    list.Add("BlockViews",
+             [this]
+             {
+                 // The board's layer of the in-game screen: the views park in its
+                 // cache and show on its normal and high block layers.
+                 ZKUIRoot* root = m_ui.Root();
+                 engine::World* world = engine::World::Current();
+                 if (!root || !world || !root->IngameParent())
+                     return true;
+                 engine::Object* layer = world->CreateObject("TestBedBoard", root->IngameParent());
+                 m_boardLayer = layer;
+                 m_blockViews.Initialize(*world, world->CreateObject("Block Cache", layer));
+                 m_blockViews.SetBoardParents(world->CreateObject("BlockNormalDepth", layer),
+                                              world->CreateObject("BlockHighDepth", layer));
+                 return true;
+             });
+    list.Add("Effects",
+             [this]
+             {
+                 ZKEffectPool::Shared().Initialize(&m_effectParent);
+                 m_poolTaken = true;
+                 m_effects = ZKIngameSceneParts::CreateEffectManager();
+                 m_effects->Initialize(m_soundSystem.get(), m_mainUI.get());
+                 // Placed in the board layer's space, where the blocks stand.
+                 if (ZKIngameEffectScene* effects = GetEffects())
+                     effects->SetBoardFrame(m_boardLayer.Get());
+                 return true;
+             });
     list.Add("Wait", [] { return true; });
     list.Add("Tutorial",
              [this]
@@ -116,6 +149,7 @@ void ZKTestSceneFramework::OnRegisterLoadFunctions(ZKSceneLoadFunctionList& list
              [this]
              {
                  BuildTestBed();
+                 ShowBlocks();
                  return true;
              });
 }
@@ -207,6 +241,59 @@ void ZKTestSceneFramework::BuildTestBed()
                                (c->*handler)();
                        },
                        {190, 70});
+    PB::TextButton(*screen, "Button_BlockBurst", "UI_Button_Blue", {-245, -560, 0}, "블록 터뜨리기",
+                   [this] { PlayBlockBursts(); }, {200, 70});
+}
+
+namespace
+{
+// One block of each colour beside the random test's picture, three a side.
+constexpr ZKBlockColor kShownColors[ZKTestSceneFramework::ShownBlocks] = {
+    ZKBlockColor::Red,    ZKBlockColor::Green, ZKBlockColor::Purple,
+    ZKBlockColor::Yellow, ZKBlockColor::Sky,   ZKBlockColor::Orange,
+};
+
+engine::Vector2 ShownBlockAt(int i)
+{
+    return {i < 3 ? -245.0f : 245.0f, 300.0f - 80.0f * static_cast<float>(i % 3)};
+}
+} // namespace
+
+void ZKTestSceneFramework::ShowBlocks()
+{
+    if (!m_blockViews.IsInitialized())
+        return;
+    for (int i = 0; i < ShownBlocks; ++i)
+    {
+        auto block = std::make_unique<ZKRenderBlock>();
+        block->Initialize(static_cast<uint32_t>(i + 1), &m_blockViews, nullptr);
+        block->SetBlockInfo(kShownColors[i], ZKBlockType::Normal, ZKBlockOverlay::None, ZKBlockCover::None, 0,
+                            1, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        if (ZKIBlockView* view = block->GetView())
+            view->SetLocalPosition(ShownBlockAt(i));
+        block->SetVisible(true);
+        m_blocks.push_back(std::move(block));
+    }
+}
+
+ZKIngameEffectScene* ZKTestSceneFramework::GetEffects() const
+{
+    return dynamic_cast<ZKIngameEffectScene*>(m_effects.get());
+}
+
+int ZKTestSceneFramework::PlayBlockBursts()
+{
+    ZKIngameEffectScene* effects = GetEffects();
+    if (!effects)
+        return 0;
+    int played = 0;
+    for (size_t i = 0; i < m_blocks.size(); ++i)
+    {
+        const engine::Vector2 at = ShownBlockAt(static_cast<int>(i));
+        if (effects->GetManager().PlayBlockDestroyed(kShownColors[i], {at.x, at.y, 0}, 1.0f))
+            ++played;
+    }
+    return played;
 }
 
 engine::Routine ZKTestSceneFramework::OnSceneLoadDoneRoutine()
@@ -275,12 +362,33 @@ void ZKTestSceneFramework::OnRelease()
         m_context.reset();
     }
     m_wired = false;
+    if (m_effects)
+    {
+        m_effects->Release();
+        m_effects.reset();
+    }
     m_ui.Release();
     if (m_soundSystem)
     {
         m_soundSystem->Release();
         m_soundSystem.reset();
     }
+    // The shared pool lets go of this scene's parent; the next scene sets it up again.
+    if (std::exchange(m_poolTaken, false))
+    {
+        ZKEffectPool::Shared().DeactivateAll();
+        ZKEffectPool::Shared().Release();
+    }
+    for (const auto& block : m_blocks)
+    {
+        block->ReleaseView();
+        block->Release();
+    }
+    m_blocks.clear();
+    m_blockViews.Release();
+    if (engine::Object* layer = m_boardLayer.Get())
+        layer->GetWorld().Destroy(layer);
+    m_boardLayer.Reset();
     if (m_tutorial)
     {
         m_tutorial->Release();

@@ -251,21 +251,33 @@ void UIComboBox::Show()
     const auto* boxWidget = GetObject().GetComponent<engine::ui::Widget>();
     const float boxW = boxWidget ? boxWidget->GetWidth() : 0;
     const float boxH = boxWidget ? boxWidget->GetHeight() : 0;
-    const engine::Vector2 pivot = boxWidget ? engine::ui::PivotOffset(boxWidget->GetPivot()) : engine::Vector2{0.5f, 0.5f};
+    const engine::Vector2 pivot =
+        boxWidget ? engine::ui::PivotOffset(boxWidget->GetPivot()) : engine::Vector2{0.5f, 0.5f};
     const float left = -boxW * pivot.x, bottom = -boxH * pivot.y, top = bottom + boxH;
     const bool above = position == PositionMode::Above ||
                        (position == PositionMode::Auto && GetTransform().GetPosition().y < 0);
 
     const engine::ui::Panel* boxPanel = GetObject().GetComponentInParent<engine::ui::Panel>();
-    auto* background = ListSprite(*list, atlas, backgroundSprite, backgroundColor, 0);
+    const int32_t boxDepth = boxPanel ? boxPanel->GetDepth() : 0;
+    const int32_t boxOrder = boxPanel ? boxPanel->GetSortingOrder() : 0;
+    // The background and the scroll bar draw in a panel of their own over the
+    // box's: in the box's panel whatever lies under the list (the screen's own
+    // background) would cover them.
+    auto* backPanel = list->AddComponent<engine::ui::Panel>();
+    backPanel->SetDepth(boxDepth + 1);
+    backPanel->SetSortingOrder(boxOrder);
+    // The sprites hang on objects of their own: placing one must not move the
+    // list or the lines' panel it would otherwise share an object with.
+    auto* background =
+        ListSprite(*world.CreateObject("Background", list), atlas, backgroundSprite, backgroundColor, 0);
     mBackground = background;
     const engine::Rect border = BorderOf(atlas, backgroundSprite);
 
     engine::Object* clip = world.CreateObject("Panel", list);
     auto* panel = clip->AddComponent<engine::ui::Panel>();
     panel->SetClipping(engine::ui::Clipping::SoftClip);
-    panel->SetDepth((boxPanel ? boxPanel->GetDepth() : 0) + 1);
-    panel->SetSortingOrder(boxPanel ? boxPanel->GetSortingOrder() : 0);
+    panel->SetDepth(boxDepth + 2);
+    panel->SetSortingOrder(boxOrder);
     mListPanel = panel;
     // A list taller than maxHeight scrolls up and down under the clip; one that fits stays put.
     auto* view = clip->AddComponent<engine::ui::ScrollView>();
@@ -278,7 +290,8 @@ void UIComboBox::Show()
 
     background->GetTransform().SetLocalPosition(
         {0, above ? 2 * border.y - static_cast<float>(overlap) : static_cast<float>(overlap), 0});
-    auto* highlight = ListSprite(*clip, atlas, highlightSprite, highlightColor, 1);
+    auto* highlight =
+        ListSprite(*world.CreateObject("Highlight", clip), atlas, highlightSprite, highlightColor, 1);
     mHighlight = highlight;
     const engine::Rect highlightBorder = BorderOf(atlas, highlightSprite);
 
@@ -324,7 +337,8 @@ void UIComboBox::Show()
     const float height = std::min(static_cast<float>(maxHeight), contentHeight);
     background->SetDimensions(std::round(w + 2 * (border.x + padding.x)), height);
     panel->SetClipSize({background->GetWidth(), height});
-    panel->SetClipOffset({background->GetWidth() / 2, background->GetTransform().GetLocalPosition().y - height / 2});
+    panel->SetClipOffset(
+        {background->GetWidth() / 2, background->GetTransform().GetLocalPosition().y - height / 2});
     highlight->SetDimensions(std::round(w + highlightBorder.x * 2) - 5,
                              std::round(lineHeight + highlightBorder.height * 2));
     if (chosen)
@@ -343,7 +357,8 @@ void UIComboBox::Show()
         view->RestrictWithinBounds(true, false, true);
     }
 
-    const float listY = above ? top + height - static_cast<float>(overlap) : bottom + static_cast<float>(overlap);
+    const float listY =
+        above ? top + height - static_cast<float>(overlap) : bottom + static_cast<float>(overlap);
     list->GetTransform().SetLocalPosition({std::round(left), std::round(listY), 0});
 }
 

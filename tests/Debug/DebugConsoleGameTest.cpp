@@ -26,6 +26,7 @@
 #include "ZKCheatDiagnostics.h"
 #include "ZKCheatInputField.h"
 #include "ZKContentsCommonData.h"
+#include "ZKEffectPool.h"
 #include "ZKFieldData.h"
 #include "ZKGameConstants.h"
 #include "ZKIngameContext.h"
@@ -69,7 +70,9 @@
 #endif
 
 #include <SDL.h>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <utility>
 
 #include <algorithm>
 #include <cstring>
@@ -268,6 +271,24 @@ protected:
                 red += c.r > 40 ? 1 : 0;
             }
         return red > 20;
+    }
+    // Whether most of the square about (x, y) differs from the plain backdrop at (bx, by).
+    bool ShowsSomethingOverBackdrop(int x, int y, int bx, int by)
+    {
+        auto shot = platform->Capture();
+        if (!shot.ok())
+            return false;
+        const engine::Color32 plain = shot->GetPixel(bx, by);
+        auto far = [](int a, int b) { return std::abs(a - b) > 40; };
+        int differing = 0, samples = 0;
+        for (int dy = -24; dy <= 24; dy += 6)
+            for (int dx = -24; dx <= 24; dx += 6)
+            {
+                const engine::Color32 c = shot->GetPixel(x + dx, y + dy);
+                differing += far(c.r, plain.r) || far(c.g, plain.g) || far(c.b, plain.b) ? 1 : 0;
+                ++samples;
+            }
+        return differing * 2 > samples;
     }
 };
 
@@ -616,6 +637,25 @@ TEST_F(DebugConsole, TheScenesPageReachesTheTestBedAndTheEditors)
     engine::Object* screen = bed->GetScreen();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->FindChild("EditorMarker"), nullptr) << "the editor's marker went as the scene started";
+    // A block of each colour from the block views, on the in-game layer beside the picture.
+    EXPECT_TRUE(bed->GetBlockViews().IsInitialized());
+    EXPECT_EQ(bed->GetBlockViews().GetCreatedCount(), ZKTestSceneFramework::ShownBlocks);
+    ASSERT_EQ(bed->GetBlocks().size(), static_cast<size_t>(ZKTestSceneFramework::ShownBlocks));
+    ASSERT_NE(bed->GetBoardLayer(), nullptr);
+    EXPECT_EQ(bed->GetBoardLayer()->GetParent(), ZKUIRoot::Instance()->IngameParent());
+    EXPECT_TRUE(ZKEffectPool::Shared().IsInitialized());
+    ASSERT_NE(bed->GetEffects(), nullptr) << "the game's in-game effects";
+    // Block i stands at (-245 or 245, 300 - 80 (i mod 3)) of the 720 x 1280 screen.
+    for (const auto& [x, y] : {std::pair{115, 340}, std::pair{115, 500}, std::pair{605, 420}})
+        EXPECT_TRUE(ShowsSomethingOverBackdrop(x, y, 40, 760)) << "a block at " << x << ", " << y;
+    ClickObject(*screen->FindChild("Button_BlockBurst"));
+    EXPECT_GE(ZKEffectPool::Shared().GetActiveCount(), static_cast<size_t>(ZKTestSceneFramework::ShownBlocks))
+        << "every block bursts";
+    Frame();
+    Frame();
+    Shoot("scene-testbed-bursts");
+    EXPECT_TRUE(RunUntil([] { return ZKEffectPool::Shared().GetActiveCount() == 0; }, 600))
+        << "the bursts end and go back to the pool";
     // The clock counts from an instant long past.
     ASSERT_NE(bed->GetClock(), nullptr);
     EXPECT_EQ(bed->GetClock()->GetText().rfind('-', 0), 0u) << bed->GetClock()->GetText();
@@ -658,6 +698,8 @@ TEST_F(DebugConsole, TheScenesPageReachesTheTestBedAndTheEditors)
     auto* loadingEditor = dynamic_cast<ZKLoadingEditorScene*>(
         EnterToolScene("Button_SceneLoadingEditor", ZKSceneType::LoadingEditor));
     ASSERT_NE(loadingEditor, nullptr);
+    EXPECT_FALSE(ZKEffectPool::Shared().IsInitialized()) << "the test bed gave the effects' pool back";
+    EXPECT_EQ(ZKUIRoot::Instance()->IngameParent()->FindChild("TestBedBoard"), nullptr);
     const auto pictures = ZKLoadingEditorScene::LoadingPictures();
     ASSERT_FALSE(pictures.empty());
     engine::Object* editor = ZKUIRoot::Instance()->UIParent()->FindChild("LoadingEditor");

@@ -6,10 +6,12 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UIOrder.h"
 #include "engine/ui/Widget.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -82,10 +84,12 @@ TEST_F(ComboBoxTest, ItReportsEveryChoiceAndHoldsNoneUnlessAskedTo)
     UIComboBox* box = Box("Sort", {"Level", "Score", "Name"});
     Frame();
     int changes = 0;
-    box->onChange.push_back([&] {
-        ++changes;
-        EXPECT_EQ(UIComboBox::Current(), box) << "the reporting box is current";
-    });
+    box->onChange.push_back(
+        [&]
+        {
+            ++changes;
+            EXPECT_EQ(UIComboBox::Current(), box) << "the reporting box is current";
+        });
     box->SetValue("Score");
     box->SetValue("Score");
     EXPECT_EQ(reported, (std::vector<std::string>{"Score", "Score"})) << "the same line twice reports twice";
@@ -134,6 +138,72 @@ TEST_F(ComboBoxTest, AClickOpensTheListAndALineClickPicksAndClosesIt)
     EXPECT_EQ(reported, (std::vector<std::string>{"Score"}));
     EXPECT_FALSE(UIComboBox::IsOpen());
     EXPECT_EQ(UIComboBox::Current(), nullptr);
+}
+
+TEST_F(ComboBoxTest, TheOpenListDrawsItsBackgroundOverWhatLiesUnderItAndItsLinesOverThat)
+{
+    // A screen as the test bed has it: one panel, a full background under the
+    // box, a button below it; the list opens over both.
+    engine::Object* screen = world.CreateObject("Screen");
+    screen->AddComponent<engine::ui::Panel>();
+    auto* back = screen->AddComponent<engine::ui::Sprite>();
+    back->SetDimensions(720, 1280);
+    back->SetDepth(1);
+    engine::Object* buttonObject = world.CreateObject("Button", screen);
+    auto* button = buttonObject->AddComponent<engine::ui::Sprite>();
+    button->SetDimensions(190, 70);
+    button->SetDepth(10);
+    UIComboBox* box = Box("Sort", Numbered(3));
+    box->GetObject().GetTransform().SetParent(&screen->GetTransform(), false);
+    box->GetObject().GetComponent<engine::ui::Widget>()->SetDepth(8);
+    Frame();
+    box->OnClick();
+    ASSERT_TRUE(UIComboBox::IsOpen());
+    ASSERT_NE(box->GetBackground(), nullptr);
+
+    engine::ui::UIOrder order;
+    order.Refresh(*screen);
+    std::vector<const engine::ui::Widget*> drawn;
+    for (size_t p = 0; p < order.GetPanelCount(); ++p)
+        for (const engine::ui::Widget* w : order.GetWidgets(p))
+            drawn.push_back(w);
+    auto at = [&](const engine::ui::Widget* w)
+    { return std::find(drawn.begin(), drawn.end(), w) - drawn.begin(); };
+    const auto background = at(box->GetBackground());
+    ASSERT_LT(background, static_cast<std::ptrdiff_t>(drawn.size()));
+    EXPECT_GT(background, at(back)) << "the screen's background does not cover the list's";
+    EXPECT_GT(background, at(button)) << "the list lies over the widgets of the box's panel";
+    for (const auto& line : box->GetLines())
+        EXPECT_GT(at(line.Get()), background) << line->GetText();
+
+    // The lines stand where they were laid out over the background, whichever
+    // line is highlighted: the first with no choice, else the choice.
+    auto lineAt = [&](size_t i)
+    {
+        const engine::Vector3 p = box->GetLines()[i]->GetTransform().GetPosition();
+        const engine::Vector3 b = box->GetBackground()->GetTransform().GetPosition();
+        return engine::Vector2{p.x - b.x, p.y - b.y};
+    };
+    for (const size_t chosen : {size_t{0}, size_t{2}})
+    {
+        if (chosen != 0)
+        {
+            UIComboBox::Close();
+            Frame();
+            box->keepValue = true;
+            box->SetValue("Line 2");
+            box->Show();
+            ASSERT_TRUE(UIComboBox::IsOpen());
+        }
+        ASSERT_EQ(box->GetHighlighted(), box->GetLines()[chosen].Get());
+        for (size_t i = 0; i < 3; ++i)
+        {
+            EXPECT_EQ(lineAt(i).x, box->padding.x) << "line " << i << ", chosen " << chosen;
+            const float step = static_cast<float>(box->fontSize) + box->padding.y;
+            EXPECT_EQ(lineAt(i).y, -box->padding.y - step * static_cast<float>(i))
+                << "line " << i << ", chosen " << chosen;
+        }
+    }
 }
 
 TEST_F(ComboBoxTest, OneListAtATimeAndLosingTheSelectionClosesIt)
