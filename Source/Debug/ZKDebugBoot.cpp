@@ -29,7 +29,9 @@ void ZKDebugBoot::Unregister()
 
 bool ZKDebugBoot::OnKey(const engine::InputEvent& event)
 {
-    if (event.kind == engine::InputEvent::Kind::Key && event.key == engine::InputEvent::KeyCode::Console)
+    using Code = engine::InputEvent::KeyCode;
+    if (event.kind == engine::InputEvent::Kind::Key &&
+        (event.key == Code::Console || event.key == Code::ConsoleTools))
     {
         if (ZKPopupOpener::IsPopupShown(ZKPopupType::Cheat))
             return ZKPopupOpener::ClosePopup(ZKPopupType::Cheat);
@@ -39,7 +41,7 @@ bool ZKDebugBoot::OnKey(const engine::InputEvent& event)
             return false;
         if (engine::World* world = engine::World::Current())
             ZKPopup_Cheat::RegisterTemplate(world->GetTemplates());
-        return ZKPopup_Cheat::Open();
+        return ZKPopup_Cheat::Open(event.key == Code::ConsoleTools);
     }
     return ZKCheatInputField::Route(event);
 }

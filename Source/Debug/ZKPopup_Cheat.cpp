@@ -447,6 +447,12 @@ void BuildScenesPage(P* popup, engine::Object& page)
     Button(page, "Button_VSync02", {210, sync, 0}, "VSync 2", PB::On(popup, &P::OnClickVSync02), {190, 76});
     Button(page, "Button_SettingGDPR", {-155, sync - 92, 0}, "GDPR 초기화",
            PB::On(popup, &P::OnClickSettingGDPR));
+    popup->m_FrameRateLabel =
+        engine::Handle<ZKCheatInputField>(Field(page, "Input_FrameRate", {25, sync - 92, 0}, 96));
+    popup->m_FrameRate2Label =
+        engine::Handle<ZKCheatInputField>(Field(page, "Input_FrameRate2", {131, sync - 92, 0}, 96));
+    Button(page, "Button_FrameRate", {240, sync - 92, 0}, "FPS", PB::On(popup, &P::OnClickChangeFrameRate),
+           {100, 70}, "UI_Button_Green");
 
     const float vcs = sync - 200;
     Text(page, "Label_Vcs", 24, {600, 40}, {0, vcs, 0}, "버전 관리 (실행 폴더 기준 경로)");
@@ -1380,6 +1386,22 @@ void ZKPopup_Cheat::OnClickVSync01()
 void ZKPopup_Cheat::OnClickVSync02()
 {
     SetVSync(2);
+}
+
+void ZKPopup_Cheat::OnClickChangeFrameRate()
+{
+    const auto number = [](const engine::Handle<ZKCheatInputField>& field) -> std::optional<float>
+    {
+        const std::string typed = field.Get() ? field->GetText() : std::string();
+        char* end = nullptr;
+        const float value = std::strtof(typed.c_str(), &end);
+        if (typed.empty() || end == typed.c_str() || *end != '\0')
+            return std::nullopt;
+        return value;
+    };
+    if (!number(m_FrameRateLabel))
+        return;
+    (void)number(m_FrameRate2Label);
 }
 
 void ZKPopup_Cheat::OnClickSettingGDPR()

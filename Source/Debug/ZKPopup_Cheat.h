@@ -70,6 +70,8 @@ public:
     engine::Handle<ZKCheatInputField> m_lbStageFilePath;
     engine::Handle<ZKCheatInputField> m_LBRewardDrop;
     engine::Handle<ZKCheatInputField> m_AdsVolumeLabel;
+    engine::Handle<ZKCheatInputField> m_FrameRateLabel;
+    engine::Handle<ZKCheatInputField> m_FrameRate2Label;
     engine::Handle<engine::ui::Label> m_PossibleStartLevelLabel;
     engine::Handle<engine::ui::Label> m_PossibleStartLevelDailyNormalLabel;
     engine::Handle<engine::ui::Label> m_PossibleStartLevelTripeaksLabel;
@@ -147,6 +149,9 @@ public:
     void OnClickVSync00();
     void OnClickVSync01();
     void OnClickVSync02();
+    // Reads the two frame rates typed and applies neither: the window's loop
+    // keeps its own pacing.
+    void OnClickChangeFrameRate();
     // Forgets the ads consent, so it is asked for again.
     void OnClickSettingGDPR();
     // The tool scenes, and the lobby again.

@@ -128,6 +128,7 @@ void ZKTestSceneFramework::OnRegisterLoadFunctions(ZKSceneLoadFunctionList& list
              [this]
              {
                  m_tutorial = ZKIngameSceneParts::CreateTutorialController();
+                 m_host->SetTutorial([this] { return m_tutorial.get(); });
                  return true;
              });
     list.Add("Context",

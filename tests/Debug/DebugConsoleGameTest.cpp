@@ -139,12 +139,13 @@ protected:
         manager = game.Start(world, *loop);
         ASSERT_TRUE(RunUntil([&] { return InField() && AppGameSession::HomeStartButton(); }, 1200));
     }
-    void Key(SDL_Keycode key)
+    void Key(SDL_Keycode key, Uint16 mod = KMOD_NONE)
     {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
         e.key.state = SDL_PRESSED;
         e.key.keysym.sym = key;
+        e.key.keysym.mod = mod;
         ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
         Frame();
     }
@@ -316,6 +317,18 @@ TEST_F(DebugConsole, TheKeyOpensTheConsoleOverTheLobbyWithItsPages)
     Key(SDLK_F12);
     EXPECT_TRUE(RunUntil([] { return !ZKPopupOpener::IsPopupShown(ZKPopupType::Cheat); }, 120))
         << "F12 puts the console away";
+
+    // Shift+F12 opens it on its third page.
+    Key(SDLK_F12, KMOD_LSHIFT);
+    ZKPopup_Cheat* tools = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            tools = ZKPopupOpener::GetPopup<ZKPopup_Cheat>(ZKPopupType::Cheat);
+            return tools && tools->IsShow() && tools->CanCloseNow();
+        },
+        120));
+    EXPECT_EQ(tools->GetShownPage(), ZKPopup_Cheat::ToolsPage);
 }
 
 TEST_F(DebugConsole, TheBoundLevelPlaysFreeOfTheLockAndTheHeart)

@@ -35,7 +35,8 @@ struct InputEvent
     enum class KeyCode
     {
         None,
-        Console, // F12: the developer console
+        Console,      // F12: the developer console
+        ConsoleTools, // Shift+F12: the developer console on its tools page
         Backspace,
         Enter,
     };

@@ -388,7 +388,9 @@ void SdlPlatform::PollEvents(std::vector<InputEvent>& out)
             }
             else if (e.key.keysym.sym == SDLK_F11)
                 ToggleFullscreen();
-            else if (const auto code = e.key.keysym.sym == SDLK_F12         ? InputEvent::KeyCode::Console
+            else if (const auto code = e.key.keysym.sym == SDLK_F12 && (e.key.keysym.mod & KMOD_SHIFT)
+                                           ? InputEvent::KeyCode::ConsoleTools
+                                       : e.key.keysym.sym == SDLK_F12       ? InputEvent::KeyCode::Console
                                        : e.key.keysym.sym == SDLK_BACKSPACE ? InputEvent::KeyCode::Backspace
                                        : e.key.keysym.sym == SDLK_RETURN    ? InputEvent::KeyCode::Enter
                                                                             : InputEvent::KeyCode::None;
