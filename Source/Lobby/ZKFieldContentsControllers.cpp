@@ -123,6 +123,9 @@ bool ZKFieldContentsCharacterController::OnInitialize()
 void ZKFieldContentsCharacterController::Release()
 {
     UnregistReceiver(static_cast<int32_t>(ZKMessageKind::UpdateUIAllByReward));
+    if (ZKUIFieldContents_Character* view = m_view.Get())
+        view->Destroy();
+    m_view.Reset();
 }
 
 void ZKFieldContentsCharacterController::OnMessageProc(const ZKUIMessage& message)
@@ -187,6 +190,13 @@ void ZKFieldContentsAlbumController::AddLoadSteps(ZKSceneLoadFunctionList& list)
                  m_view = view;
                  return true;
              });
+}
+
+void ZKFieldContentsAlbumController::Release()
+{
+    if (ZKUIFieldContents_Album* view = m_view.Get())
+        view->Destroy();
+    m_view.Reset();
 }
 
 void ZKFieldContentsAlbumController::OnEnter(ZKFieldContentsType)

@@ -324,6 +324,49 @@ TEST_F(LobbyScene, TheAlbumFeedStepWaitsUnderALockThenOpensTheFeedOnTheAlbumsPos
 }
 } // namespace
 
+// One visit's load, as the load process runs it, a step at a time.
+static void LoadVisit(engine::World& world, ZKLobbySceneFramework& scene)
+{
+    scene.Setup(nullptr);
+    ZKSceneLoadFunctionList steps;
+    scene.OnRegisterLoadFunctions(steps);
+    for (size_t i = 0; i < steps.Count(); ++i)
+        if (const auto* step = steps.GetAt(i))
+            for (int frame = 0; frame < 10 && !step->routine(); ++frame)
+                world.RunFrame(0.1);
+    world.RunFrame(0.1);
+}
+
+// The main screen stays from one visit to the next, and the tabs' views
+// under it are made by every visit's load: the last visit's go with it, so
+// however many visits there were, each tab holds one view.
+TEST_F(LobbyScene, EveryVisitLeavesOneViewPerCharacterAndAlbumTab)
+{
+    ZKUIFieldMain::RegisterTemplate(world.GetTemplates());
+    const T tabs[] = {T::Costume, T::Guitar, T::Album, T::Accessory};
+    for (int visit = 1; visit <= 3; ++visit)
+    {
+        SCOPED_TRACE("visit " + std::to_string(visit));
+        ZKLobbySceneFramework scene;
+        LoadVisit(world, scene);
+        const ZKUIFieldMain* main = ZKUIFieldMain::Get();
+        ASSERT_NE(main, nullptr);
+        ASSERT_EQ(scene.GetMainLogic()->GetSwitcher()->GetCurrentType(), T::Home);
+        for (T tab : tabs)
+        {
+            const engine::Object* parent = main->GetFieldContentsParent(tab);
+            ASSERT_NE(parent, nullptr);
+            EXPECT_EQ(parent->GetChildCount(), 1u) << "tab " << int(tab);
+        }
+        scene.Release();
+        world.RunFrame(0.1);
+    }
+    for (T tab : tabs)
+        EXPECT_EQ(ZKUIFieldMain::Get()->GetFieldContentsParent(tab)->GetChildCount(), 0u)
+            << "tab " << int(tab) << ": nothing is left after the last visit";
+    ZKUIFieldMain::FreeInstance();
+}
+
 using LobbyRankedTabs = LobbyTest;
 
 // Leaving either ranked tab forgets the rank shown before the last result,
@@ -451,7 +494,7 @@ TEST_F(LobbyRoomTabs, ARewardLightsTheNewMarksOfTheCharacterTabs)
         fresh = false;
         ZKMessageSender::SendAndFlush(std::make_shared<ZKUpdateUIAllByRewardMessage>());
         EXPECT_TRUE(mark->IsActiveSelf()) << "a released tab hears nothing";
-        tab->GetView()->GetObject().Destroy();
+        EXPECT_EQ(tab->GetView(), nullptr) << "its view goes with the visit";
     }
     ZKAvatarServices::Reset();
     ZKUIFieldMain::FreeInstance();
