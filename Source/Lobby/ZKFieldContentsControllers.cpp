@@ -49,8 +49,7 @@ void ZKAlbumDecoEditController::AddLoadSteps(ZKSceneLoadFunctionList& list)
                  album.ShowExitButton = [main = engine::Handle<ZKUIFieldMain>(main)](bool shown)
                  {
                      if (ZKUIFieldMain* m = main.Get())
-                         if (engine::Object* bar = m->GetObject().FindChild("BottomBar"))
-                             bar->SetActive(shown);
+                         m->SetActiveHomeExitBtn(shown);
                  };
                  album.DecoBought = [main = engine::Handle<ZKUIFieldMain>(main)]
                  {

@@ -146,6 +146,8 @@ void ZKLobbySceneFramework::UpdateAlbumFeed(float deltaSeconds)
     if (m_albumFeedLeft > 0)
         return;
     EndAlbumFeedWait();
+    if (ZKUIFieldMain* main = ZKUIFieldMain::Get())
+        main->SetActiveHomeExitBtn(true);
     ZKLobbyPopupCall call;
     call.Popup = ZKLobbyPopup::SNS;
     call.Flag = true;
