@@ -14,12 +14,15 @@
 #include "ZKSceneLoadFunctionList.h"
 #include "ZKUICharacterInventoryItemList.h"
 #include "ZKUICharacterInventoryItemObject.h"
+#include "ZKUIDefaultTemplates.h"
 #include "ZKUIFieldContents_Character.h"
 #include "ZKUIFieldContents_Home.h"
 #include "ZKUIFieldContents_Pvp.h"
 #include "ZKUIFieldMain.h"
+#include "ZKUIGlobalTextureLight.h"
 #include "ZKUIMessages.h"
 
+#include "engine/AudioSource.h"
 #include "engine/Texture.h"
 
 #include <functional>
@@ -506,6 +509,30 @@ TEST_F(LobbyScene, EveryVisitLeavesOneViewPerCharacterAndAlbumTab)
         EXPECT_EQ(ZKUIFieldMain::Get()->GetFieldContentsParent(tab)->GetChildCount(), 0u)
             << "tab " << int(tab) << ": nothing is left after the last visit";
     ZKUIFieldMain::FreeInstance();
+}
+
+// The shine over the pictures waits until a scene starts it: the lobby does
+// as it reports itself loaded.
+TEST_F(LobbyScene, TheLoadedLobbyStartsTheShineOverItsPictures)
+{
+    ZKUIDefaultTemplates::Register(world.GetTemplates());
+    ZKUIGlobalTextureLight* light = ZKUIGlobalTextureLight::CreateInstance();
+    ASSERT_NE(light, nullptr);
+    ASSERT_EQ(ZKUIGlobalTextureLight::Get(), light);
+    world.RunFrame(0.1);
+    ASSERT_FALSE(light->IsRunning()) << "idle before";
+    ZKLobbySceneFramework scene;
+    scene.Setup(nullptr);
+    auto* host = world.CreateObject("Host")->AddComponent<engine::AudioListener>();
+    host->StartRoutine(scene.BeginStart());
+    world.RunFrame(0.1);
+    EXPECT_TRUE(scene.IsLoaded());
+    EXPECT_TRUE(light->IsRunning());
+    EXPECT_GE(light->GetCountdown(), 3.0f) << "a fresh wait";
+    scene.Release();
+    light->GetObject().Destroy();
+    world.RunFrame(0.1);
+    EXPECT_EQ(ZKUIGlobalTextureLight::Get(), nullptr) << "gone with its object";
 }
 
 using LobbyRankedTabs = LobbyTest;
