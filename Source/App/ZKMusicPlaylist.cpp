@@ -41,6 +41,7 @@ void ZKMusicPlaylist::Release()
 {
     s_player.Reset();
     s_started = false;
+    s_waiting = false;
     s_current = 0;
 }
 
@@ -50,13 +51,14 @@ void ZKMusicPlaylist::Start()
         return;
     s_started = true;
     s_current = s_save ? s_save->GetCurrMusicItemID() : 0;
-    Play(true, false);
+    s_waiting = !Play(true, false);
 }
 
 void ZKMusicPlaylist::PlayTrack(uint32_t musicItemID)
 {
     s_current = musicItemID;
-    Play(false, !(s_save && s_save->HasMusic(musicItemID)));
+    if (Play(false, !(s_save && s_save->HasMusic(musicItemID))))
+        s_waiting = false;
 }
 
 bool ZKMusicPlaylist::IsPreview()
@@ -82,6 +84,10 @@ void ZKMusicPlaylist::Update()
     ZKSoundBGMPlayer* p = s_player.Get();
     if (!p || !s_started || ZKAppEnvironment::IsPaused() || p->IsPlaying())
         return;
+    if (p->HasEnded())
+        s_waiting = true;
+    if (!s_waiting)
+        return;
     if (s_save && !s_save->GetUseMusicItemIDList().empty())
     {
         PlayNext(true);
@@ -97,25 +103,26 @@ void ZKMusicPlaylist::Update()
     }
 }
 
-void ZKMusicPlaylist::Play(bool fade, bool preview)
+bool ZKMusicPlaylist::Play(bool fade, bool preview)
 {
     const ZKItemCategory* items = ZKTagCategoryInstance<ZKItemCategory>::Get();
     const auto* music = items ? items->GetItemByUID<ZKItemData_Music>(s_current) : nullptr;
     ZKSoundBGMPlayer* p = s_player.Get();
     if (!music || !p)
-        return;
+        return false;
     p->SetSoundID(music->SoundUID);
     p->SetIsPreview(preview);
     p->PlayBGM(fade);
     if (s_save)
         s_save->SetCurrMusicItemID(s_current);
+    return true;
 }
 
 void ZKMusicPlaylist::PlayNext(bool fade)
 {
     const int32_t option = s_save ? s_save->GetCurrMusicOption() : 0;
     s_current = option == 0 ? PickNextInOrder() : PickRandom();
-    Play(fade, false);
+    s_waiting = !Play(fade, false);
 }
 
 uint32_t ZKMusicPlaylist::PickNextInOrder()

@@ -17,6 +17,8 @@ class World;
 // The game's music: the player's list of owned tracks, one after another
 // in order or at random, starting from the saved track; any track can be
 // played from the music list, one the player does not own as a preview.
+// The list moves on only when a track ends by itself: stopped music stays
+// quiet.
 class ZKMusicPlaylist final
 {
 public:
@@ -46,11 +48,15 @@ public:
     static uint32_t PickRandom();
 
 private:
-    static void Play(bool fade, bool preview);
+    // True when the track started.
+    static bool Play(bool fade, bool preview);
     static void PlayNext(bool fade);
 
     static inline uint32_t s_current = 0;
     static inline bool s_started = false;
+    // A track ran out (or could not start) and none has followed yet: the
+    // list moves on as soon as it can. A stopped track leaves it clear.
+    static inline bool s_waiting = false;
     static inline std::vector<uint32_t> s_candidates;
     static inline engine::Handle<ZKSoundBGMPlayer> s_player;
     static inline ZKIMusicSave* s_save = nullptr;

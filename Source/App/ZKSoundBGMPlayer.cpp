@@ -21,6 +21,17 @@ bool ZKSoundBGMPlayer::IsPlaying() const
     return !(m_IsPreview && manager->GetBGMPlaybackTime() >= PreviewSeconds);
 }
 
+bool ZKSoundBGMPlayer::HasEnded() const
+{
+    const ZKSoundManager* manager = ZKSoundManager::Instance();
+    if (!manager || !m_CurrSoundData)
+        return false;
+    const auto& track = manager->GetCurrentTrack();
+    if (!track || track->paused || track->name != m_CurrSoundData->SoundClip)
+        return false;
+    return !IsPlaying();
+}
+
 float ZKSoundBGMPlayer::PlaybackTime() const
 {
     const ZKSoundManager* manager = ZKSoundManager::Instance();

@@ -11,6 +11,9 @@ public:
 
     void PlayBGM(bool fade);
     bool IsPlaying() const;
+    // The track ran out by itself (a preview at 30 s): not stopped, faded
+    // out, paused or replaced by other music.
+    bool HasEnded() const;
     float PlaybackTime() const;
     float TotalTime() const;
     void SetIsPreview(bool preview) { m_IsPreview = preview; }

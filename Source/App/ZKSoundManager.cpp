@@ -183,18 +183,24 @@ void ZKSoundManager::ApplyBGMVolume(const ZKBGMTrack& track) const
 
 void ZKSoundManager::PauseBGM(std::string_view name)
 {
-    for (const auto* t : {&m_current, &m_fading})
+    for (auto* t : {&m_current, &m_fading})
         if (*t && (*t)->name == name)
+        {
+            (*t)->paused = true;
             if (engine::AudioSource* s = (*t)->source.Get())
                 s->Pause();
+        }
 }
 
 void ZKSoundManager::ResumeBGM(std::string_view name)
 {
-    for (const auto* t : {&m_current, &m_fading})
+    for (auto* t : {&m_current, &m_fading})
         if (*t && (*t)->name == name)
+        {
+            (*t)->paused = false;
             if (engine::AudioSource* s = (*t)->source.Get())
                 s->UnPause();
+        }
 }
 
 void ZKSoundManager::StopBGM(std::string_view name)
@@ -225,9 +231,11 @@ void ZKSoundManager::StopBGM()
 
 void ZKSoundManager::PauseCurrBGM()
 {
-    if (m_current)
-        if (engine::AudioSource* s = m_current->source.Get())
-            s->Pause();
+    if (!m_current)
+        return;
+    m_current->paused = true;
+    if (engine::AudioSource* s = m_current->source.Get())
+        s->Pause();
 }
 
 bool ZKSoundManager::IsPlayBGM(const engine::AudioClip* clip) const

@@ -31,6 +31,8 @@ struct ZKBGMTrack
     float duration = 0.0f;
     engine::Handle<engine::AudioSource> source;
     bool done = false;
+    // Held by a pause: a paused voice has not run out.
+    bool paused = false;
 };
 
 // All sound goes through here: the listener, two music voices that

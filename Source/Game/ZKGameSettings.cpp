@@ -18,6 +18,7 @@
 #include "ZKSingleton.h"
 #include "ZKTagDataManager.h"
 #include "ZKUIFieldContents_Home.h"
+#include "ZKUIFieldMain.h"
 #include "ZKUIRoot.h"
 #include "ZKUITextTranslation.h"
 #include "ZKUserAuthServerSync.h"
@@ -240,8 +241,9 @@ void ZKGameSettings::Update()
     const auto* scenes = ZKSingleton<ZKSceneFrameworkManager>::Instance();
     // The home's button: on another tab it would stand on that tab's card.
     const ZKUIFieldContents_Home* home = ZKUIFieldContents_Home::Get();
+    const ZKUIFieldMain* main = ZKUIFieldMain::Get();
     ShowButton(scenes && !scenes->IsLoading() && scenes->CurrentSceneType() == ZKSceneType::InField && home &&
-               home->GetObject().IsActiveInHierarchy());
+               home->GetObject().IsActiveInHierarchy() && (!main || main->IsSettingBtnShown()));
 }
 
 void ZKGameSettings::Register()

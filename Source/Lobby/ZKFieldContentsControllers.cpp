@@ -49,8 +49,7 @@ void ZKAlbumDecoEditController::AddLoadSteps(ZKSceneLoadFunctionList& list)
                  album.ShowExitButton = [main = engine::Handle<ZKUIFieldMain>(main)](bool shown)
                  {
                      if (ZKUIFieldMain* m = main.Get())
-                         if (engine::Object* bar = m->GetObject().FindChild("BottomBar"))
-                             bar->SetActive(shown);
+                         m->SetActiveHomeExitBtn(shown);
                  };
                  album.DecoBought = [main = engine::Handle<ZKUIFieldMain>(main)]
                  {
@@ -123,6 +122,9 @@ bool ZKFieldContentsCharacterController::OnInitialize()
 void ZKFieldContentsCharacterController::Release()
 {
     UnregistReceiver(static_cast<int32_t>(ZKMessageKind::UpdateUIAllByReward));
+    if (ZKUIFieldContents_Character* view = m_view.Get())
+        view->Destroy();
+    m_view.Reset();
 }
 
 void ZKFieldContentsCharacterController::OnMessageProc(const ZKUIMessage& message)
@@ -187,6 +189,13 @@ void ZKFieldContentsAlbumController::AddLoadSteps(ZKSceneLoadFunctionList& list)
                  m_view = view;
                  return true;
              });
+}
+
+void ZKFieldContentsAlbumController::Release()
+{
+    if (ZKUIFieldContents_Album* view = m_view.Get())
+        view->Destroy();
+    m_view.Reset();
 }
 
 void ZKFieldContentsAlbumController::OnEnter(ZKFieldContentsType)

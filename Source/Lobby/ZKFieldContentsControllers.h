@@ -48,7 +48,8 @@ public:
 };
 
 // The costume, guitar and accessory tabs: their view is made at load (which
-// clears the kind's new marks once), shown on entry and hidden on leaving.
+// clears the kind's new marks once), shown on entry, hidden on leaving and
+// destroyed with the visit (the main screen that holds it stays).
 class ZKUIFieldContents_Character;
 class ZKFieldContentsCharacterController final : public ZKFieldContentsPlainController
 {
@@ -73,6 +74,7 @@ class ZKFieldContentsAlbumController final : public ZKFieldContentsPlainControll
 {
 public:
     ZKFieldContentsAlbumController() : ZKFieldContentsPlainController(ZKFieldContentsType::Album) {}
+    void Release() override;
     void AddLoadSteps(ZKSceneLoadFunctionList& list) override;
     void OnEnter(ZKFieldContentsType previous) override;
     void OnLeave(ZKFieldContentsType next) override;

@@ -472,7 +472,9 @@ void ZKFieldHomeLogic::TakePhoto()
     m_photoHiddenTabs.clear();
     if (ZKUIFieldMain* main = GetFieldMain())
     {
-        main->SetBottomBarShown(false);
+        main->HideFieldHomeSettingBtn();
+        // The way home comes back with the feed (the lobby's feed step).
+        main->SetActiveHomeExitBtn(false);
         for (int32_t kind = 0; kind < static_cast<int32_t>(ZKFieldContentsType::MaxCount); ++kind)
             if (kind != static_cast<int32_t>(ZKFieldContentsType::Home))
                 if (engine::Object* tab =
@@ -528,14 +530,17 @@ void ZKFieldHomeLogic::EndPhoto()
         m_photoHidden = false;
         if (const auto& hud = ZKLobbyServices::Get().HudHidden)
             hud(false);
-        if (ZKUIFieldMain* main = GetFieldMain())
-            main->SetBottomBarShown(true);
+        ZKUIFieldMain* main = GetFieldMain();
+        if (main)
+            main->PlayBottomButtonAnimation(true);
         for (const auto& tab : m_photoHiddenTabs)
             if (engine::Object* o = tab.Get())
                 o->SetActive(true);
         m_photoHiddenTabs.clear();
         if (ZKUIFieldContents_Home* view = m_view.Get(); view && m_photoHomeShown)
             view->Show();
+        if (main)
+            main->ShowFieldHomeSettingBtn();
     }
     // The lobby's frame opens the feed on the album's post after a moment.
     ZKMessageSender::Send(std::make_shared<ZKForceShowSNSUIMessage>());

@@ -113,6 +113,10 @@ void ZKFieldMainLogic::SelectContents(ZKFieldContentsType kind)
     if (ZKUIFieldMain* main = m_main.Get())
         main->SetFieldContents(m_switcher->GetCurrentType(), kind);
     m_switcher->Select(kind);
+    // The home takes the bar with it; every other tab is left through it.
+    if (kind != ZKFieldContentsType::Home)
+        if (ZKUIFieldMain* main = m_main.Get())
+            main->PlayBottomButtonAnimation(true);
 }
 
 void ZKFieldMainLogic::StartNextStage()

@@ -15,6 +15,7 @@
 #include "ZKSceneLoadFunctionList.h"
 #include "ZKTutorialController.h"
 #include "ZKUIMessages.h"
+#include "ZKUIGlobalTextureLight.h"
 #include "ZKUIGoodsInfo.h"
 #include "ZKUIRoot.h"
 
@@ -104,6 +105,9 @@ void ZKLobbySceneFramework::RunFirstContents()
 engine::Routine ZKLobbySceneFramework::OnStartRoutine()
 {
     SetLoaded(true);
+    // The shine over the lobby's pictures sweeps again from a fresh wait.
+    if (ZKUIGlobalTextureLight* light = ZKUIGlobalTextureLight::Get())
+        light->StopAndPlay();
     co_await engine::EndOfFrame{};
     // Back from a play the home comes up out of the fade, as every scene does.
     if (m_fromStage)
@@ -146,6 +150,8 @@ void ZKLobbySceneFramework::UpdateAlbumFeed(float deltaSeconds)
     if (m_albumFeedLeft > 0)
         return;
     EndAlbumFeedWait();
+    if (ZKUIFieldMain* main = ZKUIFieldMain::Get())
+        main->SetActiveHomeExitBtn(true);
     ZKLobbyPopupCall call;
     call.Popup = ZKLobbyPopup::SNS;
     call.Flag = true;

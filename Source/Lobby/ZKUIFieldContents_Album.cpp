@@ -88,3 +88,9 @@ void ZKUIFieldContents_Album::Hide()
 {
     GetObject().SetActive(false);
 }
+
+void ZKUIFieldContents_Album::Destroy()
+{
+    GetObject().SetActive(false);
+    GetObject().Destroy();
+}

@@ -23,6 +23,8 @@ public:
     bool Initialize();
     void Show();
     void Hide();
+    // Put away for good: the next visit makes its own.
+    void Destroy();
     void UpdateUIState();
     // A new photo of the selected album for its post, as the feed takes one.
     void OnClickPhoto();

@@ -97,6 +97,12 @@ void ZKUIFieldContents_Character::Hide(bool)
         clear(m_type);
 }
 
+void ZKUIFieldContents_Character::Destroy()
+{
+    GetObject().SetActive(false);
+    GetObject().Destroy();
+}
+
 void ZKUIFieldContents_Character::OnClickCloset()
 {
     const auto& open = ZKAvatarServices::Get().OpenCloset;

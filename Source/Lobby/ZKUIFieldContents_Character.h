@@ -33,6 +33,8 @@ public:
     bool Initialize(ZKItemType type);
     void Show();
     void Hide(bool immediate);
+    // Put away for good: the next visit makes its own.
+    void Destroy();
     void UpdateUIState();
     void UpdateGuideIconAll();
     void OnClickCloset();

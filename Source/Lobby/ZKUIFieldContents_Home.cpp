@@ -342,6 +342,8 @@ void ZKUIFieldContents_Home::Show()
 void ZKUIFieldContents_Home::Hide(bool)
 {
     GetObject().SetActive(false);
+    if (ZKUIFieldMain* main = ZKUIFieldMain::Get())
+        main->PlayBottomButtonAnimation(false);
 }
 
 void ZKUIFieldContents_Home::UpdateUI()

@@ -212,6 +212,10 @@ void ZKUIFieldMain::SetFieldContents(ZKFieldContentsType, ZKFieldContentsType ne
 
 void ZKUIFieldMain::InitShow(ZKFieldContentsType)
 {
+    // The screen outlives the visit: one that ended in a photo or a room's
+    // sequence must not leave the next without its way home.
+    SetActiveHomeExitBtn(true);
+    m_settingShown = true;
     PlayBottomBar(true, true);
     if (ZKUIFieldAlbumDecoShowButton* deco = m_AlbumDecoShowButton.Get())
     {
@@ -279,10 +283,17 @@ void ZKUIFieldMain::OnClickTab(ZKFieldContentsType kind)
         m_onTab(kind);
 }
 
-void ZKUIFieldMain::SetBottomBarShown(bool shown)
+bool ZKUIFieldMain::IsHomeExitBtnActive() const
 {
-    if (engine::Object* bar = GetObject().FindChild("BottomBar"))
-        bar->SetActive(shown);
+    const engine::Object* bar = m_BottomBar.Get();
+    return bar && bar->IsActiveSelf();
+}
+
+void ZKUIFieldMain::SetActiveHomeExitBtn(bool shown)
+{
+    if (IsHomeExitBtnActive() == shown)
+        return;
+    SetActiveIfChanged(m_BottomBar.Get(), shown);
     // The decoration shortcut stands inside the album photo's frame: it
     // leaves with the bar and comes back only where it stood.
     if (ZKUIFieldAlbumDecoShowButton* deco = m_AlbumDecoShowButton.Get())

@@ -69,8 +69,15 @@ public:
     void StepGuideRepeat(float deltaSeconds);
     void OnClickTab(ZKFieldContentsType kind);
     void OnClickSetting();
-    // The bar of tab buttons leaves the picture while the album's photo is taken.
-    void SetBottomBarShown(bool shown);
+    // The bar of tab buttons is this lobby's way home from every tab, its
+    // home-exit button: it leaves the picture while the album's photo is
+    // taken or the room plays a sequence, and comes back where it stood.
+    void SetActiveHomeExitBtn(bool active);
+    bool IsHomeExitBtnActive() const;
+    // The home's settings button steps aside for the album's photo.
+    void HideFieldHomeSettingBtn() { m_settingShown = false; }
+    void ShowFieldHomeSettingBtn() { m_settingShown = true; }
+    bool IsSettingBtnShown() const { return m_settingShown; }
 
 protected:
     void OnDestroy() override;
@@ -83,4 +90,5 @@ private:
     TabCallback m_onTab;
     float m_guideTimer = 0;
     bool m_decoShownBeforeHide = false;
+    bool m_settingShown = true;
 };

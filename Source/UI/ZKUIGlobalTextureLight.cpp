@@ -8,10 +8,23 @@
 #include "engine/World.h"
 #include "engine/ui/Sprite.h"
 
+namespace
+{
+engine::Handle<ZKUIGlobalTextureLight> s_instance;
+} // namespace
+
 ZKUIGlobalTextureLight* ZKUIGlobalTextureLight::CreateInstance()
 {
     engine::Object* object = ZKUITemplate::Instantiate(TemplatePath);
-    return object ? object->GetComponent<ZKUIGlobalTextureLight>() : nullptr;
+    ZKUIGlobalTextureLight* light = object ? object->GetComponent<ZKUIGlobalTextureLight>() : nullptr;
+    if (light)
+        s_instance = light;
+    return light;
+}
+
+ZKUIGlobalTextureLight* ZKUIGlobalTextureLight::Get()
+{
+    return s_instance.Get();
 }
 
 void ZKUIGlobalTextureLight::SetParent(engine::Object* parent)

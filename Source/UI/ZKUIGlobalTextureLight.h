@@ -18,6 +18,8 @@ class ZKUIGlobalTextureLight final : public engine::Component
 public:
     static constexpr const char* TemplatePath = "Prefab/UI/Common/UIGlobalTextureLight";
     static ZKUIGlobalTextureLight* CreateInstance();
+    // The last one made, while it lives: the scenes start its sweeps.
+    static ZKUIGlobalTextureLight* Get();
 
     // Under the parent with a reset transform and the parent's layer.
     void SetParent(engine::Object* parent);

@@ -244,6 +244,58 @@ TEST_F(MusicPlaylist, AnIdThatIsNoMusicPlaysNothingAndAnEmptyListStaysQuiet)
     EXPECT_EQ(ZKMusicPlaylist::PickRandom(), 0u);
 }
 
+// The list moves on only when a track runs out by itself: a stop, a fade
+// out or a pause from outside is not the end of the song.
+TEST_F(MusicPlaylist, AStoppedOrPausedTrackIsNoEndOfTheSong)
+{
+    struct Case
+    {
+        const char* how;
+        void (*stop)(ZKSoundManager&);
+        const char* heard;
+    } cases[] = {
+        {"a stop", [](ZKSoundManager& s) { s.StopBGM(); }, ""},
+        {"a stop by name", [](ZKSoundManager& s) { s.StopBGM("Sound/BGM/Lobby"); }, ""},
+        {"a fade out", [](ZKSoundManager& s) { s.FadeOutBGM(false); }, ""},
+        {"a pause", [](ZKSoundManager& s) { s.PauseBGM("Sound/BGM/Lobby"); }, "Sound/BGM/Lobby"},
+        {"a pause of the current", [](ZKSoundManager& s) { s.PauseCurrBGM(); }, "Sound/BGM/Lobby"},
+    };
+    for (const Case& c : cases)
+    {
+        ZKMusicPlaylist::Release();
+        m->StopBGM();
+        ZKMusicPlaylist::Create(m_world);
+        save.CurrMusicItemID = Song1;
+        ZKMusicPlaylist::Start();
+        Step(60);
+        ZKMusicPlaylist::Update();
+        c.stop(*m);
+        for (int f = 0; f < 5 * 60; ++f)
+        {
+            Step();
+            ZKMusicPlaylist::Update();
+        }
+        EXPECT_EQ(Playing(), c.heard) << c.how;
+        Advance();
+        EXPECT_EQ(Playing(), c.heard) << c.how << ", past the song's length";
+        EXPECT_EQ(ZKMusicPlaylist::GetCurrentMusicItemID(), Song1) << c.how;
+    }
+    // A pause that lets go: the song plays on to its end, and then the next.
+    m->ResumeBGM("Sound/BGM/Lobby");
+    Advance();
+    EXPECT_EQ(Playing(), "Sound/BGM/Ingame");
+}
+
+// A saved track the tables lack: the list starts with its next instead.
+TEST_F(MusicPlaylist, ASavedTrackThatIsNoMusicGivesWayToTheList)
+{
+    save.CurrMusicItemID = 1501; // a weapon
+    ZKMusicPlaylist::Start();
+    EXPECT_EQ(Playing(), "");
+    ZKMusicPlaylist::Update();
+    EXPECT_EQ(Playing(), "Sound/BGM/Lobby");
+}
+
 // The boot's own music save: the player's pick and play order live in the
 // stored preferences, so a restart that reads them back from their file
 // resumes with the track the player chose.

@@ -66,6 +66,30 @@ struct DiskDriver
         unsetenv("SDL_DISKAUDIOFILE");
         unsetenv("SDL_DISKAUDIODELAY");
     }
+    // The game booted headless over this driver: its data folder here, the
+    // build's sounds, the device writing into the file.
+    void Prepare(engine::World& world, engine::HeadlessPlatform& platform) const
+    {
+        ZKHeadlessBoot::Prepare(world, platform, folder / "data");
+        ZKAppContext::Get().SoundFolder = ZK_BUILD_ASSETS_DIR;
+        auto device = engine::SdlAudioDevice::Create();
+        ASSERT_TRUE(device.ok()) << device.error().ToString();
+        world.SetAudioDevice(std::move(*device));
+    }
+    size_t Written() const
+    {
+        std::error_code ec;
+        const auto n = std::filesystem::file_size(out, ec);
+        return ec ? size_t{0} : static_cast<size_t>(n);
+    }
+    // Frames until `bytes` more have been written (no sleep: the frames are the wait).
+    bool RunUntilWritten(engine::World& world, size_t bytes) const
+    {
+        const size_t from = Written();
+        for (int i = 0; i < 5'000'000 && Written() < from + bytes; ++i)
+            world.RunFrame(1.0 / 60.0);
+        return Written() >= from + bytes;
+    }
     const std::filesystem::path folder;
     const std::filesystem::path out;
 };
@@ -73,30 +97,13 @@ struct DiskDriver
 TEST(SoundDiskDriver, TheFieldMusicAndAClickAreWrittenAsSound)
 {
     const DiskDriver disk("zk-sound-disk");
-    const auto& folder = disk.folder;
     const auto& out = disk.out;
 
     engine::World world;
     engine::HeadlessPlatform platform;
-    ZKHeadlessBoot::Prepare(world, platform, folder / "data");
-    ZKAppContext::Get().SoundFolder = ZK_BUILD_ASSETS_DIR;
-    auto device = engine::SdlAudioDevice::Create();
-    ASSERT_TRUE(device.ok()) << device.error().ToString();
-    world.SetAudioDevice(std::move(*device));
-    const auto size = [&out]
-    {
-        std::error_code ec;
-        const auto n = std::filesystem::file_size(out, ec);
-        return ec ? size_t{0} : static_cast<size_t>(n);
-    };
-    // Frames until `bytes` more have been written (no sleep: the frames are the wait).
-    const auto runUntilWritten = [&](size_t bytes)
-    {
-        const size_t from = size();
-        for (int i = 0; i < 5'000'000 && size() < from + bytes; ++i)
-            world.RunFrame(1.0 / 60.0);
-        return size() >= from + bytes;
-    };
+    ASSERT_NO_FATAL_FAILURE(disk.Prepare(world, platform));
+    const auto size = [&disk] { return disk.Written(); };
+    const auto runUntilWritten = [&](size_t bytes) { return disk.RunUntilWritten(world, bytes); };
     size_t musicAt = 0, quietAt = 0;
     {
         engine::PlatformLoop loop(world, platform);
@@ -144,6 +151,54 @@ TEST(SoundDiskDriver, TheFieldMusicAndAClickAreWrittenAsSound)
     EXPECT_GT(Rms(bytes, musicAt, musicAt + BytesPerSecond / 2), 300.0) << "the music sounds";
     EXPECT_LT(Rms(bytes, quietAt - BytesPerSecond / 10, quietAt), 30.0) << "stopped music is quiet";
     EXPECT_GT(loudest, 300.0) << "the click sounds";
+}
+
+// A stop in the lobby is a stop: its playlist moves on only when a song
+// runs out, so the file stays quiet after it with the music still unmuted.
+TEST(SoundDiskDriver, StoppedLobbyMusicStaysStopped)
+{
+    const DiskDriver disk("zk-sound-stop");
+    engine::World world;
+    engine::HeadlessPlatform platform;
+    ASSERT_NO_FATAL_FAILURE(disk.Prepare(world, platform));
+    size_t quietFrom = 0;
+    {
+        engine::PlatformLoop loop(world, platform);
+        ZKAppView view(world, loop);
+        ZKSceneFrameworkManager* m = ZKHeadlessBoot::Start(world);
+        for (int frames = 0; frames < 600 && !ZKHeadlessBoot::IsInField(m); ++frames)
+            world.RunFrame(1.0 / 60.0);
+        ASSERT_TRUE(ZKHeadlessBoot::IsInField(m));
+        ZKSoundManager* sound = ZKSoundManager::Instance();
+        ASSERT_NE(sound, nullptr);
+        ASSERT_TRUE(sound->IsPlayingBgm());
+        const uint32_t song = ZKMusicPlaylist::GetCurrentMusicItemID();
+        for (int i = 0; i < 200; ++i)
+            world.RunFrame(1.0 / 60.0);
+        ASSERT_FALSE(sound->GetBGMMute());
+        sound->StopBGM();
+        ASSERT_TRUE(disk.RunUntilWritten(world, BytesPerSecond / 4));
+        quietFrom = disk.Written();
+        // Three seconds of frames, time enough for a next song to start and
+        // fade in, and a second of sound after them.
+        for (int i = 0; i < 180; ++i)
+            world.RunFrame(1.0 / 60.0);
+        ASSERT_TRUE(disk.RunUntilWritten(world, BytesPerSecond));
+        EXPECT_FALSE(sound->GetCurrentTrack().has_value()) << "no next song";
+        EXPECT_FALSE(sound->IsPlayingBgm());
+        EXPECT_EQ(ZKMusicPlaylist::GetCurrentMusicItemID(), song);
+        world.SetAudioDevice(nullptr);
+        ZKHeadlessBoot::Release();
+    }
+
+    std::ifstream in(disk.out, std::ios::binary);
+    const std::vector<char> bytes(std::istreambuf_iterator<char>(in), {});
+    ASSERT_GE(bytes.size(), quietFrom + BytesPerSecond);
+    constexpr size_t Window = BytesPerSecond / 100;
+    double loudest = 0;
+    for (size_t at = quietFrom; at + Window <= bytes.size(); at += Window)
+        loudest = std::max(loudest, Rms(bytes, at, at + Window));
+    EXPECT_LT(loudest, 30.0) << "nothing sounds after the stop";
 }
 
 size_t FileSize(const std::filesystem::path& file)

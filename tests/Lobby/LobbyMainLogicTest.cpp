@@ -14,11 +14,18 @@
 #include "ZKSceneLoadFunctionList.h"
 #include "ZKUICharacterInventoryItemList.h"
 #include "ZKUICharacterInventoryItemObject.h"
+#include "ZKUIDefaultTemplates.h"
 #include "ZKUIFieldContents_Character.h"
+#include "ZKUIFieldContents_Home.h"
 #include "ZKUIFieldContents_Pvp.h"
 #include "ZKUIFieldMain.h"
+#include "ZKUIGlobalTextureLight.h"
 #include "ZKUIMessages.h"
 
+#include "engine/AudioSource.h"
+#include "engine/Texture.h"
+
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -324,6 +331,210 @@ TEST_F(LobbyScene, TheAlbumFeedStepWaitsUnderALockThenOpensTheFeedOnTheAlbumsPos
 }
 } // namespace
 
+// One visit's load, as the load process runs it, a step at a time.
+static void LoadVisit(engine::World& world, ZKLobbySceneFramework& scene)
+{
+    scene.Setup(nullptr);
+    ZKSceneLoadFunctionList steps;
+    scene.OnRegisterLoadFunctions(steps);
+    for (size_t i = 0; i < steps.Count(); ++i)
+        if (const auto* step = steps.GetAt(i))
+            for (int frame = 0; frame < 10 && !step->routine(); ++frame)
+                world.RunFrame(0.1);
+    world.RunFrame(0.1);
+}
+
+// The home takes the bar of tabs with it when it hides by itself and brings
+// it back when it shows; a switch to another tab leaves the bar in place,
+// since every other tab is left through it.
+TEST_F(LobbyScene, TheHomeSlidesTheBarAwayAndBackAndTheOtherTabsKeepIt)
+{
+    ZKUIFieldMain::RegisterTemplate(world.GetTemplates());
+    ZKUIFieldContents_Home::RegisterTemplate(world.GetTemplates());
+    ZKLobbySceneFramework scene;
+    LoadVisit(world, scene);
+    ZKFieldMainLogic* logic = scene.GetMainLogic();
+    ZKUIFieldMain* main = ZKUIFieldMain::Get();
+    ZKUIFieldContents_Home* home = ZKUIFieldContents_Home::Get();
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(home, nullptr);
+    const engine::Object* bar = main->m_BottomBar.Get();
+    ASSERT_NE(bar, nullptr);
+    const float place = bar->GetTransform().GetLocalPosition().y;
+    const struct
+    {
+        const char* step;
+        std::function<void()> run;
+        bool inPlace;
+        bool slides;
+    } cases[] = {
+        {"to the outfit tab", [&] { logic->SelectContents(T::Costume); }, true, false},
+        {"to the guitar tab", [&] { logic->SelectContents(T::Guitar); }, true, false},
+        {"back home", [&] { logic->SelectContents(T::Home); }, true, false},
+        {"the home hides", [&] { home->Hide(false); }, false, true},
+        {"the home shows", [&] { home->Show(); }, true, true},
+        {"to the PvP tab", [&] { logic->SelectContents(T::Pvp); }, true, false},
+    };
+    for (const auto& c : cases)
+    {
+        const float before = bar->GetTransform().GetLocalPosition().y;
+        c.run();
+        world.RunFrame(0.1);
+        const float after = bar->GetTransform().GetLocalPosition().y;
+        if (c.slides)
+        {
+            EXPECT_NE(after, before) << c.step << ": the bar slides";
+            EXPECT_NE(after, c.inPlace ? place : place - 150) << c.step << ": over a quarter second";
+        }
+        else
+            EXPECT_FLOAT_EQ(after, before) << c.step << ": the bar stays";
+        for (int i = 0; i < 5; ++i)
+            world.RunFrame(0.1);
+        const float y = bar->GetTransform().GetLocalPosition().y;
+        if (c.inPlace)
+            EXPECT_FLOAT_EQ(y, place) << c.step;
+        else
+            EXPECT_LT(y, place - 100) << c.step << ": below the screen's edge";
+        EXPECT_TRUE(bar->IsActiveSelf()) << c.step;
+    }
+    scene.Release();
+    ZKUIFieldMain::FreeInstance();
+    ZKUIFieldContents_Home::FreeInstance();
+}
+
+// The home's photo of the album: the goods bar, the home (and with it the
+// bar of tabs), the settings button and the way home leave the picture; the
+// bar, the home and the settings button come back when the photo is done,
+// the way home with the feed half a second later. A visit cut short leaves
+// the next one its way home.
+TEST_F(LobbyScene, ThePhotoPutsAsideTheSettingsAndTheWayHomeAndGivesThemBack)
+{
+    ZKUIFieldMain::RegisterTemplate(world.GetTemplates());
+    ZKUIFieldContents_Home::RegisterTemplate(world.GetTemplates());
+    std::vector<std::string> hud;
+    std::function<void(std::shared_ptr<engine::Texture>)> shutter;
+    ZKLobbyServices& s = ZKLobbyServices::Get();
+    s.CurrentAlbumIndex = [] { return 1; };
+    s.HudHidden = [&](bool hidden) { hud.push_back(hidden ? "hidden" : "back"); };
+    s.TakeAlbumPhoto = [&](std::function<void(std::shared_ptr<engine::Texture>)> done)
+    { shutter = std::move(done); };
+    for (bool cutShort : {false, true})
+    {
+        SCOPED_TRACE(cutShort ? "the visit ends during the photo" : "the photo is done");
+        hud.clear();
+        popups.opened.clear();
+        shutter = nullptr;
+        ZKLobbySceneFramework scene;
+        LoadVisit(world, scene);
+        ZKUIFieldMain* main = ZKUIFieldMain::Get();
+        ZKUIFieldContents_Home* home = ZKUIFieldContents_Home::Get();
+        ASSERT_NE(main, nullptr);
+        ASSERT_NE(home, nullptr);
+        const engine::Object* bar = main->m_BottomBar.Get();
+        const float place = bar->GetTransform().GetLocalPosition().y;
+        EXPECT_TRUE(main->IsHomeExitBtnActive());
+        EXPECT_TRUE(main->IsSettingBtnShown());
+        const auto step = [&](int frames)
+        {
+            for (int i = 0; i < frames; ++i)
+            {
+                world.RunFrame(0.1);
+                scene.OnStartedUpdate();
+            }
+        };
+        auto capture = std::make_shared<ZKCaptureAlbumMessage>();
+        capture->CaptureValue = 1;
+        ZKMessageSender::SendAndFlush(capture);
+        step(3);
+        ASSERT_TRUE(shutter) << "the capture frame shows";
+        EXPECT_EQ(hud, (std::vector<std::string>{"hidden"}));
+        EXPECT_FALSE(home->GetObject().IsActiveSelf());
+        EXPECT_FALSE(main->IsSettingBtnShown());
+        EXPECT_FALSE(main->IsHomeExitBtnActive());
+        if (cutShort)
+        {
+            scene.Release();
+            ZKLobbySceneFramework next;
+            LoadVisit(world, next);
+            EXPECT_TRUE(main->IsHomeExitBtnActive()) << "the next visit has its way home";
+            EXPECT_TRUE(main->IsSettingBtnShown());
+            EXPECT_FLOAT_EQ(bar->GetTransform().GetLocalPosition().y, place);
+            next.Release();
+            continue;
+        }
+        shutter(nullptr);
+        EXPECT_EQ(hud, (std::vector<std::string>{"hidden", "back"}));
+        EXPECT_TRUE(home->GetObject().IsActiveSelf());
+        EXPECT_TRUE(main->IsSettingBtnShown());
+        EXPECT_FALSE(main->IsHomeExitBtnActive()) << "not before the feed";
+        EXPECT_TRUE(popups.opened.empty());
+        ZKMessageSender::GetBus()->Flush();
+        step(6);
+        ASSERT_EQ(popups.Names(), (std::vector<std::string>{"SNS"}));
+        EXPECT_TRUE(main->IsHomeExitBtnActive()) << "with the feed";
+        for (int i = 0; i < 5; ++i)
+            world.RunFrame(0.1);
+        EXPECT_FLOAT_EQ(bar->GetTransform().GetLocalPosition().y, place) << "slid back in";
+        scene.Release();
+    }
+    ZKUIFieldMain::FreeInstance();
+    ZKUIFieldContents_Home::FreeInstance();
+}
+
+// The main screen stays from one visit to the next, and the tabs' views
+// under it are made by every visit's load: the last visit's go with it, so
+// however many visits there were, each tab holds one view.
+TEST_F(LobbyScene, EveryVisitLeavesOneViewPerCharacterAndAlbumTab)
+{
+    ZKUIFieldMain::RegisterTemplate(world.GetTemplates());
+    const T tabs[] = {T::Costume, T::Guitar, T::Album, T::Accessory};
+    for (int visit = 1; visit <= 3; ++visit)
+    {
+        SCOPED_TRACE("visit " + std::to_string(visit));
+        ZKLobbySceneFramework scene;
+        LoadVisit(world, scene);
+        const ZKUIFieldMain* main = ZKUIFieldMain::Get();
+        ASSERT_NE(main, nullptr);
+        ASSERT_EQ(scene.GetMainLogic()->GetSwitcher()->GetCurrentType(), T::Home);
+        for (T tab : tabs)
+        {
+            const engine::Object* parent = main->GetFieldContentsParent(tab);
+            ASSERT_NE(parent, nullptr);
+            EXPECT_EQ(parent->GetChildCount(), 1u) << "tab " << int(tab);
+        }
+        scene.Release();
+        world.RunFrame(0.1);
+    }
+    for (T tab : tabs)
+        EXPECT_EQ(ZKUIFieldMain::Get()->GetFieldContentsParent(tab)->GetChildCount(), 0u)
+            << "tab " << int(tab) << ": nothing is left after the last visit";
+    ZKUIFieldMain::FreeInstance();
+}
+
+// The shine over the pictures waits until a scene starts it: the lobby does
+// as it reports itself loaded.
+TEST_F(LobbyScene, TheLoadedLobbyStartsTheShineOverItsPictures)
+{
+    ZKUIDefaultTemplates::Register(world.GetTemplates());
+    ZKUIGlobalTextureLight* light = ZKUIGlobalTextureLight::CreateInstance();
+    ASSERT_NE(light, nullptr);
+    ASSERT_EQ(ZKUIGlobalTextureLight::Get(), light);
+    world.RunFrame(0.1);
+    ASSERT_FALSE(light->IsRunning()) << "idle before";
+    ZKLobbySceneFramework scene;
+    scene.Setup(nullptr);
+    auto* host = world.CreateObject("Host")->AddComponent<engine::AudioListener>();
+    host->StartRoutine(scene.BeginStart());
+    world.RunFrame(0.1);
+    EXPECT_TRUE(scene.IsLoaded());
+    EXPECT_TRUE(light->IsRunning());
+    EXPECT_GE(light->GetCountdown(), 3.0f) << "a fresh wait";
+    scene.Release();
+    light->GetObject().Destroy();
+    world.RunFrame(0.1);
+    EXPECT_EQ(ZKUIGlobalTextureLight::Get(), nullptr) << "gone with its object";
+}
+
 using LobbyRankedTabs = LobbyTest;
 
 // Leaving either ranked tab forgets the rank shown before the last result,
@@ -451,7 +662,7 @@ TEST_F(LobbyRoomTabs, ARewardLightsTheNewMarksOfTheCharacterTabs)
         fresh = false;
         ZKMessageSender::SendAndFlush(std::make_shared<ZKUpdateUIAllByRewardMessage>());
         EXPECT_TRUE(mark->IsActiveSelf()) << "a released tab hears nothing";
-        tab->GetView()->GetObject().Destroy();
+        EXPECT_EQ(tab->GetView(), nullptr) << "its view goes with the visit";
     }
     ZKAvatarServices::Reset();
     ZKUIFieldMain::FreeInstance();
