@@ -875,8 +875,9 @@ TEST(RoomClient, AWinningMoveSentIntoAQuietLinkWinsOnOneDeviceOnly)
         // Past a's place (30 s from the link called lost), then a comes back.
         ASSERT_TRUE(play.Pass(20)) << "the links kept up with the clock";
         ASSERT_TRUE(RunUntil({&a, &b}, [&] { return b.IsRoomWithoutOther(); })) << "the room let a go";
+        // a's network comes back: the link it holds is let go and a new one made.
         play.relay.Restore();
-        // The quiet link is called lost within 5 s, and the next one is heard.
+        a.DropConnectionFor(0.0f);
         // Frames on the clock only: a's time away stays far below the 60 s
         // after which it would stop waiting on its own.
         ASSERT_TRUE(play.Pass(8)) << "the links kept up with the clock";
