@@ -272,7 +272,10 @@ bool ZKIngameMode_PvpNetwork::SettleEnding()
     {
     case ZKOwnCommandState::Pending:
         // The move that ended the play went into a link that went quiet: the
-        // other device may never get it, so the end waits for the room.
+        // other device may never get it, so the end waits for the room, and
+        // the player is told why.
+        if (m_room.IsMeNotInRoom())
+            ShowNotice(MyDisconnectTitle, MyDisconnectMessage, m_room.GetMyRemainInactiveTimeSec());
         return false;
     case ZKOwnCommandState::Lost:
         // The room let this player go without the move: the other device

@@ -264,8 +264,10 @@ public:
     using ZKForwardingRoomClient::ZKForwardingRoomClient;
 
     ZKOwnCommandState Own = ZKOwnCommandState::Taken;
+    bool Away = false; // this device's link is down
 
     ZKOwnCommandState GetOwnCommandState() const override { return Own; }
+    bool IsMeNotInRoom() const override { return Away || m_inner.IsMeNotInRoom(); }
 };
 
 class PvpLockstep : public ::testing::TestWithParam<bool>
@@ -978,10 +980,18 @@ TEST(PvpUnansweredMove, AFinishingMoveTheRoomHasNotAnsweredHoldsTheEndUntilItDoe
             m.two.Frame();
         EXPECT_FALSE(m.two.play.Visited(ZKIngameProcessKind::ResultGame))
             << "settled before the room answered";
+        // The link is called lost meanwhile: the player is told why the end waits.
+        m.answering.Away = true;
+        m.two.Frame();
+        ASSERT_FALSE(m.two.notices.empty());
+        ASSERT_TRUE(m.two.notices.back().has_value());
+        EXPECT_EQ(m.two.notices.back()->TitleTextId, ZKIngameMode_PvpNetwork::MyDisconnectTitle);
         m.answering.Own = c.answer;
         for (int f = 0; f < 600 && !m.two.play.Visited(ZKIngameProcessKind::ResultGame); ++f)
             m.two.Frame();
         ASSERT_TRUE(m.two.play.Visited(ZKIngameProcessKind::ResultGame));
+        m.two.Frame();
+        EXPECT_FALSE(m.two.notices.back().has_value()) << "the notice goes at the result";
         EXPECT_EQ(m.two.play.context.GetState().IsClear, c.won);
         EXPECT_FALSE(m.two.play.context.GetState().IsDraw);
     }
