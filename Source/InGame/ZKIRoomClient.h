@@ -16,6 +16,16 @@ enum class ZKRoomEventKind : int32_t
     Ev_UseEmotion = 2,
 };
 
+// What became of this device's own commands: one sent into a link that went
+// quiet is Pending until the room answers it, and Lost when the room let
+// this player go without having taken it.
+enum class ZKOwnCommandState : int32_t
+{
+    Taken,
+    Pending,
+    Lost,
+};
+
 struct ZKRoomEvent
 {
     ZKRoomEventKind Kind = ZKRoomEventKind::Ev_InputCommand;
@@ -56,6 +66,9 @@ public:
     virtual engine::Status SendInputCommand(const ZKPvpPacket_Command& command) = 0;
     // The command of the current turn once the room holds it.
     virtual std::optional<ZKPvpPacket_Command> GetCurrCommand() const = 0;
+    // A command runs here as soon as it is sent; the match it ends is not
+    // settled until the room has it.
+    virtual ZKOwnCommandState GetOwnCommandState() const { return ZKOwnCommandState::Taken; }
 
     virtual bool SendEmotion(int32_t actorId, uint32_t emotionId) = 0;
     virtual int32_t AddEventListener(Listener listener) = 0;

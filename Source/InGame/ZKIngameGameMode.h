@@ -109,7 +109,9 @@ public:
     virtual bool HoldForNetwork() { return false; }
     // EndGame asks once the end is shown, just before the result is taken:
     // the network mode takes a draw the room holds over this play's result.
-    virtual void SettleEnding() {}
+    // False holds the end: the room has not yet answered the move that
+    // made it.
+    virtual bool SettleEnding() { return true; }
     // True while this play's own command for the current turn is on its way
     // through the room and has not come back yet.
     virtual bool IsAwaitingOwnCommand() const { return false; }

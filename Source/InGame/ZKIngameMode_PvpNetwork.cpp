@@ -258,14 +258,36 @@ bool ZKIngameMode_PvpNetwork::HoldForNetwork()
     return false;
 }
 
-void ZKIngameMode_PvpNetwork::SettleEnding()
+bool ZKIngameMode_PvpNetwork::SettleEnding()
 {
     // The other device may have refused the very move that ended this play,
     // after this device ran it: both must record the draw.
-    if (!m_room.GetIsDraw() && !m_disagreed)
-        return;
-    EndInDraw();
-    m_parts.State->IsClear = false;
+    if (m_room.GetIsDraw() || m_disagreed)
+    {
+        EndInDraw();
+        m_parts.State->IsClear = false;
+        return true;
+    }
+    switch (m_room.GetOwnCommandState())
+    {
+    case ZKOwnCommandState::Pending:
+        // The move that ended the play went into a link that went quiet: the
+        // other device may never get it, so the end waits for the room, and
+        // the player is told why.
+        if (m_room.IsMeNotInRoom())
+            ShowNotice(MyDisconnectTitle, MyDisconnectMessage, m_room.GetMyRemainInactiveTimeSec());
+        return false;
+    case ZKOwnCommandState::Lost:
+        // The room let this player go without the move: the other device
+        // wins on the absence, and this one loses on it.
+        engine::Log::Warning("pvp: the move that ended the play never reached the room; the play is lost");
+        m_parts.State->IsClear = false;
+        m_parts.Host->LogEvent("pv_PvpTimeOut_Lose", {});
+        return true;
+    case ZKOwnCommandState::Taken:
+        break;
+    }
+    return true;
 }
 
 void ZKIngameMode_PvpNetwork::OnFrame(const ZKIngameFrame& frame)

@@ -45,7 +45,7 @@ public:
     bool OnInputTimeout() override;
     bool SendEmotion(int32_t actorId, uint32_t emotionId) override;
     bool HoldForNetwork() override;
-    void SettleEnding() override;
+    bool SettleEnding() override;
     bool IsAwaitingOwnCommand() const override;
     void OnFrame(const ZKIngameFrame& frame) override;
     void OnApplicationPause(bool paused, double realTimeSec) override;

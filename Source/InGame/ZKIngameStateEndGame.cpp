@@ -1,11 +1,11 @@
 #include "ZKIngameStateEndGame.h"
 
-#include "ZKIngameGameMode.h"
-#include "ZKIngameInfoData.h"
-#include "ZKIngamePlayState.h"
 #include "ZKIIngamePresentation.h"
 #include "ZKIIngameTurnScreen.h"
 #include "ZKIRenderSink.h"
+#include "ZKIngameGameMode.h"
+#include "ZKIngameInfoData.h"
+#include "ZKIngamePlayState.h"
 
 bool ZKIngameStateEndGame::OnEnter(const ZKIngameProcessArg* arg)
 {
@@ -23,7 +23,8 @@ void ZKIngameStateEndGame::OnStep()
 {
     if (!IsSimulation() && m_refs.Info->IsAnyDirectBusy())
         return;
-    m_refs.GameMode->SettleEnding();
+    if (!m_refs.GameMode->SettleEnding())
+        return;
     const bool clear = m_refs.State->IsClear;
     // The end banner: the result in PvP, the win after any other clear; a
     // failed stage goes to its result without one. The next state waits

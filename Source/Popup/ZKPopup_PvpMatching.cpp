@@ -6,6 +6,7 @@
 #include "ZKPopupOpener.h"
 #include "ZKPopupServices.h"
 #include "ZKPopupText.h"
+#include "ZKUISound.h"
 #include "ZKUIUtilText.h"
 
 #include "engine/Object.h"
@@ -69,7 +70,8 @@ void BuildMatching(engine::Object& root)
     engine::Object* other = Card(panel, *popup, false, {150, 60, 0}, {0.99f, 0.80f, 0.80f, 1});
     other->SetActive(false);
     popup->m_OtherUser = other;
-    ZKPopupBuild::Caption(panel, "Label_Versus", 48, {120, 60}, {0, 120, 0}, ZKPopupText::Get(P::VersusTextId, "VS"));
+    ZKPopupBuild::Caption(panel, "Label_Versus", 48, {120, 60}, {0, 120, 0},
+                          ZKPopupText::Get(P::VersusTextId, "VS"));
     // The running strip of portraits where the opponent's card will be.
     engine::Object* strip = B::Child(panel, "MatchingDirectingGroup", {150, 60, 0}, true);
     for (int i = 0; i < StripSlots; ++i)
@@ -84,10 +86,11 @@ void BuildMatching(engine::Object& root)
         popup->m_Strip.push_back(slot);
     }
     popup->m_DirectingGroup = strip;
-    popup->m_CloseButton =
-        ZKPopupBuild::TextButton(panel, "Button_Close", "UI_Button_Red", {0, -290, 0},
-                                 ZKPopupText::Get(P::CancelTextId, "Cancel"), ZKPopupBuild::On(popup, &P::OnClickDisconnect),
-                                 {260, 90});
+    popup->m_FindUserSound = ZKPopupBuild::CustomSound(*strip, P::FindUserSoundID);
+    popup->m_FoundUserSound = ZKPopupBuild::CustomSound(root, P::FoundUserSoundID);
+    popup->m_CloseButton = ZKPopupBuild::TextButton(
+        panel, "Button_Close", "UI_Button_Red", {0, -290, 0}, ZKPopupText::Get(P::CancelTextId, "Cancel"),
+        ZKPopupBuild::On(popup, &P::OnClickDisconnect), {260, 90});
     popup->m_BGPanel = B::Child(root, "BGPanel", {}, false);
 }
 } // namespace
@@ -154,6 +157,8 @@ bool ZKPopup_PvpMatching::OnShow(ZKPopupArgs&)
     const Services& s = Hooks();
     m_record->Opponent = s.BattleBot ? s.BattleBot() : std::nullopt;
     m_time = 0.0f;
+    m_findSounds = 0;
+    m_foundSounds = 0;
     if (m_record->Opponent)
         m_phase = Phase::BotIntro;
     else if (s.Connect && s.Connect())
@@ -166,6 +171,7 @@ bool ZKPopup_PvpMatching::OnShow(ZKPopupArgs&)
         return true;
     }
     ZKPopupBuild::SetShown(m_DirectingGroup, true);
+    m_soundOn = true;
     return true;
 }
 
@@ -232,7 +238,8 @@ void ZKPopup_PvpMatching::Update()
     const Services& s = Hooks();
     switch (m_phase)
     {
-    case Phase::Idle: return;
+    case Phase::Idle:
+        return;
     case Phase::BotIntro:
         ScrollStrip(dt);
         m_time += dt;
@@ -267,6 +274,7 @@ void ZKPopup_PvpMatching::Update()
         m_time += dt;
         if (m_time < CentreSeconds)
             return;
+        m_foundSounds += ZKPopupBuild::PlaySound(m_FoundUserSound.Get());
         ZKPopupBuild::SetShown(m_DirectingGroup, false);
         ShowCard(false, m_matched);
         ZKPopupBuild::SetShown(m_OtherUser, true);
@@ -299,10 +307,15 @@ void ZKPopup_PvpMatching::MoveStrip(float dy)
         {
             engine::Vector3 at = o->GetTransform().GetLocalPosition();
             at.y += dy;
+            bool wrapped = true;
             if (at.y < bottom)
                 at.y += span;
             else if (at.y >= bottom + span)
                 at.y -= span;
+            else
+                wrapped = false;
+            if (wrapped && m_soundOn)
+                m_findSounds += ZKPopupBuild::PlaySound(m_FindUserSound.Get());
             o->GetTransform().SetLocalPosition(at);
             o->SetActive(std::abs(at.y) <= StripReach);
         }
@@ -310,6 +323,7 @@ void ZKPopup_PvpMatching::MoveStrip(float dy)
 
 void ZKPopup_PvpMatching::CenterOnChild(uint32_t portraitId)
 {
+    m_soundOn = false;
     m_springTime = 0.0f;
     const auto found = std::find(m_portraits.begin(), m_portraits.end(), portraitId);
     const auto index = static_cast<size_t>(found - m_portraits.begin());
@@ -369,21 +383,25 @@ void ZKPopup_PvpMatching::MatchWithAIUser()
         return;
     }
     m_phase = Phase::Idle;
-    ZKPopupOpener::OpenCommonPopup(ZKPopupText::Get(NoOpponentTitleId, "Notice"),
-                                   ZKPopupText::Get(NoOpponentTextId, "No opponent was found. Try again later."),
-                                   ZKCommonPopupButtonType::Confirm,
-                                   [self = engine::Handle<P>(this)](ZKPopupArgs&)
-                                   {
-                                       if (P* p = self.Get())
-                                           p->Close();
-                                   },
-                                   nullptr);
+    ZKPopupOpener::OpenCommonPopup(
+        ZKPopupText::Get(NoOpponentTitleId, "Notice"),
+        ZKPopupText::Get(NoOpponentTextId, "No opponent was found. Try again later."),
+        ZKCommonPopupButtonType::Confirm,
+        [self = engine::Handle<P>(this)](ZKPopupArgs&)
+        {
+            if (P* p = self.Get())
+                p->Close();
+        },
+        nullptr);
 }
 
 void ZKPopup_PvpMatching::StopMatching()
 {
     if (m_phase == Phase::BotIntro || m_phase == Phase::Finding)
+    {
+        m_soundOn = false;
         m_phase = Phase::Idle;
+    }
 }
 
 void ZKPopup_PvpMatching::OnClickDisconnect()

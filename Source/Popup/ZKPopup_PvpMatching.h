@@ -20,6 +20,7 @@ class Label;
 class Sprite;
 } // namespace ui
 } // namespace engine
+class ZKUISound;
 
 // One side of a PvP match as the matching popup shows it; AIRefID is the bot
 // that plays it (0 for a person).
@@ -66,6 +67,10 @@ public:
     static constexpr int StripSlots = 8;
     // The centring glide gives up waiting after this long.
     static constexpr float CentreGiveUpSeconds = 10.0f;
+    // A tick for each portrait the running strip brings round, and the
+    // opponent's entrance.
+    static constexpr uint32_t FindUserSoundID = 9101;
+    static constexpr uint32_t FoundUserSoundID = 1473283;
 
     // What the popup asks of the game; an empty hook answers none or false.
     struct Services
@@ -89,7 +94,8 @@ public:
 
     static void RegisterTemplate(engine::TemplateLibrary& library);
     // `go` runs once the popup has confirmed, with the opponent record.
-    static bool Open(std::function<void(const std::optional<ZKPvpMatchPlayer>&)> go, std::function<void()> closed);
+    static bool Open(std::function<void(const std::optional<ZKPvpMatchPlayer>&)> go,
+                     std::function<void()> closed);
 
     // A name as the cards show it: at most 12 characters, then "...".
     static std::string CardName(const std::string& name);
@@ -114,6 +120,8 @@ public:
     // The strip's slots; slot i pictures portrait item i.
     std::vector<engine::Handle<engine::Object>> m_Strip;
     std::vector<engine::Handle<engine::ui::Sprite>> m_StripPortraits;
+    engine::Handle<ZKUISound> m_FindUserSound;
+    engine::Handle<ZKUISound> m_FoundUserSound;
 
     void OnClickDisconnect();
 
@@ -128,6 +136,8 @@ public:
     Phase GetPhase() const { return m_phase; }
     // The strip still glides to the opponent's portrait.
     bool IsSpringEnabled() const { return m_springOn; }
+    int FindSoundsPlayed() const { return m_findSounds; }
+    int FoundSoundsPlayed() const { return m_foundSounds; }
 
 protected:
     bool CanShow(const ZKPopupArgs& args) override;
@@ -157,6 +167,10 @@ private:
     ZKPvpMatchPlayer m_matched;
     std::vector<uint32_t> m_portraits;
     bool m_springOn = false;
+    // The strip ticks while it runs, not while it glides or once stopped.
+    bool m_soundOn = false;
+    int m_findSounds = 0;
+    int m_foundSounds = 0;
     int m_centreSlot = -1;
     float m_springTime = 0.0f;
 };

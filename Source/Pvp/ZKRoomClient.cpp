@@ -16,6 +16,9 @@ using json = nlohmann::json;
 using ZKRoomProtocol::IntField;
 
 constexpr int32_t InactiveAllowanceSec = 30;
+// Away this long, a command the room never answered counts as not taken: a
+// device that cannot reach the room at all cannot wait on it for ever.
+constexpr float UnansweredGiveUpSec = 2.0f * InactiveAllowanceSec;
 constexpr int32_t PvpStartScore = 1000;
 constexpr int32_t MaxSeed = 2147483646;
 
@@ -287,10 +290,8 @@ void ZKRoomClient::Handle(const json& m)
         if (!m_previousRoom.empty() || m.value("random", false) == false)
         {
             // The room let this player go: the match is over for it.
-            if (std::any_of(m_pending.begin(), m_pending.end(),
-                            [](const auto& e) { return e.second.Unfiled; }))
-                engine::Log::Warning(
-                    "pvp: the room let this player go before it took the move made while away");
+            if (!m_previousRoom.empty())
+                OnLetGo(m);
             m_previousRoom.clear();
             m_pending.clear();
             m_catchingUp = false;
@@ -309,6 +310,33 @@ void ZKRoomClient::Handle(const json& m)
         OnEvent(m);
     else if (op == "ack")
         OnAck(m);
+}
+
+void ZKRoomClient::OnLetGo(const json& refusal)
+{
+    if (std::any_of(m_pending.begin(), m_pending.end(), [](const auto& e) { return e.second.Unfiled; }))
+        engine::Log::Warning("pvp: the room let this player go before it took the move made while away");
+    // A room service that does not say counts as one that took nothing.
+    const int64_t lastTaken = IntField(refusal, "lastTurn", -1, INT32_MAX).value_or(-1);
+    for (const auto& [seq, pending] : m_pending)
+        if (pending.What == "command" && !pending.Unfiled && pending.Turn > lastTaken)
+        {
+            engine::Log::Error("pvp: the room let this player go without the command of turn " +
+                               std::to_string(pending.Turn) + ", which ran here");
+            m_ownCommandLost = true;
+        }
+}
+
+ZKOwnCommandState ZKRoomClient::GetOwnCommandState() const
+{
+    if (m_ownCommandLost)
+        return ZKOwnCommandState::Lost;
+    const bool unanswered =
+        std::any_of(m_pending.begin(), m_pending.end(),
+                    [](const auto& e) { return e.second.What == "command" && !e.second.Unfiled; });
+    if (!unanswered)
+        return ZKOwnCommandState::Taken;
+    return m_myInactiveSec >= UnansweredGiveUpSec ? ZKOwnCommandState::Lost : ZKOwnCommandState::Pending;
 }
 
 void ZKRoomClient::OnWelcome()
@@ -396,6 +424,7 @@ void ZKRoomClient::ClearSession()
     m_commands.clear();
     m_openedTurns.clear();
     m_refused = false;
+    m_ownCommandLost = false;
     m_pending.clear();
     m_catchingUp = false;
     m_joinedBack = false;
@@ -546,6 +575,7 @@ engine::Status ZKRoomClient::SendInputCommand(const ZKPvpPacket_Command& command
     const int64_t seq = Request(
         {{"op", "raise"}, {"code", ZKRoomProtocol::EventCommand}, {"content", CommandJson(stamped).dump()}},
         "command");
+    m_pending[seq].Turn = m_turn;
     // Filed at once, as one from the other device would be when it arrives.
     if (reachable)
         m_commands.emplace(m_turn, stamped);

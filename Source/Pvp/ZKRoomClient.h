@@ -100,6 +100,7 @@ public:
     void IncCommandTurn() override { ++m_turn; }
     engine::Status SendInputCommand(const ZKPvpPacket_Command& command) override;
     std::optional<ZKPvpPacket_Command> GetCurrCommand() const override;
+    ZKOwnCommandState GetOwnCommandState() const override;
     bool SendEmotion(int32_t actorId, uint32_t emotionId) override;
     int32_t AddEventListener(Listener listener) override;
     void RemoveEventListener(int32_t id) override { m_listeners.erase(id); }
@@ -140,6 +141,9 @@ private:
     // Requests to the room go out now, or wait for the rejoin and its replay.
     bool IsRoomReachable() const { return m_linked && m_inRoom && !m_catchingUp; }
     void OnLinkLost();
+    // The room let this player go: its refusal names the last turn whose
+    // command of this device it took.
+    void OnLetGo(const nlohmann::json& refusal);
     bool HoldsUnfiledCommand(int32_t turn) const;
     void CatchUpOnceReplayed();
     void ClearSession();
@@ -169,6 +173,8 @@ private:
     std::map<int32_t, ZKPvpPacket_Command> m_commands;
     std::map<int32_t, int32_t> m_openedTurns; // turn -> actor, as this device opened them
     bool m_refused = false;
+    // The room let this player go without taking a command that ran here.
+    bool m_ownCommandLost = false;
     std::string m_lastRefusal;
     int64_t m_seq = 0;
     struct Pending
@@ -179,6 +185,8 @@ private:
         // so run, only once the room has taken it. A place the room lets go
         // meanwhile takes it along, and neither device ever runs it.
         std::optional<ZKPvpPacket_Command> Unfiled;
+        // A command's turn; -1 for other requests.
+        int32_t Turn = -1;
     };
     // Every request the service has not answered, in the order made. The
     // room's own (turns, commands, properties, options) outlive a lost link:

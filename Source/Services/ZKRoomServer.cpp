@@ -106,6 +106,9 @@ struct ZKRoomServer::Impl
         std::vector<CachedEvent> Cache;
         std::map<int32_t, Turn> Turns;
         std::optional<Clock::time_point> EmptySince;
+        // The actors of the accounts the room has let go, so a late rejoin
+        // can be told which of its commands the room took.
+        std::map<std::string, int32_t> Gone;
 
         Member* Find(int32_t actor)
         {
@@ -121,9 +124,29 @@ struct ZKRoomServer::Impl
                     return &m;
             return nullptr;
         }
+        // The last turn whose command of the actor the room took, -1 for none.
+        int32_t LastTakenTurn(int32_t actor) const
+        {
+            for (auto it = Turns.rbegin(); it != Turns.rend(); ++it)
+                if (it->second.Actor == actor && it->second.Cached)
+                    return it->first;
+            return -1;
+        }
+        void LetGo(const Member& m)
+        {
+            Gone[m.Account] = m.Actor;
+            // Its waiting commands go with it: the room never took them.
+            for (auto& [number, t] : Turns)
+                if (t.Actor == m.Actor && t.Waiting)
+                {
+                    t.Waiting.reset();
+                    t.WaitingAcks.clear();
+                }
+        }
         bool HasActive() const
         {
-            return std::any_of(Members.begin(), Members.end(), [](const Member& m) { return m.Link != nullptr; });
+            return std::any_of(Members.begin(), Members.end(),
+                               [](const Member& m) { return m.Link != nullptr; });
         }
     };
 
@@ -514,7 +537,13 @@ struct ZKRoomServer::Impl
         if (me == nullptr)
         {
             Ack(s, m);
-            Send(s, {{"op", "join_failed"}, {"random", false}});
+            json failed = {{"op", "join_failed"}, {"random", false}};
+            // A player let go may have made a move the room never answered:
+            // whether the room took it decides who won.
+            if (it != Rooms.end() && it->second.Version == s->Version)
+                if (const auto gone = it->second.Gone.find(s->Account); gone != it->second.Gone.end())
+                    failed["lastTurn"] = it->second.LastTakenTurn(gone->second);
+            Send(s, failed);
             return;
         }
         // The account's older connection, if it still hangs on, gives its place up.
@@ -561,7 +590,10 @@ struct ZKRoomServer::Impl
             it->InactiveSince = Now();
         }
         else
+        {
+            room->LetGo(*it);
             room->Members.erase(it);
+        }
         if (!room->HasActive())
             room->EmptySince = Now();
         Broadcast(*room);
@@ -671,8 +703,9 @@ struct ZKRoomServer::Impl
             return Ack(s, m, "a malformed event");
         // The sender is this connection's player, whatever the packet says.
         if (*actorId != s->Actor)
-            return Ack(s, m, "actor " + std::to_string(s->Actor) + " sent in the name of actor " +
-                                 std::to_string(*actorId));
+            return Ack(s, m,
+                       "actor " + std::to_string(s->Actor) + " sent in the name of actor " +
+                           std::to_string(*actorId));
         const int32_t sender = s->Actor;
         if (*code == EventEmotion)
         {
@@ -688,7 +721,8 @@ struct ZKRoomServer::Impl
             return Ack(s, m, "a malformed command");
         auto slot = room->Turns.find(static_cast<int32_t>(*turn));
         if (slot == room->Turns.end() || slot->second.Actor != sender)
-            return Ack(s, m, "turn " + std::to_string(*turn) + " is not actor " + std::to_string(sender) + "'s");
+            return Ack(s, m,
+                       "turn " + std::to_string(*turn) + " is not actor " + std::to_string(sender) + "'s");
         Turn& t = slot->second;
         if (t.Disputed)
             return Ack(s, m, "turn " + std::to_string(*turn) + ": the plays disagree");
@@ -776,8 +810,14 @@ struct ZKRoomServer::Impl
                 {
                     Room& room = it->second;
                     const size_t before = room.Members.size();
-                    std::erase_if(room.Members, [&](const Member& m)
-                                  { return !m.Link && now - m.InactiveSince >= room.PlayerTtl; });
+                    std::erase_if(room.Members,
+                                  [&](const Member& m)
+                                  {
+                                      const bool expired = !m.Link && now - m.InactiveSince >= room.PlayerTtl;
+                                      if (expired)
+                                          room.LetGo(m);
+                                      return expired;
+                                  });
                     if (room.Members.size() != before)
                         Broadcast(room);
                     const bool gone = !room.HasActive() && room.Members.empty() &&
@@ -790,7 +830,9 @@ struct ZKRoomServer::Impl
     }
 };
 
-ZKRoomServer::ZKRoomServer(ZKRoomServerOptions options) : m_impl(std::make_unique<Impl>(std::move(options))) {}
+ZKRoomServer::ZKRoomServer(ZKRoomServerOptions options) : m_impl(std::make_unique<Impl>(std::move(options)))
+{
+}
 
 ZKRoomServer::~ZKRoomServer()
 {

@@ -8,9 +8,11 @@
 #include "AppGameSession.h"
 #include "AppWindowTestSupport.h"
 #include "ZKAICategory.h"
+#include "ZKAnalytics.h"
 #include "ZKAppEnvironment.h"
 #include "ZKBackendStore.h"
 #include "ZKBlockAI.h"
+#include "ZKCharacterBoot.h"
 #include "ZKContentsCommonData.h"
 #include "ZKContentsRules.h"
 #include "ZKFieldData.h"
@@ -30,9 +32,10 @@
 #include "ZKPopupBuild.h"
 #include "ZKPopupOpener.h"
 #include "ZKPopupPvpResult.h"
-#include "ZKPopup_PvpUserInfo.h"
 #include "ZKPopupServices.h"
+#include "ZKPopupText.h"
 #include "ZKPopup_PvpMatching.h"
+#include "ZKPopup_PvpUserInfo.h"
 #include "ZKPvpContentsManager.h"
 #include "ZKPvpNetworkManager.h"
 #include "ZKRoomClient.h"
@@ -43,7 +46,10 @@
 #include "ZKTagCategoryInstance.h"
 #include "ZKTutorialController.h"
 #include "ZKUIActorObject.h"
+#include "ZKUICharacterRenderBlur.h"
 #include "ZKUIFieldContents_Pvp.h"
+#include "ZKUIGlobalCommonAutoHide.h"
+#include "ZKUIGlobalError.h"
 #include "ZKUIIngameMain.h"
 #include "ZKUIUtilText.h"
 #include "ZKUserAuthProxy.h"
@@ -106,7 +112,8 @@ protected:
     void StartSignedInPastTheFirstLevel()
     {
         manager = game.Start(world, *loop);
-        ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200)) << "a new player plays the first level";
+        ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200))
+            << "a new player plays the first level";
         AppGameSession::SaveFirstLevelCleared();
         game.Stop();
         manager = game.Start(world, *loop);
@@ -144,7 +151,8 @@ protected:
         options.Connection.Port = roomPort;
         otherClient = std::make_unique<ZKRoomClient>(std::make_shared<ZKRoomNetwork>(), options);
         const std::string token = store->SignIn("bravo-device-credential-0001").value().Token;
-        tables.emplace(ZKTagCategoryInstance<ZKStageCategory>::Get(), ZKTagCategoryInstance<ZKFieldCategory>::Get());
+        tables.emplace(ZKTagCategoryInstance<ZKStageCategory>::Get(),
+                       ZKTagCategoryInstance<ZKFieldCategory>::Get());
         const int32_t build = tables->GetAppBuildNumber();
         // Its player's record as the game makes it, dressed in a portrait the
         // tables picture and this player's emotions.
@@ -163,13 +171,26 @@ protected:
         otherOn = true;
     }
 
+    // The game made the room; the other device finds it, and the popup shows it.
+    void MeetTheOtherDevice(ZKPopup_PvpMatching& matching, ZKRoomClient*& mine)
+    {
+        mine = ZKPvpNetworkManager::Get() ? ZKPvpNetworkManager::Get()->CurrentClient() : nullptr;
+        ASSERT_NE(mine, nullptr);
+        ASSERT_TRUE(RunUntil([&] { return !mine->RoomName().empty(); }, 600)) << mine->LastRefusal();
+        StartOtherDevice();
+        ASSERT_TRUE(RunUntil(
+            [&] { return matching.GetPhase() == ZKPopup_PvpMatching::Phase::ShowingOpponent; }, 1200))
+            << "the other device is matched before the wait limit";
+    }
+
     // A rank the shipped brackets grade.
     static constexpr int32_t OtherRank = 3;
     static uint32_t OtherPortrait()
     {
         const auto* common = ZKTagCategoryInstance<ZKContentsCommonCategory>::Get();
-        return common && !common->PvpBattleBotDataList.empty() ? common->PvpBattleBotDataList.front()->PortraitID
-                                                               : 0;
+        return common && !common->PvpBattleBotDataList.empty()
+                   ? common->PvpBattleBotDataList.front()->PortraitID
+                   : 0;
     }
 
     // The PvP season as the tab's sync makes it, past the first games' bots.
@@ -218,13 +239,8 @@ TEST_F(AppPvpRoomWindow, ThePvpTabFindsAPersonOnTheRoomServerAndPlaysTheMatchToI
     for (int i = 0; i < 30; ++i)
         Frame();
     Shoot("matching");
-    // The game made the room; the other device finds it.
-    ZKRoomClient* mine = ZKPvpNetworkManager::Get() ? ZKPvpNetworkManager::Get()->CurrentClient() : nullptr;
-    ASSERT_NE(mine, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return !mine->RoomName().empty(); }, 600)) << mine->LastRefusal();
-    StartOtherDevice();
-    ASSERT_TRUE(RunUntil([&] { return matching->GetPhase() == ZKPopup_PvpMatching::Phase::ShowingOpponent; }, 1200))
-        << "the other device is matched before the wait limit";
+    ZKRoomClient* mine = nullptr;
+    ASSERT_NO_FATAL_FAILURE(MeetTheOtherDevice(*matching, mine));
     Shoot("matched");
     // Both cards as the records in the room have them.
     EXPECT_EQ(ZKPopupBuild::LabelText(matching->m_MyName), "Alpha Window");
@@ -289,7 +305,8 @@ TEST_F(AppPvpRoomWindow, ThePvpTabFindsAPersonOnTheRoomServerAndPlaysTheMatchToI
         EXPECT_EQ(panel->_userIcon.Get()->GetSpriteName(), portrait->IconSprite);
         const ZKPvpUserProfile& profile = panel->GetUserProfile();
         EXPECT_EQ(profile.Country, "de");
-        EXPECT_EQ(profile.Score, ZKGameConstants::DefaultPvpScore) << "a new season's score goes as the start score";
+        EXPECT_EQ(profile.Score, ZKGameConstants::DefaultPvpScore)
+            << "a new season's score goes as the start score";
         EXPECT_EQ(profile.Win, 9);
         EXPECT_EQ(profile.Lose, 4);
         EXPECT_EQ(profile.PortraitUID, OtherPortrait());
@@ -308,11 +325,12 @@ TEST_F(AppPvpRoomWindow, ThePvpTabFindsAPersonOnTheRoomServerAndPlaysTheMatchToI
         info->CloseWithNoResponse();
         ASSERT_TRUE(RunUntil([&] { return !info->IsShow(); }, 600));
     }
-    ASSERT_TRUE(moved) << "both sides move; turn " << mine->GetCommandTurn() << " refused '" << mine->LastRefusal()
-                       << "' other " << ZKRoomMatchDriver::OutcomeName(other->GetOutcome()) << " " << other->GetError()
+    ASSERT_TRUE(moved) << "both sides move; turn " << mine->GetCommandTurn() << " refused '"
+                       << mine->LastRefusal() << "' other "
+                       << ZKRoomMatchDriver::OutcomeName(other->GetOutcome()) << " " << other->GetError()
                        << " other turn " << otherClient->GetCommandTurn() << " kind "
-                       << static_cast<int>(context->GetGameMode()->CurrentKind()) << " first " << start.FirstActorId
-                       << " me " << start.MyActorId;
+                       << static_cast<int>(context->GetGameMode()->CurrentKind()) << " first "
+                       << start.FirstActorId << " me " << start.MyActorId;
     ASSERT_TRUE(RunUntil([&] { return skipLessons() || context->GetGameMode()->IsGameOver(); }, 40000));
     auto* result = static_cast<ZKPopupPvpResult*>(nullptr);
     ASSERT_TRUE(RunUntil(
@@ -339,11 +357,50 @@ TEST_F(AppPvpRoomWindow, ThePvpTabFindsAPersonOnTheRoomServerAndPlaysTheMatchToI
     EXPECT_EQ(other->GetOutcome(), won ? ZKRoomMatchDriver::Outcome::Lost : ZKRoomMatchDriver::Outcome::Won)
         << other->GetError();
     EXPECT_FALSE(context->GetState().IsDraw) << "both devices played the same board";
-    EXPECT_NE(mine->GetState(), ZKPvpNetworkState::Disconnected) << "the room is kept up to the result's close";
+    EXPECT_NE(mine->GetState(), ZKPvpNetworkState::Disconnected)
+        << "the room is kept up to the result's close";
     // The result's close leaves the game (the play is gone then), and the
     // room: the winner inactive, the loser for good.
     context = nullptr;
     PushKey(SDLK_ESCAPE);
     ASSERT_TRUE(RunUntil([&] { return InField(); }, 1200)) << "back in the lobby";
     EXPECT_EQ(mine->GetState(), ZKPvpNetworkState::Disconnected);
+}
+
+// The other device leaves once the popup has shown it but before the play is
+// made: the match is called off, not failed. The game leaves the room, logs
+// the cancel and tells the player in the common notice; no play starts.
+TEST_F(AppPvpRoomWindow, AnOpponentWhoLeavesBeforeThePlayStartsCallsTheMatchOff)
+{
+    StartSignedInPastTheFirstLevel();
+    StartRoomServer();
+    EnterPvpPastTheBots();
+    ASSERT_TRUE(ZKUIFieldContents_Pvp::Hooks().OpenMatching);
+    ZKUIFieldContents_Pvp::Hooks().OpenMatching();
+    ZKPopup_PvpMatching* matching = Await<ZKPopup_PvpMatching>(ZKPopupType::PvpMatching);
+    ASSERT_NE(matching, nullptr);
+    ZKRoomClient* mine = nullptr;
+    ASSERT_NO_FATAL_FAILURE(MeetTheOtherDevice(*matching, mine));
+    auto recorder = std::make_shared<ZKAnalytics::Recorder>();
+    const auto oldSink = ZKAnalytics::SetSink(recorder);
+    // Gone for good, as a player who quits at the last moment.
+    otherOn = false;
+    otherClient->LeaveRoomAndDisconnect(false);
+    ASSERT_TRUE(RunUntil([&] { return !matching->IsShow(); }, 600)) << "the popup confirmed";
+    for (int i = 0; i < 30; ++i)
+        Frame();
+    ZKAnalytics::SetSink(oldSink);
+    EXPECT_EQ(recorder->Count("chk_PvpUserCanceled"), 1u);
+    EXPECT_EQ(mine->GetState(), ZKPvpNetworkState::Disconnected) << "the game left the room";
+    ZKUICharacterRenderBlur* blur = ZKCharacterBoot::GetBlur();
+    ASSERT_NE(blur, nullptr);
+    ZKUIGlobalCommonAutoHide* notice = blur->m_GlobalAutoHide.Get();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->IsShown());
+    EXPECT_EQ(notice->m_ContextLabel.Get()->GetText(),
+              ZKPopupText::Get(708866, "The opponent left the match."));
+    Shoot("opponent-left");
+    EXPECT_EQ(Scene(), nullptr) << "no play starts";
+    EXPECT_TRUE(InField());
+    EXPECT_FALSE(ZKUIGlobalError::IsActive()) << "a toast, not the error box";
 }

@@ -257,6 +257,19 @@ public:
     }
 };
 
+// The room's answer to this device's own commands is the test's to give.
+class ZKAnsweringRoomClient final : public ZKForwardingRoomClient
+{
+public:
+    using ZKForwardingRoomClient::ZKForwardingRoomClient;
+
+    ZKOwnCommandState Own = ZKOwnCommandState::Taken;
+    bool Away = false; // this device's link is down
+
+    ZKOwnCommandState GetOwnCommandState() const override { return Own; }
+    bool IsMeNotInRoom() const override { return Away || m_inner.IsMeNotInRoom(); }
+};
+
 class PvpLockstep : public ::testing::TestWithParam<bool>
 {
 protected:
@@ -630,7 +643,8 @@ struct ForgedCommandMatch
     ZKInMemoryRoom room;
     ZKForgingRoomClient forging{room.Join({})};
     Device one{forging};
-    Device two{room.Join({})};
+    ZKAnsweringRoomClient answering{room.Join({})};
+    Device two{answering};
 
     void Start()
     {
@@ -663,6 +677,14 @@ struct ForgedCommandMatch
             one.Frame(), two.Frame();
         ASSERT_EQ(one.play.context.GetActors().CurrentActorId, 2);
         ASSERT_EQ(two.play.context.GetActors().CurrentActorId, 2);
+    }
+    // Actor 1 down to its last point on both devices: a matching swap of
+    // actor 2's finishes it.
+    std::optional<std::pair<ZKGridPoint, ZKGridPoint>> FinishingSwap()
+    {
+        for (Device* d : {&one, &two})
+            d->play.context.GetActors().FindActorById(1)->GetSkillSet().SetHp(1);
+        return FindMatchingSwap(true);
     }
     ZKPvpPacket_Command Command(ZKPvpCommandType type, int32_t actor, ZKGridPoint a = {0, 0},
                                 ZKGridPoint b = {0, 0}, uint32_t executeId = 0)
@@ -900,9 +922,7 @@ TEST(PvpForgedCommand, ARefusedFinishingMoveEndsAsADrawOnBothDevices)
     ForgedCommandMatch m;
     ASSERT_NO_FATAL_FAILURE(m.Start());
     ASSERT_NO_FATAL_FAILURE(m.PassToThePeer());
-    for (Device* d : {&m.one, &m.two})
-        d->play.context.GetActors().FindActorById(1)->GetSkillSet().SetHp(1);
-    const auto swap = m.FindMatchingSwap(true);
+    const auto swap = m.FinishingSwap();
     ASSERT_TRUE(swap.has_value());
     ASSERT_TRUE(m.two.mode->SwapBlocks(swap->first, swap->second, true));
     // My device is handed the command damaged on its way, and refuses it.
@@ -925,6 +945,55 @@ TEST(PvpForgedCommand, ARefusedFinishingMoveEndsAsADrawOnBothDevices)
         EXPECT_TRUE(ended(*d));
         EXPECT_TRUE(d->play.context.GetState().IsDraw) << "the two devices record different results";
         EXPECT_FALSE(d->play.context.GetState().IsClear);
+    }
+}
+
+// The sender runs its own move at once. When that move ends the match but
+// the room has not answered it (the link went quiet), the end waits: taken,
+// the win stands; let go without it (the other device then wins on the
+// absence), the sender records the loss, so only one device wins.
+TEST(PvpUnansweredMove, AFinishingMoveTheRoomHasNotAnsweredHoldsTheEndUntilItDoes)
+{
+    struct Case
+    {
+        const char* name;
+        ZKOwnCommandState answer;
+        bool won;
+    };
+    const Case cases[] = {{"the room took it", ZKOwnCommandState::Taken, true},
+                          {"the room let the sender go without it", ZKOwnCommandState::Lost, false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ForgedCommandMatch m;
+        ASSERT_NO_FATAL_FAILURE(m.Start());
+        ASSERT_NO_FATAL_FAILURE(m.PassToThePeer());
+        const auto swap = m.FinishingSwap();
+        ASSERT_TRUE(swap.has_value());
+        m.answering.Own = ZKOwnCommandState::Pending;
+        ASSERT_TRUE(m.two.mode->SwapBlocks(swap->first, swap->second, true));
+        for (int f = 0; f < 600 && !m.two.play.Visited(ZKIngameProcessKind::EndGame); ++f)
+            m.two.Frame();
+        ASSERT_TRUE(m.two.play.Visited(ZKIngameProcessKind::EndGame)) << "the move ran on the sender";
+        EXPECT_EQ(m.two.play.context.GetActors().FindActorById(1)->GetSkillSet().GetHp(), 0);
+        for (int f = 0; f < 300; ++f)
+            m.two.Frame();
+        EXPECT_FALSE(m.two.play.Visited(ZKIngameProcessKind::ResultGame))
+            << "settled before the room answered";
+        // The link is called lost meanwhile: the player is told why the end waits.
+        m.answering.Away = true;
+        m.two.Frame();
+        ASSERT_FALSE(m.two.notices.empty());
+        ASSERT_TRUE(m.two.notices.back().has_value());
+        EXPECT_EQ(m.two.notices.back()->TitleTextId, ZKIngameMode_PvpNetwork::MyDisconnectTitle);
+        m.answering.Own = c.answer;
+        for (int f = 0; f < 600 && !m.two.play.Visited(ZKIngameProcessKind::ResultGame); ++f)
+            m.two.Frame();
+        ASSERT_TRUE(m.two.play.Visited(ZKIngameProcessKind::ResultGame));
+        m.two.Frame();
+        EXPECT_FALSE(m.two.notices.back().has_value()) << "the notice goes at the result";
+        EXPECT_EQ(m.two.play.context.GetState().IsClear, c.won);
+        EXPECT_FALSE(m.two.play.context.GetState().IsDraw);
     }
 }
 

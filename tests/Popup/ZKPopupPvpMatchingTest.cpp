@@ -74,10 +74,13 @@ protected:
 
     bool Open()
     {
-        return ZKPopup_PvpMatching::Open([this](const std::optional<ZKPvpMatchPlayer>& o) { went.push_back(o); },
-                                         [this] { ++closed; });
+        return ZKPopup_PvpMatching::Open(
+            [this](const std::optional<ZKPvpMatchPlayer>& o) { went.push_back(o); }, [this] { ++closed; });
     }
-    ZKPopup_PvpMatching* Popup() { return this->popups.template GetPopup<ZKPopup_PvpMatching>(ZKPopupType::PvpMatching); }
+    ZKPopup_PvpMatching* Popup()
+    {
+        return this->popups.template GetPopup<ZKPopup_PvpMatching>(ZKPopupType::PvpMatching);
+    }
     bool Shown() { return this->popups.IsPopupShown(ZKPopupType::PvpMatching); }
     void BackKey() { ZKInputHelper::Instance()->Dispatch(ZKInputEventType::Escape); }
     // Tenths of a second.
@@ -141,6 +144,57 @@ TEST_F(ZKPopupPvpMatchingTest, TheFirstGamesBotIsIntroducedAfterThreeSecondsWith
     ASSERT_EQ(went.size(), 1u);
     EXPECT_EQ(went[0], session.bot);
     EXPECT_EQ(closed, 0);
+}
+
+// The strip ticks for each portrait it brings round while it runs, whether a
+// scripted bot or a person is coming; once matched it is quiet, and the
+// opponent's card enters with its own sound, once.
+TEST_F(ZKPopupPvpMatchingTest, TheRunningStripTicksAndTheOpponentEntersWithASound)
+{
+    struct Case
+    {
+        const char* name;
+        bool bot;
+    };
+    for (const Case c : {Case{"a scripted bot", true}, Case{"a person", false}})
+    {
+        SCOPED_TRACE(c.name);
+        session.bot =
+            c.bot ? std::optional(ZKPvpMatchPlayer{"Trainer", 0, 900, 0, "us", 20482}) : std::nullopt;
+        session.ready = false;
+        ASSERT_TRUE(Open());
+        ZKPopup_PvpMatching* popup = Popup();
+        ASSERT_NE(popup, nullptr);
+        Tenths(25);
+        const int ticks = popup->FindSoundsPlayed();
+        EXPECT_GE(ticks, 2) << "portraits came round while looking";
+        EXPECT_EQ(popup->FoundSoundsPlayed(), 0);
+        session.ready = true;
+        Tenths(10); // matched (the bot at 3 s), centred and shown
+        EXPECT_EQ(popup->GetPhase(), Phase::ShowingOpponent);
+        EXPECT_EQ(popup->FoundSoundsPlayed(), 1) << "the opponent's card came with its sound";
+        EXPECT_LE(popup->FindSoundsPlayed(), ticks + 1) << "the strip fell quiet once matched";
+        const int quiet = popup->FindSoundsPlayed();
+        Tenths(25);
+        EXPECT_EQ(popup->FindSoundsPlayed(), quiet);
+        EXPECT_EQ(popup->FoundSoundsPlayed(), 1);
+        ASSERT_EQ(went.size(), 1u);
+        went.clear();
+    }
+}
+
+TEST_F(ZKPopupPvpMatchingTest, GivingUpSilencesTheStrip)
+{
+    ASSERT_TRUE(Open());
+    ZKPopup_PvpMatching* popup = Popup();
+    ASSERT_NE(popup, nullptr);
+    Tenths(15);
+    const int ticks = popup->FindSoundsPlayed();
+    EXPECT_GE(ticks, 1);
+    popup->OnClickDisconnect();
+    Tenths(20);
+    EXPECT_EQ(popup->FindSoundsPlayed(), ticks);
+    EXPECT_EQ(popup->FoundSoundsPlayed(), 0);
 }
 
 TEST_F(ZKPopupPvpMatchingTest, APersonInTheRoomIsPreparedAndConfirmedWithoutARecord)

@@ -408,16 +408,20 @@ namespace
 // clock; turn 0 is a's and opened on both.
 struct QuietPlay
 {
+    // b's link goes past the relay, straight to the room, unless told otherwise.
+    explicit QuietPlay(bool bRelayed = true) : bThroughRelay(bRelayed) {}
+
+    bool bThroughRelay;
     TestClock clock;
     Service s{clock.Get()};
     QuietRelay relay{s.port};
     std::shared_ptr<ZKRoomNetwork> network = std::make_shared<ZKRoomNetwork>();
-    ZKRoomClient a{network, Options()};
-    ZKRoomClient b{network, Options()};
+    ZKRoomClient a{network, Options(true)};
+    ZKRoomClient b{network, Options(bThroughRelay)};
 
-    ZKRoomClientOptions Options()
+    ZKRoomClientOptions Options(bool relayed)
     {
-        ZKRoomClientOptions options = ClientOptions(relay.Port());
+        ZKRoomClientOptions options = ClientOptions(relayed ? relay.Port() : s.port);
         options.Connection.Clock = clock.Get();
         options.Connection.HeartbeatInterval = 10ms;
         return options;
@@ -439,6 +443,10 @@ struct QuietPlay
         }
         const auto isTurnZero = [](const nlohmann::json& m)
         { return m.value("op", "") == "turn" && m.value("turn", -1) == 0; };
+        // The relay cannot see b's opening; a command of a's that comes
+        // before it waits in the room until it does.
+        if (!bThroughRelay)
+            return RunUntil({&a, &b}, [&] { return relay.Delivered("alpha", isTurnZero) == 1; });
         return RunUntil(
             {&a, &b},
             [&] { return relay.Delivered("alpha", isTurnZero) + relay.Delivered("bravo", isTurnZero) == 2; });
@@ -830,6 +838,61 @@ TEST(RoomClient, AMoveMadeWhileAwayRunsOnlyOnceTheRoomHasIt)
         EXPECT_EQ(a.GetMyRemainInactiveTimeSec(), 0) << "a lost on its time away";
         EXPECT_EQ(
             play.relay.Delivered("alpha", [](const nlohmann::json& m) { return IsCommandOfTurn(m, 0); }), 0);
+    }
+}
+
+// a's move goes into a link that looks alive but has gone quiet, runs on a at
+// once and ends the match in a's favour; a then stays away past its place.
+// Whether the room took the move decides who won, and the room's refusal of
+// the late rejoin says which: exactly one device records the win.
+TEST(RoomClient, AWinningMoveSentIntoAQuietLinkWinsOnOneDeviceOnly)
+{
+    struct Case
+    {
+        const char* name;
+        bool reachesRoom; // only the room's answers are lost
+    };
+    const Case cases[] = {{"the room took the move", true}, {"the move never reached the room", false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        QuietPlay play(false); // only a's link is quiet
+        ASSERT_TRUE(play.Start());
+        ZKRoomClient& a = play.a;
+        ZKRoomClient& b = play.b;
+        play.relay.Swallow(!c.reachesRoom, true);
+        ASSERT_TRUE(a.SendInputCommand(QuietPlay::Move()).ok());
+        ASSERT_TRUE(a.GetCurrCommand()) << "the link looked alive: the move runs on a at once";
+        EXPECT_EQ(a.GetOwnCommandState(), ZKOwnCommandState::Pending);
+        if (c.reachesRoom)
+        {
+            ASSERT_TRUE(RunUntil({&a, &b}, [&] { return b.CommandOf(0).has_value(); }));
+        }
+        ASSERT_TRUE(play.Pass(20)) << "the links kept up with the clock";
+        EXPECT_TRUE(a.IsMeNotInRoom());
+        EXPECT_EQ(a.GetOwnCommandState(), ZKOwnCommandState::Pending)
+            << "nothing settled while a's place is kept";
+        // Past a's place (30 s from the link called lost), then a comes back.
+        ASSERT_TRUE(play.Pass(20)) << "the links kept up with the clock";
+        ASSERT_TRUE(RunUntil({&a, &b}, [&] { return b.IsRoomWithoutOther(); })) << "the room let a go";
+        // a's network comes back: the link it holds is let go and a new one made.
+        play.relay.Restore();
+        a.DropConnectionFor(0.0f);
+        // Frames on the clock only: a's time away stays far below the 60 s
+        // after which it would stop waiting on its own.
+        ASSERT_TRUE(play.Pass(8)) << "the links kept up with the clock";
+        EXPECT_GT(play.relay.Delivered("alpha",
+                                       [](const nlohmann::json& m) { return m.value("op", "") == "rejoin"; }),
+                  0);
+        ASSERT_NE(a.GetOwnCommandState(), ZKOwnCommandState::Pending)
+            << "the room's refusal of the rejoin settles a's move";
+        const bool aWins = a.GetOwnCommandState() == ZKOwnCommandState::Taken;
+        // b ran the move and lost, or never got it and won on a's absence.
+        const bool bWins = !b.CommandOf(0) && (b.IsRoomWithoutOther() || b.IsForceOtherLose());
+        EXPECT_EQ(aWins, c.reachesRoom);
+        EXPECT_NE(aWins, bWins) << "exactly one device records the win";
+        EXPECT_FALSE(a.GetIsDraw()) << a.LastRefusal();
+        EXPECT_FALSE(b.GetIsDraw()) << b.LastRefusal();
     }
 }
 

@@ -1,8 +1,8 @@
 // The room service over loopback, spoken to frame by frame as a client would.
 
+#include "ZKRoomServer.h"
 #include "ZKBackendStore.h"
 #include "ZKRoomConnection.h"
-#include "ZKRoomServer.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +31,7 @@ struct Service
     ZKRoomServer server;
     int port = 0;
 
-    explicit Service(std::chrono::milliseconds heartbeat = 5000ms)
-        : server(Options(heartbeat))
+    explicit Service(std::chrono::milliseconds heartbeat = 5000ms) : server(Options(heartbeat))
     {
         port = server.Start(0).value();
     }
@@ -57,7 +56,10 @@ struct Service
         return o;
     }
 
-    std::string Token(const std::string& device) { return store->SignIn(device + "-device-credential").value().Token; }
+    std::string Token(const std::string& device)
+    {
+        return store->SignIn(device + "-device-credential").value().Token;
+    }
 
     bool Logged(const std::string& part)
     {
@@ -116,9 +118,13 @@ struct Peer
         link.Open();
         if (!Await("connected"))
             return false;
-        link.Send({{"op", "hello"}, {"token", token}, {"version", version}, {"nick", "nick"}, {"props", json::object()}});
-        return Await([](const json& m) { return m["op"] == "welcome" || m["op"] == "refused"; }).value_or(json())["op"] ==
-               "welcome";
+        link.Send({{"op", "hello"},
+                   {"token", token},
+                   {"version", version},
+                   {"nick", "nick"},
+                   {"props", json::object()}});
+        return Await([](const json& m) { return m["op"] == "welcome" || m["op"] == "refused"; })
+                   .value_or(json())["op"] == "welcome";
     }
 
     static json Create(int rule, int playerTtlMs = 30000, int emptyTtlMs = 0)
@@ -147,8 +153,9 @@ struct Peer
 
     static std::string Command(int turn, int actor, int type = 3, uint32_t crc = 77, int x = 1)
     {
-        const json c = {{"Type", type}, {"Turn", turn}, {"Timems", 10}, {"ActorID", actor}, {"BoardCrc", crc},
-                        {"ExecuteID", 0}, {"X1", x}, {"Y1", 2}, {"X2", x + 1}, {"Y2", 2}};
+        const json c = {{"Type", type},    {"Turn", turn},   {"Timems", 10}, {"ActorID", actor},
+                        {"BoardCrc", crc}, {"ExecuteID", 0}, {"X1", x},      {"Y1", 2},
+                        {"X2", x + 1},     {"Y2", 2}};
         return c.dump();
     }
 
@@ -416,8 +423,8 @@ TEST(RoomServer, ADroppedPlayerIsInactiveForItsTimeToLiveThenGone)
     Service s;
     Pair p(s, 400);
     p.b.link.Drop();
-    const auto inactive = p.a.AwaitRoom(
-        [](const json& r) { return HasPlayers(r, 2) && r["players"][1]["inactive"] == true; });
+    const auto inactive =
+        p.a.AwaitRoom([](const json& r) { return HasPlayers(r, 2) && r["players"][1]["inactive"] == true; });
     ASSERT_TRUE(inactive);
     EXPECT_EQ((*inactive)["players"][0]["inactive"], false);
     EXPECT_TRUE(p.a.AwaitRoom([](const json& r) { return HasPlayers(r, 1); })) << "the time-to-live passed";
@@ -426,6 +433,41 @@ TEST(RoomServer, ADroppedPlayerIsInactiveForItsTimeToLiveThenGone)
     ASSERT_TRUE(late.Hello(s.Token("b")));
     ASSERT_EQ(late.Ask({{"op", "rejoin"}, {"room", (*inactive)["name"]}}), "");
     EXPECT_TRUE(late.Await("join_failed"));
+}
+
+// A player let go who comes back too late is told the last turn whose
+// command of its the room took: a command still waiting when it went was
+// never taken. Nobody else learns anything of the room.
+TEST(RoomServer, ARefusedRejoinSaysTheLastTurnTheRoomTookOfThePlayerLetGo)
+{
+    Service s;
+    Pair p(s, 400);
+    ASSERT_EQ(p.a.OpenTurn(1, 2), "");
+    ASSERT_EQ(p.b.OpenTurn(1, 2), "");
+    ASSERT_EQ(p.b.Raise(1, Peer::Command(1, 2)), "") << "taken";
+    // a's play never opens turn 3, so b's command for it waits.
+    ASSERT_EQ(p.b.OpenTurn(3, 2), "");
+    p.b.Post({{"op", "raise"}, {"code", 1}, {"content", Peer::Command(3, 2)}});
+    // Answered in order: the waiting command is in the room before b goes.
+    ASSERT_EQ(p.b.Ask({{"op", "props"}, {"player", {{"x", 1}}}}), "");
+    p.b.link.Drop();
+    ASSERT_TRUE(p.a.AwaitRoom([](const json& r) { return HasPlayers(r, 1); })) << "the time-to-live passed";
+    struct Case
+    {
+        const char* device;
+        std::optional<int> lastTurn;
+    };
+    for (const Case& c : {Case{"b", 1}, Case{"c", std::nullopt}})
+    {
+        SCOPED_TRACE(c.device);
+        Peer late(s.port);
+        ASSERT_TRUE(late.Hello(s.Token(c.device)));
+        ASSERT_EQ(late.Ask({{"op", "rejoin"}, {"room", p.a.room}}), "");
+        const auto failed = late.Await("join_failed");
+        ASSERT_TRUE(failed);
+        EXPECT_EQ(failed->contains("lastTurn"), c.lastTurn.has_value());
+        EXPECT_EQ(failed->value("lastTurn", -2), c.lastTurn.value_or(-2));
+    }
 }
 
 TEST(RoomServer, ASilentClientLosesItsConnectionAndShowsInactive)
@@ -437,8 +479,8 @@ TEST(RoomServer, ASilentClientLosesItsConnectionAndShowsInactive)
     ASSERT_TRUE(b.Hello(s.Token("b")));
     ASSERT_EQ(a.Join(1, Peer::Create(1)), 1);
     ASSERT_EQ(b.Join(1), 2);
-    EXPECT_TRUE(a.AwaitRoom(
-        [](const json& r) { return HasPlayers(r, 2) && r["players"][1]["inactive"] == true; }));
+    EXPECT_TRUE(
+        a.AwaitRoom([](const json& r) { return HasPlayers(r, 2) && r["players"][1]["inactive"] == true; }));
     EXPECT_TRUE(b.Await("closed"));
 }
 
@@ -461,7 +503,8 @@ TEST(RoomServer, ARejoinReplaysTheCacheInOrderAndTheMatchGoesOn)
             ASSERT_TRUE(p.b.Await("event"));
             ASSERT_TRUE(p.b.Await("event"));
             p.b.link.Drop();
-            ASSERT_TRUE(p.a.AwaitRoom([](const json& r) { return HasPlayers(r, 2) && r["players"][1]["inactive"] == true; }));
+            ASSERT_TRUE(p.a.AwaitRoom([](const json& r)
+                                      { return HasPlayers(r, 2) && r["players"][1]["inactive"] == true; }));
         }
     }
     const std::string room = p.a.room;
@@ -481,7 +524,8 @@ TEST(RoomServer, ARejoinReplaysTheCacheInOrderAndTheMatchGoesOn)
         ASSERT_TRUE(e) << turn;
         EXPECT_EQ(json::parse((*e)["content"].get<std::string>())["Turn"], turn);
     }
-    EXPECT_TRUE(p.a.AwaitRoom([](const json& r) { return HasPlayers(r, 2) && r["players"][1]["inactive"] == false; }));
+    EXPECT_TRUE(p.a.AwaitRoom([](const json& r)
+                              { return HasPlayers(r, 2) && r["players"][1]["inactive"] == false; }));
     // And plays on: its turn reaches the other.
     ASSERT_EQ(back.Ask({{"op", "turn"}, {"turn", 4}, {"actor", 2}}), "");
     ASSERT_EQ(p.a.OpenTurn(4, 2), "");
