@@ -121,6 +121,24 @@ void ZKAnalyticsEvents::LogBuyMusicBGM(const ZKAnalyticsPlayer& who, uint32_t it
                                               {"BestClearLevel", Best(who)}});
 }
 
+void ZKAnalyticsEvents::LogNetworkNotDisconnect()
+{
+    ZKAnalytics::LogEvent("chk_NetworkNotDisconnect");
+}
+
+void ZKAnalyticsEvents::LogPvpNetworkEventError(std::string_view message)
+{
+    ZKAnalytics::LogEvent("chk_PvpNetworkEventError", {{"msg", std::string(message)}});
+}
+
+void ZKAnalyticsEvents::LogPvpCommandError(std::string_view message, std::string_view commandName,
+                                           int32_t turn)
+{
+    ZKAnalytics::LogEvent(
+        "chk_PvpCommandErr",
+        {{"msg", std::string(message)}, {"cmd", std::string(commandName)}, {"turn", Plain(turn)}});
+}
+
 std::string ZKAnalyticsEvents::StagePlace(std::string_view source, std::string_view stageType, int32_t level)
 {
     return std::string(source) + "_" + std::string(stageType) + "_" + Padded(level, 4);

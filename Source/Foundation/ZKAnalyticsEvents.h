@@ -43,6 +43,13 @@ public:
     // The music event names the level "BestClearLevel".
     static void LogBuyMusicBGM(const ZKAnalyticsPlayer& who, uint32_t itemId);
 
+    // The PvP room: a connect asked while a session still ran; a room event
+    // that could not be handled; a command refused, duplicated or not sent
+    // (the command type's name, the turn).
+    static void LogNetworkNotDisconnect();
+    static void LogPvpNetworkEventError(std::string_view message);
+    static void LogPvpCommandError(std::string_view message, std::string_view commandName, int32_t turn);
+
     // A stage's place: "general_Normal_0012" (source, stage type, 4-digit level).
     static std::string StagePlace(std::string_view source, std::string_view stageType, int32_t level);
     // A number zero-padded to a width, the sign before the zeros.

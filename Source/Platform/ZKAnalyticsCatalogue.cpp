@@ -6,7 +6,6 @@
 #include "ZKRewardReceiverSteps.h"
 #include "ZKStageEnums.h"
 
-
 namespace
 {
 using C = ZKAnalyticsCatalogue;
@@ -376,23 +375,6 @@ void ZKAnalyticsCatalogue::LogMergeMatchVersionUpdate(int64_t client, int64_t se
 void ZKAnalyticsCatalogue::LogPvpVersionUpdate(int64_t client, int64_t server)
 {
     ZKAnalytics::LogEvent("chk_PvpVersionUpdate", {{"v_c", Plain(client)}, {"v_s", Plain(server)}});
-}
-
-void ZKAnalyticsCatalogue::LogNetworkNotDisconnect()
-{
-    ZKAnalytics::LogEvent("chk_NetworkNotDisconnect");
-}
-
-void ZKAnalyticsCatalogue::LogPvpNetworkEventError(std::string_view message)
-{
-    ZKAnalytics::LogEvent("chk_PvpNetworkEventError", {{"msg", Text(message)}});
-}
-
-void ZKAnalyticsCatalogue::LogPvpCommandError(std::string_view message, std::string_view commandName,
-                                              int32_t turn)
-{
-    ZKAnalytics::LogEvent("chk_PvpCommandErr",
-                          {{"msg", Text(message)}, {"cmd", Text(commandName)}, {"turn", Plain(turn)}});
 }
 
 void ZKAnalyticsCatalogue::LogPvpUserCanceled()

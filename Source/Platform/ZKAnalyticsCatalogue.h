@@ -57,20 +57,20 @@ public:
     // Goods spent.
     static void LogItemUse(std::string_view event, std::string_view item, int32_t used, int32_t total,
                            std::string_view place);
-    static void LogBoosterUseInStage(std::string_view item, int32_t used, int32_t total, std::string_view base,
-                                     ZKStageType type, int32_t level);
+    static void LogBoosterUseInStage(std::string_view item, int32_t used, int32_t total,
+                                     std::string_view base, ZKStageType type, int32_t level);
     static void LogHeartUseInStage(int32_t used, int32_t total, std::string_view base, ZKStageType type,
                                    int32_t level);
-    static void LogConsumeUseInStage(std::string_view item, int32_t used, int32_t total, std::string_view base,
-                                     ZKStageType type, int32_t level);
-    static void LogTriPeaksConsumeUse(std::string_view item, int32_t used, int32_t total, std::string_view base,
-                                      uint32_t stageId);
+    static void LogConsumeUseInStage(std::string_view item, int32_t used, int32_t total,
+                                     std::string_view base, ZKStageType type, int32_t level);
+    static void LogTriPeaksConsumeUse(std::string_view item, int32_t used, int32_t total,
+                                      std::string_view base, uint32_t stageId);
     static void LogGoldUse(int32_t used, int32_t total, std::string_view place);
     static void LogGoldUseInStage(int32_t used, int32_t total, std::string_view base, ZKStageType type,
                                   int32_t level);
     static void LogContinueTicketUse(int32_t used, int32_t total, std::string_view place);
-    static void LogContinueTicketUseInStage(int32_t used, int32_t total, std::string_view base, ZKStageType type,
-                                            int32_t level);
+    static void LogContinueTicketUseInStage(int32_t used, int32_t total, std::string_view base,
+                                            ZKStageType type, int32_t level);
     static void LogGoldUseInShop(uint32_t itemId, int32_t used, int32_t total, int32_t shopType);
     static void LogChocoUseInShop(uint32_t itemId, int32_t used, int32_t total, int32_t shopType);
     static void LogWatermeloneUseInShop(uint32_t itemId, int32_t used, int32_t total, int32_t shopType);
@@ -86,8 +86,8 @@ public:
     static void LogChocoEarnBySource(int32_t earned, int32_t total, std::string_view base, ZKStageType type,
                                      int32_t level);
     static void LogWatermeloneEarn(int32_t earned, int32_t total, std::string_view place);
-    static void LogWatermeloneEarnBySource(int32_t earned, int32_t total, std::string_view base, ZKStageType type,
-                                           int32_t level);
+    static void LogWatermeloneEarnBySource(int32_t earned, int32_t total, std::string_view base,
+                                           ZKStageType type, int32_t level);
     static void LogHeartEarn(std::string_view item, int32_t earned, int32_t total, std::string_view place);
     static void LogPuzzleTicketEarn(int32_t earned, int32_t total, std::string_view place);
     static void LogContinueTicketEarn(int32_t earned, int32_t total, std::string_view place);
@@ -121,9 +121,6 @@ public:
                            std::string_view currency, std::string_view transactionId);
     static void LogMergeMatchVersionUpdate(int64_t client, int64_t server);
     static void LogPvpVersionUpdate(int64_t client, int64_t server);
-    static void LogNetworkNotDisconnect();
-    static void LogPvpNetworkEventError(std::string_view message);
-    static void LogPvpCommandError(std::string_view message, std::string_view commandName, int32_t turn);
     static void LogPvpUserCanceled();
     static void LogPvpGiveupWin();
     static void LogPvpGiveupLose();

@@ -1,5 +1,6 @@
 #include "ZKRoomClient.h"
 
+#include "ZKAnalyticsEvents.h"
 #include "ZKBoundedJson.h"
 #include "ZKRoomProtocol.h"
 
@@ -21,6 +22,45 @@ constexpr int32_t InactiveAllowanceSec = 30;
 constexpr float UnansweredGiveUpSec = 2.0f * InactiveAllowanceSec;
 constexpr int32_t PvpStartScore = 1000;
 constexpr int32_t MaxSeed = 2147483646;
+
+std::string CommandName(std::optional<ZKPvpCommandType> type)
+{
+    if (!type)
+        return "unknown";
+    switch (*type)
+    {
+    case ZKPvpCommandType::CommandTimeOut:
+        return "CommandTimeOut";
+    case ZKPvpCommandType::UseSkill:
+        return "UseSkill";
+    case ZKPvpCommandType::SwapSuccess:
+        return "SwapSuccess";
+    case ZKPvpCommandType::SwapFailed:
+        return "SwapFailed";
+    }
+    return std::to_string(static_cast<int32_t>(*type));
+}
+
+std::string EventCodeName(int64_t code)
+{
+    return code == ZKRoomProtocol::EventCommand   ? "Command"
+           : code == ZKRoomProtocol::EventEmotion ? "Emotion"
+                                                  : std::to_string(code);
+}
+
+// A room event this device cannot use: logged, sent to analytics, dropped.
+void EventError(int64_t code, const std::string& message)
+{
+    engine::Log::Warning("pvp: " + message);
+    ZKAnalyticsEvents::LogPvpNetworkEventError("code : " + EventCodeName(code) + " msg : " + message);
+}
+
+// A command refused, repeated or not sent goes to analytics with its turn.
+engine::Error CommandError(std::string message, std::optional<ZKPvpCommandType> type, int32_t turn)
+{
+    ZKAnalyticsEvents::LogPvpCommandError(message, CommandName(type), turn);
+    return engine::MakeError(std::move(message));
+}
 
 json CommandJson(const ZKPvpPacket_Command& c)
 {
@@ -127,6 +167,7 @@ bool ZKRoomClient::Connect(const ZKRoomIdentity& identity, std::deque<int32_t> r
     if (m_state != ZKPvpNetworkState::Disconnected)
     {
         engine::Log::Warning("pvp: a room session was still running");
+        ZKAnalyticsEvents::LogNetworkNotDisconnect();
         Disconnect();
         return false;
     }
@@ -563,12 +604,13 @@ engine::Status ZKRoomClient::OpenTurn(int32_t actorId)
 engine::Status ZKRoomClient::SendInputCommand(const ZKPvpPacket_Command& command)
 {
     if (m_commands.contains(m_turn) || HoldsUnfiledCommand(m_turn))
-        return engine::MakeError("existCommand: turn " + std::to_string(m_turn) + " has its command");
+        return CommandError("existCommand: turn " + std::to_string(m_turn) + " has its command", command.Type,
+                            m_turn);
     if (!m_inRoom && !IsRejoining())
-        return engine::MakeError("not in the room");
+        return CommandError("raiseEvent err: not in the room", command.Type, m_turn);
     const auto opened = m_openedTurns.find(m_turn);
     if (command.ActorID != m_actor || opened == m_openedTurns.end() || opened->second != m_actor)
-        return engine::MakeError("turn " + std::to_string(m_turn) + " is not this device's");
+        return CommandError("turn " + std::to_string(m_turn) + " is not this device's", command.Type, m_turn);
     ZKPvpPacket_Command stamped = command;
     stamped.Turn = m_turn;
     const bool reachable = IsRoomReachable();
@@ -625,7 +667,10 @@ void ZKRoomClient::OnEvent(const json& m)
     const auto sender = IntField(m, "sender", 1, INT32_MAX);
     const auto content = ZKRoomProtocol::TextField(m, "content", ZKRoomProtocol::MaxContentBytes);
     if (!code || !sender || !content)
+    {
+        EventError(code.value_or(-1), "a malformed event");
         return Refuse("a malformed event");
+    }
     if (*code == ZKRoomProtocol::EventCommand)
         return OnCommand(static_cast<int32_t>(*sender), *content);
     if (*code != ZKRoomProtocol::EventEmotion)
@@ -634,15 +679,9 @@ void ZKRoomClient::OnEvent(const json& m)
     const auto emo = IntField(j, "EmoID", 0, UINT32_MAX);
     const auto actor = IntField(j, "ActorID", INT32_MIN, INT32_MAX);
     if (!emo || !actor || *actor != *sender)
-    {
-        engine::Log::Warning("pvp: an emotion that does not read, or not of its sender, was dropped");
-        return;
-    }
+        return EventError(*code, "an emotion that does not read, or not of its sender, was dropped");
     if (m_listeners.empty())
-    {
-        engine::Log::Warning("pvp: an emotion came before anyone listened");
-        return;
-    }
+        return EventError(*code, "an emotion came before anyone listened");
     const ZKRoomEvent event{ZKRoomEventKind::Ev_UseEmotion, 0,
                             ZKPvpPacket_Emotion{static_cast<uint32_t>(*emo), static_cast<int32_t>(*actor)}};
     for (const auto& [id, listener] : std::map<int32_t, Listener>(m_listeners))
@@ -653,7 +692,10 @@ void ZKRoomClient::OnCommand(int32_t sender, const std::string& content)
 {
     engine::Result<ZKPvpPacket_Command> parsed = ParseCommand(content);
     if (!parsed.ok())
+    {
+        EventError(ZKRoomProtocol::EventCommand, parsed.error().message);
         return Refuse(parsed.error().message);
+    }
     const ZKPvpPacket_Command& c = *parsed;
     // The room holds this device's own command: it needs no sending again.
     if (sender == m_actor)
@@ -664,12 +706,17 @@ void ZKRoomClient::OnCommand(int32_t sender, const std::string& content)
                       });
     // The service names the sender; a packet may not speak for another.
     if (c.ActorID != sender)
-        return Refuse("actor " + std::to_string(sender) + " sent a command in the name of actor " +
-                      std::to_string(c.ActorID));
+        return Refuse(CommandError("notsameactor: actor " + std::to_string(sender) +
+                                       " sent a command in the name of actor " + std::to_string(c.ActorID),
+                                   c.Type, m_turn)
+                          .message);
     if (const auto opened = m_openedTurns.find(c.Turn);
         opened != m_openedTurns.end() && opened->second != sender)
-        return Refuse("actor " + std::to_string(sender) + " sent turn " + std::to_string(c.Turn) +
-                      ", which is actor " + std::to_string(opened->second) + "'s");
+        return Refuse(CommandError("actor " + std::to_string(sender) + " sent turn " +
+                                       std::to_string(c.Turn) + ", which is actor " +
+                                       std::to_string(opened->second) + "'s",
+                                   c.Type, m_turn)
+                          .message);
     auto [slot, added] = m_commands.try_emplace(c.Turn, c);
     if (added)
         return;
@@ -678,9 +725,14 @@ void ZKRoomClient::OnCommand(int32_t sender, const std::string& content)
     if (held.Type == c.Type && held.ActorID == c.ActorID && held.BoardCrc == c.BoardCrc)
         return;
     if (held.ActorID != c.ActorID || c.Turn < m_turn)
-        return Refuse("turn " + std::to_string(c.Turn) + " got a second command after it was played");
-    engine::Log::Warning("pvp: turn " + std::to_string(c.Turn) + " had a command and got another: was " +
-                         Describe(held) + ", now " + Describe(c));
+        return Refuse(
+            CommandError("turn " + std::to_string(c.Turn) + " got a second command after it was played",
+                         c.Type, m_turn)
+                .message);
+    const std::string replaced = "turn " + std::to_string(c.Turn) + " had a command and got another: was " +
+                                 Describe(held) + ", now " + Describe(c);
+    engine::Log::Warning("pvp: " + replaced);
+    ZKAnalyticsEvents::LogPvpCommandError(replaced, CommandName(c.Type), m_turn);
     held = c;
 }
 
@@ -694,6 +746,7 @@ void ZKRoomClient::OnAck(const json& m)
         return;
     const std::string what = it->second.What;
     const std::optional<ZKPvpPacket_Command> unfiled = it->second.Unfiled;
+    const std::string content = it->second.Message.value("content", std::string());
     m_pending.erase(it);
     if (*seq == m_rejoinSeq)
     {
@@ -708,6 +761,13 @@ void ZKRoomClient::OnAck(const json& m)
     }
     const std::string error = m.value("error", std::string("refused"));
     m_lastRefusal = error;
+    if (what == "command")
+    {
+        const engine::Result<ZKPvpPacket_Command> sent = ParseCommand(content);
+        ZKAnalyticsEvents::LogPvpCommandError(
+            "raiseEvent err: " + error, CommandName(sent.ok() ? std::optional(sent->Type) : std::nullopt),
+            m_turn);
+    }
     // A refused turn or command means the plays cannot agree any more.
     if (what == "turn" || what == "command")
         Refuse("the room refused the " + what + ": " + error);

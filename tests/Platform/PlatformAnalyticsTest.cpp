@@ -3,6 +3,7 @@
 #include "ZKPlatformTestSupport.h"
 
 #include "ZKAnalyticsCatalogue.h"
+#include "ZKAnalyticsEvents.h"
 #include "ZKInventoryState.h"
 #include "ZKItemData.h"
 #include "ZKRequestShared.h"
@@ -104,9 +105,9 @@ TEST_F(PlatformAnalytics, EveryCatalogueEventWritesOneValidJsonLine)
         {"Payment", [&] { C::LogPayment("Gold", "dummyProduct_01", 1, 0.99, "USD", "TS.1"); }},
         {"chk_MergeMatchVersionUpdate", [&] { C::LogMergeMatchVersionUpdate(1, 2); }},
         {"chk_PvpVersionUpdate", [&] { C::LogPvpVersionUpdate(1, 2); }},
-        {"chk_NetworkNotDisconnect", [&] { C::LogNetworkNotDisconnect(); }},
-        {"chk_PvpNetworkEventError", [&] { C::LogPvpNetworkEventError("line\nbreak"); }},
-        {"chk_PvpCommandErr", [&] { C::LogPvpCommandError("dup", "Swap", 12); }},
+        {"chk_NetworkNotDisconnect", [&] { ZKAnalyticsEvents::LogNetworkNotDisconnect(); }},
+        {"chk_PvpNetworkEventError", [&] { ZKAnalyticsEvents::LogPvpNetworkEventError("line\nbreak"); }},
+        {"chk_PvpCommandErr", [&] { ZKAnalyticsEvents::LogPvpCommandError("dup", "Swap", 12); }},
         {"chk_PvpUserCanceled", [&] { C::LogPvpUserCanceled(); }},
         {"pv_PvpGiveup_Win", [&] { C::LogPvpGiveupWin(); }},
         {"pv_PvpGiveup_Lose", [&] { C::LogPvpGiveupLose(); }},
@@ -136,9 +137,12 @@ TEST_F(PlatformAnalytics, ValuesAreWrittenAsTheEventsAskAndEmptyAmountsSendNothi
 {
     C::LogHeartUseInStage(1, 4, "general", ZKStageType::Hard, 35);
     const ZKAnalytics::Event& use = events->GetEvents().back();
-    const ZKAnalytics::Parameters expected{{"UserID", "U-1"},        {"AuthID", "auth \"7\""},
-                                           {"ItemName", "heart"},    {"UseAmount", "000001"},
-                                           {"TotalAmount", "000004"}, {"Place", "general_Hard_0035"},
+    const ZKAnalytics::Parameters expected{{"UserID", "U-1"},
+                                           {"AuthID", "auth \"7\""},
+                                           {"ItemName", "heart"},
+                                           {"UseAmount", "000001"},
+                                           {"TotalAmount", "000004"},
+                                           {"Place", "general_Hard_0035"},
                                            {"BestClearFieldLevel", "0035"}};
     EXPECT_EQ(use.parameters, expected);
     EXPECT_EQ(C::D4(12), "0012");

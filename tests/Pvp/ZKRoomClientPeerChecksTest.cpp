@@ -2,6 +2,7 @@
 // (or a peer it let through) hands it: a scripted service on loopback plays
 // the other side frame by frame.
 
+#include "ZKAnalytics.h"
 #include "ZKRoomClient.h"
 #include "ZKRoomConnection.h"
 #include "ZKRoomProtocol.h"
@@ -35,18 +36,21 @@ public:
     }
     ~ScriptedService()
     {
-        asio::post(m_io, [this] {
-            asio::error_code ignored;
-            m_socket.close(ignored);
-            m_acceptor.close(ignored);
-        });
+        asio::post(m_io,
+                   [this]
+                   {
+                       asio::error_code ignored;
+                       m_socket.close(ignored);
+                       m_acceptor.close(ignored);
+                   });
         m_thread.join();
     }
     int Port() const { return m_acceptor.local_endpoint().port(); }
 
     void Send(const json& message)
     {
-        asio::post(m_io, [this, frame = ZKRoomProtocol::EncodeFrame(message)]
+        asio::post(m_io,
+                   [this, frame = ZKRoomProtocol::EncodeFrame(message)]
                    {
                        asio::error_code ignored;
                        asio::write(m_socket, asio::buffer(frame), ignored);
@@ -69,10 +73,12 @@ private:
     // One client at a time; a dropped one may come back.
     void Accept()
     {
-        m_acceptor.async_accept(m_socket, [this](const asio::error_code& ec) {
-            if (!ec)
-                Read();
-        });
+        m_acceptor.async_accept(m_socket,
+                                [this](const asio::error_code& ec)
+                                {
+                                    if (!ec)
+                                        Read();
+                                });
     }
     void Read()
     {
@@ -89,7 +95,8 @@ private:
                                          return Accept();
                                      }
                                      m_reader.Append(m_buffer.data(), n);
-                                     for (auto next = m_reader.Next(); next.ok() && *next; next = m_reader.Next())
+                                     for (auto next = m_reader.Next(); next.ok() && *next;
+                                          next = m_reader.Next())
                                          Answer(**next);
                                      Read();
                                  });
@@ -136,8 +143,8 @@ private:
 
 std::string Command(int turn, int actor, int type = 3, uint32_t crc = 5)
 {
-    return json{{"Type", type}, {"Turn", turn}, {"Timems", 1}, {"ActorID", actor}, {"BoardCrc", crc},
-                {"ExecuteID", 0}, {"X1", 1}, {"Y1", 1}, {"X2", 2}, {"Y2", 1}}
+    return json{{"Type", type},   {"Turn", turn}, {"Timems", 1}, {"ActorID", actor}, {"BoardCrc", crc},
+                {"ExecuteID", 0}, {"X1", 1},      {"Y1", 1},     {"X2", 2},          {"Y2", 1}}
         .dump();
 }
 
@@ -153,7 +160,25 @@ struct Fixture
                 warnings.emplace_back(text);
         });
 
-    ~Fixture() { engine::Log::SetSink(previous); }
+    // What reaches analytics.
+    std::shared_ptr<ZKAnalytics::Recorder> analytics = std::make_shared<ZKAnalytics::Recorder>();
+    std::shared_ptr<ZKAnalytics::Sink> previousAnalytics = ZKAnalytics::SetSink(analytics);
+
+    ~Fixture()
+    {
+        engine::Log::SetSink(previous);
+        ZKAnalytics::SetSink(previousAnalytics);
+    }
+    // The parameter of the first event of the name; empty without one.
+    std::string Param(std::string_view event, std::string_view key) const
+    {
+        for (const auto& e : analytics->GetEvents())
+            if (e.name == event)
+                for (const auto& [k, v] : e.parameters)
+                    if (k == key)
+                        return v;
+        return {};
+    }
 
     ZKRoomClientOptions Options()
     {
@@ -189,14 +214,18 @@ TEST(RoomClientPeerChecks, AnEventThatIsNotItsSendersOrNotItsTurnOrDoesNotReadEn
     {
         const char* name;
         std::vector<std::pair<int, std::string>> events; // sender, content
-        bool playFirst;                                   // the first command is played before the next comes
+        bool playFirst;                                  // the first command is played before the next comes
+        const char* analytics;                           // the event it sends
     };
     const Case cases[] = {
-        {"in another's name", {{2, Command(0, 1)}}, false},
-        {"out of its sender's turn", {{1, Command(0, 1)}}, false},
-        {"content that does not read", {{2, "{\"Type\":3,"}}, false},
-        {"an unknown command type", {{2, Command(0, 2, 9)}}, false},
-        {"another command for a turn already played", {{2, Command(0, 2, 3)}, {2, Command(0, 2, 4)}}, true},
+        {"in another's name", {{2, Command(0, 1)}}, false, "chk_PvpCommandErr"},
+        {"out of its sender's turn", {{1, Command(0, 1)}}, false, "chk_PvpCommandErr"},
+        {"content that does not read", {{2, "{\"Type\":3,"}}, false, "chk_PvpNetworkEventError"},
+        {"an unknown command type", {{2, Command(0, 2, 9)}}, false, "chk_PvpNetworkEventError"},
+        {"another command for a turn already played",
+         {{2, Command(0, 2, 3)}, {2, Command(0, 2, 4)}},
+         true,
+         "chk_PvpCommandErr"},
     };
     for (const Case& c : cases)
     {
@@ -205,17 +234,23 @@ TEST(RoomClientPeerChecks, AnEventThatIsNotItsSendersOrNotItsTurnOrDoesNotReadEn
         for (const auto& [sender, content] : c.events)
         {
             f.service.Event(sender, content);
-            ASSERT_TRUE(f.Until([&] { return f.client.GetCurrCommand().has_value() || f.client.GetIsDraw(); }))
+            ASSERT_TRUE(
+                f.Until([&] { return f.client.GetCurrCommand().has_value() || f.client.GetIsDraw(); }))
                 << c.name;
             if (c.playFirst && !f.client.GetIsDraw())
                 f.client.IncCommandTurn();
         }
         EXPECT_TRUE(f.client.GetIsDraw()) << c.name;
+        EXPECT_EQ(f.analytics->Count(c.analytics), 1u) << c.name;
         // The room is told, so the other device ends in the same draw.
-        EXPECT_TRUE(f.Until([&] {
-            return f.service.Heard([](const json& m)
-                                   { return m["op"] == "props" && m["room"].value("draw", false) == true; });
-        })) << c.name;
+        EXPECT_TRUE(f.Until(
+            [&]
+            {
+                return f.service.Heard(
+                    [](const json& m)
+                    { return m["op"] == "props" && m["room"].value("draw", false) == true; });
+            }))
+            << c.name;
     }
 }
 
@@ -231,6 +266,9 @@ TEST(RoomClientPeerChecks, ARepeatIsDroppedAndTheRightfulSendersReplacementIsTak
     EXPECT_FALSE(f.client.GetIsDraw());
     ASSERT_EQ(f.warnings.size(), 1u) << "the replacement, not the repeat";
     EXPECT_NE(f.warnings[0].find("had a command and got another"), std::string::npos);
+    EXPECT_EQ(f.analytics->Count("chk_PvpCommandErr"), 1u);
+    EXPECT_EQ(f.Param("chk_PvpCommandErr", "cmd"), "SwapFailed");
+    EXPECT_EQ(f.Param("chk_PvpCommandErr", "turn"), "0");
 }
 
 TEST(RoomClientPeerChecks, ASecondSendInOneTurnIsRefusedHere)
@@ -246,6 +284,8 @@ TEST(RoomClientPeerChecks, ASecondSendInOneTurnIsRefusedHere)
     const engine::Status again = f.client.SendInputCommand(c);
     ASSERT_FALSE(again.ok());
     EXPECT_NE(again.error().message.find("existCommand"), std::string::npos);
+    EXPECT_EQ(f.Param("chk_PvpCommandErr", "msg"), again.error().message);
+    EXPECT_EQ(f.Param("chk_PvpCommandErr", "cmd"), "CommandTimeOut");
     // Nor may this device open a turn once for one actor and then for the other.
     f.client.IncCommandTurn();
     ASSERT_TRUE(f.client.OpenTurn(2).ok());
@@ -253,6 +293,41 @@ TEST(RoomClientPeerChecks, ASecondSendInOneTurnIsRefusedHere)
     ZKPvpPacket_Command notMine;
     notMine.ActorID = 1;
     EXPECT_FALSE(f.client.SendInputCommand(notMine).ok()) << "turn 1 is the other's";
+}
+
+// A connect while a session runs ends that session instead, and says so.
+TEST(RoomClientPeerChecks, AConnectWhileASessionRunsDisconnectsIt)
+{
+    Fixture f;
+    f.Start();
+    EXPECT_FALSE(f.client.Connect({"token", "1107", "me", "{}"}, {0}, 9));
+    EXPECT_EQ(f.analytics->Count("chk_NetworkNotDisconnect"), 1u);
+    EXPECT_FALSE(f.client.IsReadyForPlay());
+}
+
+// An emotion nobody listens to yet, or one in another's name, is dropped and
+// reported; the play goes on.
+TEST(RoomClientPeerChecks, AnEmotionThatCannotBeShownIsDroppedAndReported)
+{
+    Fixture f;
+    f.Start();
+    const auto emotion = [&](int sender, int actor)
+    {
+        f.service.Send({{"op", "event"},
+                        {"code", 2},
+                        {"sender", sender},
+                        {"content", json{{"EmoID", 3}, {"ActorID", actor}}.dump()}});
+    };
+    emotion(2, 2);
+    ASSERT_TRUE(f.Until([&] { return f.analytics->Count("chk_PvpNetworkEventError") == 1; }));
+    EXPECT_EQ(f.Param("chk_PvpNetworkEventError", "msg"),
+              "code : Emotion msg : an emotion came before anyone listened");
+    int heard = 0;
+    f.client.AddEventListener([&](const ZKRoomEvent&) { ++heard; });
+    emotion(2, 1);
+    ASSERT_TRUE(f.Until([&] { return f.analytics->Count("chk_PvpNetworkEventError") == 2; }));
+    EXPECT_EQ(heard, 0);
+    EXPECT_FALSE(f.client.GetIsDraw());
 }
 
 TEST(RoomClientPeerChecks, AServiceMessageWithMembersOfTheWrongTypeIsDropped)
@@ -281,12 +356,18 @@ TEST(RoomClientPeerChecks, ACommandMadeWhileAwayGoesToTheRoomOnceRejoined)
     c.Type = ZKPvpCommandType::SwapSuccess;
     c.ActorID = 1;
     ASSERT_TRUE(f.client.SendInputCommand(c).ok());
-    EXPECT_TRUE(f.Until([&] {
-        return f.service.Heard([](const json& m) { return m["op"] == "rejoin" && m["room"] == "r"; });
-    }));
-    EXPECT_TRUE(f.Until([&] {
-        return f.service.Heard([](const json& m)
-                               { return m["op"] == "raise" && m["content"].get<std::string>().find("\"Turn\":0") != std::string::npos; });
-    })) << "sent once the room was rejoined";
+    EXPECT_TRUE(f.Until(
+        [&]
+        { return f.service.Heard([](const json& m) { return m["op"] == "rejoin" && m["room"] == "r"; }); }));
+    EXPECT_TRUE(f.Until(
+        [&]
+        {
+            return f.service.Heard(
+                [](const json& m) {
+                    return m["op"] == "raise" &&
+                           m["content"].get<std::string>().find("\"Turn\":0") != std::string::npos;
+                });
+        }))
+        << "sent once the room was rejoined";
     EXPECT_FALSE(f.client.IsMeNotInRoom());
 }
