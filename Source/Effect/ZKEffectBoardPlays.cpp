@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace ZKEffectBoardPlays
 {
@@ -75,13 +76,16 @@ void LandInSmoke(ZKIngameEffectManager& m, Vector3 at)
 // runs through the manager while it lives. Its seconds; 0 when none shows.
 float PlayInPerspective(ZKIngameEffectManager& m, ZKIngameEffectKind kind, Vector3 from, Vector3 to,
                         float duration, float delay, void (*arrive)(ZKIngameEffectManager&, Vector3),
-                        const ZKEffectPerspectiveSwing* swing = nullptr)
+                        const ZKEffectPerspectiveSwing* swing = nullptr,
+                        const std::function<void(ZKUIEffectPerspectiveMove&)>& dress = {})
 {
     if (m.AreEffectsOff())
         return 0.0f;
     auto* flight = m.GetEffect<ZKUIEffectPerspectiveMove>(kind);
     if (!flight)
         return 0.0f;
+    if (dress)
+        dress(*flight);
     if (arrive)
         flight->SetArriveCallback(m.Later([flight, arrive](ZKIngameEffectManager& manager)
                                           { arrive(manager, flight->GetFlightPoint()); }));
@@ -132,6 +136,15 @@ void LayBolt(ZKUIEffectTimed& bolt, Vector3 from, Vector3 to)
     bolt.SetScale({1.0f, (to - from).xy().Length(), 1.0f});
 }
 } // namespace
+
+float PlayFishMoveTarget(ZKIngameEffectManager& m, Vector3 from, Vector3 to, float duration,
+                         ZKBlockColor color)
+{
+    m.PlaySound(ZKIngameSoundKind::Block_FishTargetMoveStart);
+    return PlayInPerspective(m, ZKIngameEffectKind::BlockFish, from, to, duration, 0.0f, LandInSmoke, nullptr,
+                             [color](ZKUIEffectPerspectiveMove& fish)
+                             { fish.SetColor(ZKIngameEffectManager::GetColorTint(color)); });
+}
 
 float PlayBeeMoveTarget(ZKIngameEffectManager& m, Vector3 from, Vector3 to, float duration)
 {
@@ -210,9 +223,13 @@ float PlayLinearMoveTarget(ZKIngameEffectManager& m, ZKIngameEffectKind kind, Ve
 }
 
 float PlayPerspectiveMoveTarget(ZKIngameEffectManager& m, ZKIngameEffectKind kind, Vector3 from, Vector3 to,
-                                float duration)
+                                float duration, std::string_view atlas, std::string_view sprite)
 {
-    return PlayInPerspective(m, kind, from, to, duration, 0.0f, nullptr);
+    if (atlas.empty() || sprite.empty())
+        return PlayInPerspective(m, kind, from, to, duration, 0.0f, nullptr);
+    return PlayInPerspective(m, kind, from, to, duration, 0.0f, nullptr, nullptr,
+                             [atlas, sprite](ZKUIEffectPerspectiveMove& piece)
+                             { piece.SetPicture(atlas, sprite); });
 }
 
 float PlayTimedMoveTarget(ZKIngameEffectManager& m, ZKIngameEffectKind kind, Vector3 from, Vector3 to,

@@ -16,6 +16,10 @@ using Vector3 = engine::Vector3;
 
 // ---- gimmick flights
 
+// The fish flies in perspective in its block's colour, sounding as it sets
+// off whether effects are on or off, and lands as the bee does.
+float PlayFishMoveTarget(ZKIngameEffectManager& m, Vector3 from, Vector3 to, float duration,
+                         ZKBlockColor color);
 // The bee flies in perspective and lands in a puff of smoke with the
 // fish's landing sound.
 float PlayBeeMoveTarget(ZKIngameEffectManager& m, Vector3 from, Vector3 to, float duration);
@@ -33,8 +37,9 @@ float PlayLinearMoveTarget(ZKIngameEffectManager& m, ZKIngameEffectKind kind, Ve
                            float duration);
 // A perspective flight for the given time (the keys to their car and lock
 // box, the rabbit candy): 0 flies a second, as every perspective flight.
+// It shows the given picture when it has both names, else its clip's.
 float PlayPerspectiveMoveTarget(ZKIngameEffectManager& m, ZKIngameEffectKind kind, Vector3 from, Vector3 to,
-                                float duration);
+                                float duration, std::string_view atlas = {}, std::string_view sprite = {});
 // A flight for exactly the given time (the red brick, with its sound).
 float PlayTimedMoveTarget(ZKIngameEffectManager& m, ZKIngameEffectKind kind, Vector3 from, Vector3 to,
                           float duration);

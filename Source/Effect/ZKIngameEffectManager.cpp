@@ -1,6 +1,7 @@
 #include "ZKIngameEffectManager.h"
 
 #include "ZKBlockPropertyData.h"
+#include "ZKEffectBoardPlays.h"
 #include "ZKGamePropertyData.h"
 #include "ZKRenderPorts.h"
 #include "ZKUIUtilText.h"
@@ -275,24 +276,7 @@ bool ZKIngameEffectManager::PlayBlockStripeBombNew(engine::Vector3 position, std
 bool ZKIngameEffectManager::PlayBlockFish(engine::Vector3 start, engine::Vector3 target, ZKBlockColor color,
                                           float moveTime)
 {
-    PlaySound(ZKIngameSoundKind::Block_FishTargetMoveStart);
-    if (EffectsOff())
-        return true;
-    auto* fish = GetEffect<ZKUIEffect_BlockFish>(ZKIngameEffectKind::BlockFish);
-    if (!fish)
-        return true;
-    fish->SetColor(ColorTint(color));
-    // A jump of no time still takes a second, so the fish is seen to fly.
-    fish->Set(start, target, moveTime == 0.0f ? 1.0f : moveTime);
-    // 0.3 world units, to the side of its target's camera.
-    fish->SetCurveOffset((GetPlacedCamera(target.x) == ZKEffectCamera::Left ? -0.3f : 0.3f) * GetUnitsPerWorld());
-    fish->SetArriveCallback(FollowUp(
-        [target](ZKIngameEffectManager& manager)
-        {
-            manager.PlaySmoke(target);
-            manager.PlaySound(ZKIngameSoundKind::Block_FishTargetMoveEnd);
-        }));
-    fish->StartDirect(0.0f);
+    ZKEffectBoardPlays::PlayFishMoveTarget(*this, start, target, moveTime, color);
     return true;
 }
 

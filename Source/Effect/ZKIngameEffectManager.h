@@ -272,8 +272,10 @@ public:
     // Flies from start to target for the block tuning's ready-for-skill time
     // along its move and scale curves; the callback runs once when it lands
     // (or when it is taken off screen first), at once when none shows.
-    // Answers the seconds until it lands.
-    float PlayReadyForActiveSkill(engine::Vector3 start, engine::Vector3 target, std::function<void()> onEnd);
+    // Answers the seconds until it lands. It shows the weapon's own picture
+    // when given one, else the clip's ring.
+    float PlayReadyForActiveSkill(engine::Vector3 start, engine::Vector3 target, std::function<void()> onEnd,
+                                  std::string_view weaponAtlas = {}, std::string_view weaponSprite = {});
     // The fingers slide from `from` to `to` in `time` (over their first
     // second at most) and show for `time`, or their clip's when longer.
     bool PlayAIFinger(engine::Vector3 from, engine::Vector3 to, float time);

@@ -169,7 +169,9 @@ bool ZKIngameEffectManager::PlaySkillRotateBoard(engine::Vector3 position)
 }
 
 float ZKIngameEffectManager::PlayReadyForActiveSkill(engine::Vector3 start, engine::Vector3 target,
-                                                     std::function<void()> onEnd)
+                                                     std::function<void()> onEnd,
+                                                     std::string_view weaponAtlas,
+                                                     std::string_view weaponSprite)
 {
     auto* flight =
         EffectsOff() ? nullptr : GetEffect<ZKUIEffect_ReadyForActiveSkill>(ZKIngameEffectKind::ReadyForActiveSkill);
@@ -180,6 +182,8 @@ float ZKIngameEffectManager::PlayReadyForActiveSkill(engine::Vector3 start, engi
             onEnd();
         return 0.0f;
     }
+    if (!weaponAtlas.empty() && !weaponSprite.empty())
+        flight->SetPicture(weaponAtlas, weaponSprite);
     flight->Set(start, target, m_blockProperties ? m_blockProperties->m_ReadyForActiveSKillDuration : -1.0f);
     // Its curves shape the first frame too.
     if (m_blockProperties)

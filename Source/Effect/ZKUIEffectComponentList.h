@@ -7,7 +7,7 @@
     X(ZKUIEffect_JewelDestroy, ZKUIEffectTimed)                                                              \
     X(ZKUIEffect_BlockStripe, ZKUIEffectTimed)                                                               \
     X(ZKUIEffect_BlockStripeBombNew, ZKUIEffectCue)                                                          \
-    X(ZKUIEffect_BlockFish, ZKUIEffectMove)                                                                  \
+    X(ZKUIEffect_BlockFish, ZKUIEffectPerspectiveMove)                                                       \
     X(ZKUIEffect_BlockFishUpgradeBooster, ZKUIEffectTimed)                                                   \
     X(ZKUIEffect_BlockBoom, ZKUIEffectTimed)                                                                 \
     X(ZKUIEffect_BlockBoomBigCandy, ZKUIEffectTimed)                                                         \

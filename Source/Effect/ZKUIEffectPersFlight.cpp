@@ -73,6 +73,7 @@ bool ZKEffectFliesInPerspective(ZKIngameEffectKind kind)
     using K = ZKIngameEffectKind;
     switch (kind)
     {
+    case K::BlockFish:
     case K::GimmickBeeMoveTarget:
     case K::GimmickLadyBugMoveTarget:
     case K::GimmickFireFly:
@@ -97,6 +98,10 @@ ZKEffectPerspectiveCurves ZKEffectPerspectiveCurvesOf(ZKIngameEffectKind kind, c
     const ZKGamePropertyData& g = *game;
     switch (kind)
     {
+    // The fish alone is stretched apart across and along, and fades.
+    case K::BlockFish:
+        return {&g.m_FishBlockMoveGravityAnim, &g.m_FishBlockMoveTimeAnim, &g.m_FishMoveTargetBlockScaleAnim,
+                &g.m_FishMoveTargetBlockScaleAnimY, &g.m_FishBlockAlphaAnim};
     // The flocks fly as the bee does.
     case K::GimmickBeeMoveTarget:
     case K::GimmickLadyBugMoveTarget:
@@ -195,9 +200,9 @@ void ZKUIEffectPerspectiveMove::Step()
     const float flying = GetElapsed() - m_delay;
     if (flying < 0.0f || !m_camera)
         return;
-    SetAlpha(1.0f);
     const float t = std::min(flying * m_speed, 1.0f);
     const auto at = [t](const ZKCurve* curve) { return curve ? curve->Evaluate(t) : t; };
+    SetAlpha(m_curves.Alpha ? std::max(m_curves.Alpha->Evaluate(t), 0.0f) : 1.0f);
     const float g = at(m_curves.Gravity);
     const float p = at(m_curves.Move);
     const engine::Vector3 seen =

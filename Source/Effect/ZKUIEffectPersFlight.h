@@ -78,6 +78,8 @@ struct ZKEffectPerspectiveCurves
     const ZKCurve* Move = nullptr;
     const ZKCurve* ScaleX = nullptr;
     const ZKCurve* ScaleY = nullptr;
+    // None: fully shown all the way; below 0 counts as 0.
+    const ZKCurve* Alpha = nullptr;
 };
 
 // A picture that swings beside its flight line (the firecracker): it turns
@@ -93,9 +95,9 @@ struct ZKEffectPerspectiveSwing
     const ZKCurve* SpriteScale = nullptr;
 };
 
-// The gimmicks and mission pieces that fly in perspective: the bee, the
-// ladybug, the firefly, the light bottle, the firecracker, the two keys and
-// the rabbit candy.
+// The gimmicks and mission pieces that fly in perspective: the fish, the
+// bee, the ladybug, the firefly, the light bottle, the firecracker, the two
+// keys and the rabbit candy.
 bool ZKEffectFliesInPerspective(ZKIngameEffectKind kind);
 // Such a kind's curves from the game tuning (none: straight lines).
 ZKEffectPerspectiveCurves ZKEffectPerspectiveCurvesOf(ZKIngameEffectKind kind, const ZKGamePropertyData* game);

@@ -3,16 +3,20 @@
 #include "ZKIngameViewPorts.h"
 
 #include "ZKActorSkillSet.h"
-#include "ZKBoardCoordinateMapper.h"
+#include "ZKAtlasLibrary.h"
 #include "ZKBlockMoveStep.h"
+#include "ZKBoardCoordinateMapper.h"
 #include "ZKEffectBoardPlays.h"
 #include "ZKGamePropertyData.h"
 #include "ZKIngameEffectManager.h"
 #include "ZKIngameSceneSound.h"
 #include "ZKIngameUtil.h"
+#include "ZKUIActorObject.h"
 #include "ZKUIBoard.h"
 #include "ZKUIIngameMain.h"
 #include "ZKUIUtil.h"
+
+#include "engine/ui/Sprite.h"
 
 #include <algorithm>
 #include <cmath>
@@ -221,11 +225,20 @@ void ZKIngameViewPorts::PlayKeyMoveToCar(ZKGridPoint key, ZKGridPoint car, float
         P::PlayPerspectiveMoveTarget(*e, K::KeyMoveToCar, At(key), At(car), duration);
 }
 
-void ZKIngameViewPorts::PlayLockKeyMoveToLockBox(ZKGridPoint key, ZKFloatPoint box, std::string_view,
+void ZKIngameViewPorts::PlayLockKeyMoveToLockBox(ZKGridPoint key, ZKFloatPoint box, std::string_view sprite,
                                                  float duration)
 {
-    if (ZKIngameEffectManager* e = Effects())
-        P::PlayPerspectiveMoveTarget(*e, K::LockKeyMoveToLockBox, At(key), At(box), duration);
+    ZKIngameEffectManager* e = Effects();
+    if (!e)
+        return;
+    // The lock it opens flies, as the box's atlas draws it; a name the
+    // atlas does not know keeps the key's own picture.
+    constexpr std::string_view Atlas = "Atlas/IngameBlockAtlas1";
+    engine::ui::SpriteFrame frame;
+    ZKAtlasLibrary* atlases = ZKAtlasLibrary::Shared();
+    const bool drawn = atlases && !sprite.empty() && atlases->FindSprite(Atlas, sprite, frame);
+    P::PlayPerspectiveMoveTarget(*e, K::LockKeyMoveToLockBox, At(key), At(box), duration,
+                                 drawn ? Atlas : std::string_view{}, drawn ? sprite : std::string_view{});
 }
 
 void ZKIngameViewPorts::PlayLockBoxHit(ZKFloatPoint box)
@@ -410,9 +423,17 @@ void ZKIngameViewPorts::PlaySkillBlockChangeComplete(ZKFloatPoint cell)
 
 void ZKIngameViewPorts::PlayReadyForActiveSkill(ZKFloatPoint from, ZKFloatPoint to)
 {
+    ZKIngameEffectManager* e = Effects();
+    if (!e)
+        return;
+    // The weapon's picture as the player's own panel shows it.
+    const ZKUIIngameMain* screen = Screen();
+    const ZKUIActorObject* me = screen ? screen->GetUIActorObjectByPlayerType(ZKActorSide::Me) : nullptr;
+    const engine::ui::Sprite* weapon = me ? me->_weaponIcon.Get() : nullptr;
     // The skill does not wait for it.
-    if (ZKIngameEffectManager* e = Effects())
-        e->PlayReadyForActiveSkill(World(from), World(to), nullptr);
+    e->PlayReadyForActiveSkill(World(from), World(to), nullptr,
+                               weapon ? weapon->GetAtlas() : std::string_view{},
+                               weapon ? weapon->GetSpriteName() : std::string_view{});
 }
 
 void ZKIngameViewPorts::PlayBlockFishUpgradeBooster()

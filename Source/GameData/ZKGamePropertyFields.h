@@ -315,11 +315,11 @@
     F(float, m_KitchenStarUseDirectCurveFactor, Keep, 0.4f)                                                  \
     F(ZKCurve, m_DesroytBlockScaleAnim, Keep, ZKCurve::Linear())                                             \
     F(ZKCurve, m_DesroytBlockScaleAnimY, Keep, ZKCurve::Linear())                                            \
-    F(ZKCurve, m_FishMoveTargetBlockScaleAnim, Keep, ZKCurve::Linear())                                      \
-    F(ZKCurve, m_FishMoveTargetBlockScaleAnimY, Keep, ZKCurve::Linear())                                     \
-    F(ZKCurve, m_FishBlockMoveGravityAnim, Keep, ZKCurve::Linear())                                          \
+    F(ZKCurve, m_FishMoveTargetBlockScaleAnim, Keep, ZKCurve::Constant(1.0f))                                \
+    F(ZKCurve, m_FishMoveTargetBlockScaleAnimY, Keep, ZKCurve::Constant(1.0f))                               \
+    F(ZKCurve, m_FishBlockMoveGravityAnim, Keep, ZKCurve::Arc())                                             \
     F(ZKCurve, m_FishBlockMoveTimeAnim, Keep, ZKCurve::Linear())                                             \
-    F(ZKCurve, m_FishBlockAlphaAnim, Keep, ZKCurve::Linear())                                                \
+    F(ZKCurve, m_FishBlockAlphaAnim, Keep, ZKCurve::Constant(1.0f))                                          \
     F(float, m_GimmickBeeScale, Keep, 0.95f)                                                                 \
     F(float, m_GimmickBeeMoveStandardDistance, Keep, 1.5f)                                                   \
     F(float, m_GimmickBeeMoveMinSec, Keep, 0.75f)                                                            \

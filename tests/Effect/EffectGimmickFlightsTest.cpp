@@ -76,6 +76,10 @@ TEST(EffectGimmickFlights, EachFliesOnItsOwnCurvesForItsTimeAndLandsInItsFollowU
         ZKIngameSoundKind start = ZKIngameSoundKind::None;
     };
     const Case cases[] = {
+        {"fish", K::BlockFish,
+         [&](auto& m) { return P::PlayFishMoveTarget(m, from, to, 0.8f, ZKBlockColor::Green); },
+         &ZKGamePropertyData::m_FishBlockMoveGravityAnim, 0.8f, K::Smoke, true,
+         ZKIngameSoundKind::Block_FishTargetMoveStart},
         {"bee", K::GimmickBeeMoveTarget, [&](auto& m) { return P::PlayBeeMoveTarget(m, from, to, 0.8f); },
          &ZKGamePropertyData::m_GimmickBeeMoveGravityAnim, 0.8f, K::Smoke, true},
         {"firecracker", K::GimmickFirecrackerMoveTarget,
@@ -163,6 +167,8 @@ TEST(EffectGimmickFlights, OnTheGameTuningsOwnCurvesEachRisesAndComesDownOnItsTa
         std::function<float(ZKIngameEffectManager&)> play;
     };
     const Case cases[] = {
+        {"fish", K::BlockFish,
+         [&](auto& m) { return P::PlayFishMoveTarget(m, from, to, 0.5f, ZKBlockColor::Red); }},
         {"bee", K::GimmickBeeMoveTarget, [&](auto& m) { return P::PlayBeeMoveTarget(m, from, to, 0.5f); }},
         {"firecracker", K::GimmickFirecrackerMoveTarget,
          [&](auto& m) { return P::PlayFirecrackerMoveTarget(m, from, to, 0.5f); }},
@@ -206,6 +212,58 @@ TEST(EffectGimmickFlights, OnTheGameTuningsOwnCurvesEachRisesAndComesDownOnItsTa
         // It comes down on its target, a small part of a 78-unit cell off at most.
         EXPECT_NEAR(flight->GetFlightPoint().x, to.x, 1.0f);
         EXPECT_NEAR(flight->GetFlightPoint().y, to.y, 1.0f);
+    }
+}
+
+TEST(EffectGimmickFlights, TheFishFadesOnItsOwnCurveInItsBlocksColour)
+{
+    struct Case
+    {
+        float curve;
+        float alpha;
+    };
+    // A curve below 0 hides it, never more.
+    for (const Case& c : {Case{0.25f, 0.25f}, Case{1.0f, 1.0f}, Case{-0.5f, 0.0f}})
+    {
+        SCOPED_TRACE(c.curve);
+        Tuned s;
+        s.game.m_FishBlockAlphaAnim = ZKCurve::Constant(c.curve);
+        P::PlayFishMoveTarget(s.manager, {0, 0, 0}, {0, 3, 0}, 0.5f, ZKBlockColor::Red);
+        const ZKUIEffectPerspectiveMove* fish = s.Flight(K::BlockFish);
+        ASSERT_NE(fish, nullptr);
+        EXPECT_FLOAT_EQ(fish->GetLook().Alpha, c.alpha) << "on its first frame";
+        for (int i = 0; i < 10; ++i)
+            s.pool.Update(ZKEffectTest::Dt);
+        EXPECT_FLOAT_EQ(fish->GetLook().Alpha, c.alpha) << "in flight";
+        EXPECT_EQ(fish->GetLook().Tint, ZKIngameEffectManager::GetColorTint(ZKBlockColor::Red));
+    }
+}
+
+// The lock key flies as the lock it opens when given a whole picture, and
+// as its own clip's picture otherwise, on every play of the pooled flight.
+TEST(EffectGimmickFlights, TheLockKeyFliesAsTheGivenPictureOrElseItsOwn)
+{
+    struct Case
+    {
+        const char* name;
+        const char* atlas;
+        const char* sprite;
+        bool given;
+    };
+    const std::string own = ZKEffectClipTable::Defaults().Get(K::LockKeyMoveToLockBox).Sprite;
+    Tuned s;
+    for (const Case& c : {Case{"a lock", "Atlas/IngameBlockAtlas1", "G_LockBox2x2_Lock", true},
+                          Case{"no sprite", "Atlas/IngameBlockAtlas1", "", false},
+                          Case{"no atlas", "", "G_LockBox2x2_Lock", false}})
+    {
+        SCOPED_TRACE(c.name);
+        P::PlayPerspectiveMoveTarget(s.manager, K::LockKeyMoveToLockBox, {0, 0, 0}, {1, 1, 0}, 0.3f, c.atlas,
+                                     c.sprite);
+        const ZKUIEffectPerspectiveMove* key = s.Flight(K::LockKeyMoveToLockBox);
+        ASSERT_NE(key, nullptr);
+        EXPECT_EQ(key->GetLook().Atlas, c.given ? c.atlas : "Atlas/IngameEffectAtlas");
+        EXPECT_EQ(key->GetLook().Sprite, c.given ? c.sprite : own);
+        s.RunUntilIdle();
     }
 }
 

@@ -393,9 +393,8 @@ TEST(EffectPlays, AMissionFlightAndTheFishCountTheirRunsInTheTuningsWorldUnits)
 {
     // The board's cameras see 640 placed units to the tuning's one. In
     // world units: the mission piece runs 3 to the right (3 / 1.5 x 0.4 +
-    // 0.5 s) and bows up by 3/4 of the curve factor half-way; the fish runs
-    // straight up at x = -0.05, inside the centre camera's side, so it bows
-    // as toward the right camera does: 3/4 of 0.3 to the left of its run.
+    // 0.5 s) and bows up by 3/4 of the curve factor half-way; the fish
+    // rises on the destroyed blocks' arc of its run in world units.
     struct Case
     {
         const char* name;
@@ -417,11 +416,13 @@ TEST(EffectPlays, AMissionFlightAndTheFishCountTheirRunsInTheTuningsWorldUnits)
         ASSERT_NE(piece, nullptr);
         EXPECT_NEAR(piece->PathPoint(0.5f).y, (1.0f + 0.75f * block.m_AnimalCurveFactor) * u, 1e-3f * u);
 
-        s.manager.PlayBlockFish(V3{-0.05f, -2, 0} * u, V3{-0.05f, 2, 0} * u, ZKBlockColor::Green, 0.5f);
-        const auto* fish = dynamic_cast<const ZKUIEffectMove*>(s.pool.GetActiveList().back());
+        const V3 from{-0.05f, -2, 0}, to{-0.05f, 2, 0};
+        s.manager.PlayBlockFish(from * u, to * u, ZKBlockColor::Green, 0.5f);
+        const auto* fish = dynamic_cast<const ZKUIEffectPerspectiveMove*>(s.pool.GetActiveList().back());
         ASSERT_NE(fish, nullptr);
         ASSERT_EQ(fish->GetKind(), ZKIngameEffectKind::BlockFish);
-        EXPECT_NEAR(fish->PathPoint(0.5f).x, (-0.05f - 0.75f * 0.3f) * u, 1e-3f * u);
+        EXPECT_NEAR(fish->GetArcHeight(), ZKEffectPerspectiveArc::FromGame(nullptr).Height(from, to) * u,
+                    1e-3f * u);
     }
 }
 
@@ -531,13 +532,18 @@ TEST(EffectPlays, TheStripeBombSoundsAtItsEventAndTheFishAsItLands)
     EXPECT_EQ(s.sound.played.size(), 1u);
 
     s.sound.played.clear();
+    // The fish flies in perspective: seen through a camera, it lands.
+    const ZKEffectPinholeCamera camera(10.0f, 0.0f, 0.0f, 1.0f);
+    s.manager.SetPerspectiveCameras({&camera, &camera, &camera});
     s.manager.PlayBlockFish(Start, Icon, ZKBlockColor::Green, 0.5f);
     EXPECT_EQ(s.sound.played, std::vector{ZKIngameSoundKind::Block_FishTargetMoveStart});
-    for (frame = 0; s.pool.GetActiveCount() == 1 && frame < 600; ++frame)
+    for (frame = 0; s.sound.played.size() == 1 && frame < 600; ++frame)
         s.pool.Update(ZKEffectTest::Dt);
-    ASSERT_EQ(s.pool.GetActiveCount(), 2u);
     // It lands: the smoke, then the landing sound.
-    EXPECT_EQ(s.pool.GetActiveList().back()->GetKind(), ZKIngameEffectKind::Smoke);
+    bool smoke = false;
+    for (const ZKUIEffect* e : s.pool.GetActiveList())
+        smoke = smoke || e->GetKind() == ZKIngameEffectKind::Smoke;
+    EXPECT_TRUE(smoke);
     EXPECT_EQ(s.sound.played, (std::vector{ZKIngameSoundKind::Block_FishTargetMoveStart,
                                            ZKIngameSoundKind::Block_FishTargetMoveEnd}));
     EXPECT_GE(s.RunUntilIdle(), 0);

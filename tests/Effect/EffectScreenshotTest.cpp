@@ -242,7 +242,8 @@ TEST(EffectScreenshot, PerspectiveFlightsOnTheDefaultTuningComeDownOnTheirTarget
     std::vector<Flown> flown{{K::KeyMoveToCar, cell(1, 7), cell(0, 1)},
                              {K::GimmickBeeMoveTarget, cell(3, 8), cell(4, 0)},
                              {K::GimmickFirecrackerMoveTarget, cell(6, 7), cell(8, 2)},
-                             {K::GimmickLadyBugMoveTarget, cell(2, 4), cell(7, 4)}};
+                             {K::GimmickLadyBugMoveTarget, cell(2, 4), cell(7, 4)},
+                             {K::BlockFish, cell(8, 8), cell(5, 6)}};
     for (Flown& f : flown)
     {
         if (f.kind == K::GimmickBeeMoveTarget)
@@ -251,6 +252,8 @@ TEST(EffectScreenshot, PerspectiveFlightsOnTheDefaultTuningComeDownOnTheirTarget
             P::PlayFirecrackerMoveTarget(s.manager, f.from, f.to, 0.8f);
         else if (f.kind == K::GimmickLadyBugMoveTarget)
             P::PlayFlockMoveTarget(s.manager, f.kind, f.from, f.to);
+        else if (f.kind == K::BlockFish)
+            P::PlayFishMoveTarget(s.manager, f.from, f.to, 0.8f, ZKBlockColor::Green);
         else
             P::PlayPerspectiveMoveTarget(s.manager, f.kind, f.from, f.to, 0.8f);
         for (const ZKUIEffect* e : s.pool.GetActiveList())

@@ -301,6 +301,38 @@ TEST(EffectSkillPlays, TheReadyCallbackRunsOnceAtTheEndOrAtOnceWhenNothingShows)
     }
 }
 
+// The ready flight carries the weapon's own picture; one without a whole
+// picture, and the next play of the pooled flight, shows the clip's ring.
+TEST(EffectSkillPlays, TheReadyFlightShowsTheWeaponsPictureOrElseItsRing)
+{
+    struct Case
+    {
+        const char* name;
+        const char* atlas;
+        const char* sprite;
+        const char* shownAtlas;
+        const char* shownSprite;
+    };
+    const std::string ring =
+        ZKEffectClipTable::Defaults().Get(ZKIngameEffectKind::ReadyForActiveSkill).Sprite;
+    const Case cases[] = {
+        {"the weapon's picture", "Atlas/SkillAtlas", "skill_hammer", "Atlas/SkillAtlas", "skill_hammer"},
+        {"no sprite", "Atlas/SkillAtlas", "", "Atlas/IngameEffectAtlas", ring.c_str()},
+        {"no atlas", "", "skill_hammer", "Atlas/IngameEffectAtlas", ring.c_str()},
+    };
+    Screen s;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        s.manager.PlayReadyForActiveSkill({}, {1, 1, 0}, nullptr, c.atlas, c.sprite);
+        ASSERT_EQ(s.pool.GetActiveCount(), 1u);
+        const ZKEffectLook& look = s.pool.GetActiveList().front()->GetLook();
+        EXPECT_EQ(look.Atlas, c.shownAtlas);
+        EXPECT_EQ(look.Sprite, c.shownSprite);
+        s.RunUntilIdle();
+    }
+}
+
 TEST(EffectSkillPlays, TheSkillFingerIsNeverTheHintFingerWhateverItsRotation)
 {
     struct Case

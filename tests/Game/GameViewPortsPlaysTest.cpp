@@ -3,6 +3,7 @@
 // completion runs when its effect ends, and without effects nothing shows,
 // nothing takes time and every completion runs at once.
 #include "ZKGameEffectsFixture.h"
+#include "ZKUIEffectPersFlight.h"
 
 #include "ZKBoardTextFixture.h"
 #include "ZKGamePropertyData.h"
@@ -334,6 +335,9 @@ TEST(GameViewPortsPlays, TheFishLandsWhenTheBridgeHitsItsTarget)
     {
         SCOPED_TRACE(testing::Message() << "move time " << c.moveTime);
         Effects on(true);
+        // The fish flies in perspective, seen through the board's cameras.
+        const ZKEffectPinholeCamera camera(10.0f, 0.0f, 0.0f, 1.0f);
+        on.manager.SetPerspectiveCameras({&camera, &camera, &camera});
         ZKRenderFishFlight fish;
         fish.From = {1, 1};
         fish.To = {6, 6};
@@ -341,12 +345,18 @@ TEST(GameViewPortsPlays, TheFishLandsWhenTheBridgeHitsItsTarget)
         fish.MoveTime = c.moveTime;
         on.ports.PlayBlockFishMove(fish);
         ASSERT_EQ(on.Shown(), ZKIngameEffectKind::BlockFish);
+        const auto smoke = [&]
+        {
+            for (const ZKUIEffect* e : on.pool.GetActiveList())
+                if (e->GetKind() == ZKIngameEffectKind::Smoke)
+                    return true;
+            return false;
+        };
         int frame = 0;
-        for (; on.pool.GetActiveCount() == 1 && frame < 600; ++frame)
+        for (; !smoke() && frame < 600; ++frame)
             on.pool.Update(ZKEffectTest::Dt);
         // It lands in a puff of smoke.
-        ASSERT_EQ(on.pool.GetActiveCount(), 2u);
-        EXPECT_EQ(on.pool.GetActiveList().back()->GetKind(), ZKIngameEffectKind::Smoke);
+        ASSERT_TRUE(smoke());
         EXPECT_NEAR(frame * ZKEffectTest::Dt, c.lands, 1.5f * ZKEffectTest::Dt);
     }
 }

@@ -3,6 +3,10 @@
 // with the window system's own mouse events at the place the window shows
 // it. What the click stands for must follow: the pause menu, an item's use,
 // the emotion picker and its balloon, the charged weapon's target mode.
+// Plays dragged as a person drags them follow: a PvP match against the bot
+// through its turn and back, one seen from the top seat, a tall board's
+// round scroll and a curtain's counter, pictured at fixed frames in
+// <build>/hud-shots/.
 #include "ZKAICategory.h"
 #include "ZKActor.h"
 #include "ZKActorManager.h"
@@ -30,10 +34,14 @@
 #include "ZKTagCategoryInstance.h"
 #include "ZKUIActorObject.h"
 #include "ZKUIBlockSelectInfo.h"
+#include "ZKUIBoard.h"
+#include "ZKUIIngameCurtainInfo.h"
+#include "ZKUIIngameCurtainMissionIconObject.h"
 #include "ZKUIIngameMain.h"
 #include "ZKUIItemObject.h"
 #include "ZKUIRoot.h"
 #include "ZKViewPresentation.h"
+#include "ZKWindowPlay.h"
 
 #include "SdlTestSupport.h"
 #include "SdlWindowDriver.h"
@@ -48,6 +56,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <iostream>
 
 namespace
@@ -132,7 +141,7 @@ protected:
     static constexpr uint32_t Shuffle = 1702;
     // A single-player stage entered with both items in hand, every item
     // unlocked.
-    void Enter(uint32_t stageUid)
+    void Enter(uint32_t stageUid, int32_t hammers = 2)
     {
         ZKContentsRules::Account().UserData.BestClearStageLevel = 500;
         auto start = ZKStageStartInfo::Build(*stages, ZKTagCategoryInstance<ZKFieldCategory>::Get(),
@@ -141,7 +150,7 @@ protected:
         auto args = std::make_shared<ZKIngameSceneArgs>();
         ZKIngameStartInfo info = *start;
         info.RandomSeed = 4711;
-        info.Players[0].ConsumeItems = {{Hammer, 2}, {Shuffle, 1}};
+        info.Players[0].ConsumeItems = {{Hammer, hammers}, {Shuffle, 1}};
         args->StartInfo = info;
         ASSERT_TRUE(manager->NextScene(ZKSceneType::InGame, std::move(args)));
         ASSERT_TRUE(RunUntil([this] { return AtMyInput(); }, 3000)) << "stage " << stageUid << " opens for input";
@@ -154,6 +163,23 @@ protected:
         args->StageUID = stageUid;
         ASSERT_TRUE(manager->NextScene(ZKSceneType::InGame, std::move(args)));
         ASSERT_TRUE(RunUntil([this] { return AtMyInput(); }, 6000)) << "map " << stageUid << " opens for input";
+    }
+    // The same match started again with the bot moving first, so the player
+    // plays the second seat: the top half.
+    void EnterMatchAsSecond(uint32_t stageUid)
+    {
+        EnterMatch(stageUid);
+        auto args = std::make_shared<ZKIngameSceneArgs>();
+        ZKIngameStartInfo start = Play().GetStartInfo();
+        start.FirstActorId = start.MyActorId == 1 ? 2 : 1;
+        args->StartInfo = start;
+        // Back through the field, as a player leaves and plays again; the new
+        // play's presentation is the one waited for.
+        ASSERT_TRUE(manager->NextScene(ZKSceneType::InField));
+        ASSERT_TRUE(RunUntil([this] { return ZKHeadlessBoot::IsInField(manager); }, 1200));
+        shown = nullptr;
+        ASSERT_TRUE(manager->NextScene(ZKSceneType::InGame, std::move(args)));
+        ASSERT_TRUE(RunUntil([this] { return AtMyInput(); }, 6000)) << "map " << stageUid << " opens again";
     }
 
     // A widget's centre as a window pixel, through the HUD's own root.
@@ -172,6 +198,36 @@ protected:
         Frame();
         PushMouse(SDL_MOUSEBUTTONUP, at);
         Frame();
+    }
+    // A cell's centre where the scene's UI draws the board.
+    engine::Vector2 CellOnWindow(ZKGridPoint p) const
+    {
+        const engine::Vector2 cell = shown->GetMapper().CellToWorld(p.x, p.y);
+        const engine::Vector3 eye =
+            ZKUIRoot::Instance()->UICamera()->GetObject().GetTransform().GetPosition();
+        return {360 + (cell.x - eye.x), 640 - (cell.y - eye.y)};
+    }
+    bool InInput() const
+    {
+        const ZKIngameGameMode* mode = Play().GetGameMode();
+        return mode && mode->CurrentKind() == ZKIngameProcessKind::InputIdle;
+    }
+    // A matching swap of the player's dragged from cell to cell (one that
+    // `prefer` takes when there is one); false when the board has none or
+    // the play does not take it.
+    bool DragASwap(const std::function<bool(ZKGridPoint, ZKGridPoint)>& prefer = {})
+    {
+        ZKGridPoint a, b;
+        if (!ZKWindowPlay::FindSwap(Play(), a, b, prefer))
+            return false;
+        ZKWindowPlay::Drag(CellOnWindow(a), CellOnWindow(b), [this] { Frame(); });
+        // The play leaves its input to run the move.
+        return RunUntil([this] { return !InInput(); }, 120);
+    }
+    bool MyTurn() const
+    {
+        const ZKActor* current = Play().GetActors().GetCurrentActor();
+        return current && current->IsMySide();
     }
     ZKUIActorObject* Me() const { return Hud()->GetUIActorObjectByPlayerType(ZKActorSide::Me); }
     // The blocks that show the possible-match hint.
@@ -308,14 +364,162 @@ TEST_F(ZKHudWindowTest, AnIdlePlayerIsShownAPossibleMatchUntilTheBoardIsTouched)
             b && b->GetCurrentStateKind() == ZKRenderBlockStateKind::PossibleSwap)
             any = b;
     ASSERT_NE(any, nullptr);
-    // The block's cell where the scene's UI draws the board.
-    const engine::Vector2 cell = shown->GetMapper().CellToWorld(any->GetGridX(), any->GetGridY());
-    const engine::Vector3 eye = ZKUIRoot::Instance()->UICamera()->GetObject().GetTransform().GetPosition();
-    const engine::Vector2 at{360 + (cell.x - eye.x), 640 - (cell.y - eye.y)};
+    const engine::Vector2 at = CellOnWindow({any->GetGridX(), any->GetGridY()});
     PushMouse(SDL_MOUSEBUTTONDOWN, at);
     Frame();
     EXPECT_EQ(Hinted(), 0) << "a press on the board stops the hint";
     PushMouse(SDL_MOUSEBUTTONUP, at);
     Frame();
     EXPECT_EQ(Hinted(), 0);
+}
+
+// A PvP match against the bot played with the mouse: the player's swaps
+// until the turn goes over, the bot's turn played on the screen, then the
+// player's turn again and a swap of it taken.
+TEST_F(ZKHudWindowTest, APvpMatchIsDraggedThroughTheBotsTurnAndBackToThePlayers)
+{
+    EnterMatch(112);
+    ASSERT_FALSE(shown->GetMapper().IsMirrored()) << "the first mover plays the bottom half";
+    int swaps = 0;
+    while (MyTurn() && swaps < 8)
+    {
+        ASSERT_TRUE(RunUntil([this] { return AtMyInput() || !MyTurn(); }, 3000)) << "after swap " << swaps;
+        if (!MyTurn())
+            break;
+        ASSERT_TRUE(DragASwap()) << "swap " << swaps << " of the player's turn is taken";
+        ++swaps;
+        RunUntil([this] { return AtMyInput() || !MyTurn(); }, 3000);
+    }
+    ASSERT_FALSE(MyTurn()) << "the turn goes over to the bot after " << swaps << " swaps";
+    // The bot's move on the screen, at a fixed frame into its turn.
+    ASSERT_TRUE(RunUntil([this] { return !InInput(); }, 1200)) << "the bot moves";
+    for (int i = 0; i < 12; ++i)
+        Frame();
+    Shoot("pvp-bots-turn");
+    ASSERT_TRUE(RunUntil([this] { return AtMyInput(); }, 6000)) << "the player's turn comes back";
+    Frame();
+    Shoot("pvp-players-turn-again");
+    for (int i = 0; i < 30; ++i)
+        Frame();
+    Shoot("pvp-players-turn-again-later");
+    EXPECT_TRUE(DragASwap()) << "a swap of the player's second turn is taken";
+}
+
+// The player seated at the top half sees the board turned: their own half
+// at the bottom of the screen, where a drag of theirs plays it.
+TEST_F(ZKHudWindowTest, ThePlayerOfTheTopHalfDragsOnTheTurnedBoard)
+{
+    EnterMatchAsSecond(112);
+    ASSERT_NE(Play().GetStartInfo().FirstActorId, Play().GetStartInfo().MyActorId) << "the bot moves first";
+    ASSERT_TRUE(shown->GetMapper().IsMirrored()) << "the second mover plays the top half, turned";
+    const ZKActor* me = Play().GetActors().FindActorBySide(ZKActorSide::Me);
+    ASSERT_NE(me, nullptr);
+    const ZKPlayArea own = me->GetOwnArea();
+    EXPECT_EQ(own.MinY, Play().GetBoard().GetTop());
+    // The own rows are drawn below the rival's.
+    EXPECT_GT(CellOnWindow({0, own.MinY}).y, CellOnWindow({0, own.MaxY}).y);
+    EXPECT_GT(CellOnWindow({0, own.MaxY - 1}).y, 640.0f);
+    Frame();
+    Shoot("pvp-top-half-turned");
+    ASSERT_TRUE(DragASwap()) << "a drag on the turned board is a swap of the player's own half";
+    ASSERT_TRUE(RunUntil([this] { return AtMyInput() || !MyTurn(); }, 3000));
+    Shoot("pvp-top-half-after-swap");
+}
+
+// Stage 111's two rounds of nine rows: the player's hammer breaks the
+// upper round's bricks, the board scrolls to the lower round, pictured
+// half-way and settled.
+TEST_F(ZKHudWindowTest, ATallStageScrollsToItsNextRoundOnceItsBricksAreBroken)
+{
+    Enter(111, 9);
+    ZKBoardModel& board = Play().GetBoard();
+    const int firstTop = board.GetTop();
+    ASSERT_LT(board.GetBottom(), board.GetHeight()) << "the play starts on the upper round";
+    const auto brickInWindow = [&](ZKGridPoint& at)
+    {
+        for (int y = board.GetTop(); y < board.GetBottom(); ++y)
+            for (int x = board.GetLeft(); x < board.GetRight(); ++x)
+                if (const ZKBlock* b = board.GetBlock(x, y); b && b->Type == ZKBlockType::G_Brick)
+                {
+                    at = {x, y};
+                    return true;
+                }
+        return false;
+    };
+    // One swap first, as a player opens.
+    ASSERT_TRUE(DragASwap());
+    ASSERT_TRUE(RunUntil([this] { return AtMyInput(); }, 3000));
+    ZKGridPoint brick;
+    int hammered = 0;
+    while (board.GetTop() == firstTop && brickInWindow(brick) && hammered < 9)
+    {
+        ZKUIItemObject* hammer = Me()->GetItemButton(0);
+        ASSERT_NE(hammer, nullptr);
+        Click(hammer->m_ItemSprite.Get());
+        ASSERT_TRUE(RunUntil([&] { return Hud()->IsBlockSelectModeOn(); }, 120)) << "hammer " << hammered;
+        const engine::Vector2 at = CellOnWindow(brick);
+        PushMouse(SDL_MOUSEBUTTONDOWN, at);
+        Frame();
+        PushMouse(SDL_MOUSEBUTTONUP, at);
+        Frame();
+        ++hammered;
+        ASSERT_TRUE(RunUntil([&] { return board.GetTop() != firstTop || AtMyInput(); }, 3000));
+    }
+    ASSERT_TRUE(RunUntil([&] { return board.GetTop() != firstTop; }, 600))
+        << "the window moves on once the upper round's bricks are gone (" << hammered << " hammers)";
+    const int nextTop = board.GetTop();
+    ZKUIBoard* view = shown->GetBoardView();
+    ASSERT_NE(view, nullptr);
+    // Half-way down the scroll, then settled on the new window.
+    const float halfWay = 0.5f * static_cast<float>(firstTop + nextTop);
+    ASSERT_TRUE(RunUntil([&] { return view->GetMultiRoundOffsetRows() >= halfWay; }, 600))
+        << "the views scroll";
+    EXPECT_LT(view->GetMultiRoundOffsetRows(), static_cast<float>(nextTop) - 0.01f) << "still on the way";
+    Frame();
+    Shoot("tall-stage-round-scroll");
+    ASSERT_TRUE(RunUntil([this] { return AtMyInput(); }, 3000)) << "the lower round opens for input";
+    EXPECT_NEAR(view->GetMultiRoundOffsetRows(), static_cast<float>(nextTop), 0.01f);
+    Frame();
+    Shoot("tall-stage-next-round");
+    EXPECT_TRUE(DragASwap()) << "the lower round plays";
+}
+
+// Stage 110's curtain counts the red blocks matched beside it: the counter
+// on the cloth goes up as a swap's reds reach it, pictured at a fixed frame.
+TEST_F(ZKHudWindowTest, ACurtainsCounterCountsTheRedsMatchedOnTheBoard)
+{
+    Enter(110);
+    ZKUIBoard* view = shown->GetBoardView();
+    ASSERT_NE(view, nullptr);
+    ZKUIIngameCurtainInfo* curtain = view->GetCurtainOverlay(0);
+    ASSERT_NE(curtain, nullptr);
+    ZKUIIngameCurtainMissionIconObject* counter = curtain->GetMissionIconObject();
+    ASSERT_NE(counter, nullptr);
+    ASSERT_EQ(counter->GetTargetBlockType(), ZKBlockColor::Red);
+    const int before = counter->GetCurrCount();
+    Frame();
+    Shoot("curtain-counter-closed");
+    // Swaps that move a red block, until one's reds are counted.
+    const ZKBoardModel& board = Play().GetBoard();
+    const auto red = [&](ZKGridPoint a, ZKGridPoint b)
+    {
+        for (const ZKGridPoint p : {a, b})
+            if (const ZKBlock* block = board.GetBlock(p.x, p.y); block && block->Color == ZKBlockColor::Red)
+                return true;
+        return false;
+    };
+    int swaps = 0;
+    while (counter->GetCurrCount() == before && swaps < 12)
+    {
+        ASSERT_TRUE(DragASwap(red)) << "swap " << swaps;
+        ++swaps;
+        RunUntil([&] { return counter->GetCurrCount() != before || AtMyInput(); }, 3000);
+    }
+    ASSERT_NE(counter->GetCurrCount(), before) << "the reds of " << swaps << " swaps reach the counter";
+    // A fixed frame into the cloth's hit.
+    for (int i = 0; i < 6; ++i)
+        Frame();
+    Shoot("curtain-counter-counted");
+    std::cout << "the curtain counts " << counter->GetCurrCount() << " of " << counter->GetMaxCount()
+              << " after " << swaps << " swaps\n";
 }

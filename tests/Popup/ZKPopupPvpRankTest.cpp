@@ -7,7 +7,9 @@
 #include "ZKPopupOpener.h"
 #include "ZKPopupRankTestSupport.h"
 #include "ZKPopup_PvpRank.h"
+#include "ZKPopup_PvpUserInfo.h"
 #include "ZKRankLists.h"
+#include "ZKUIActorObject.h"
 #include "ZKUIPvpRankItem.h"
 #include "ZKUIUtilText.h"
 
@@ -145,4 +147,40 @@ TEST_F(ZKPopupPvpRankTest, ALineCutsLongNamesAndHidesAnUnknownPortrait)
     row->SetEventTrigger([&](const std::string& id) { clicked = id; });
     row->OnClickEnter();
     EXPECT_EQ(clicked, "x");
+}
+
+// A tap on a line of the short list opens that player's card; on the
+// player's own line the card shows the account's name and the device's
+// region, not what the list holds.
+TEST_F(ZKPopupPvpRankTest, ATapOnALineOpensThatPlayersCardTheOwnOneWithTheAccountsName)
+{
+    Season(5, 4990);
+    struct Case
+    {
+        const char* row; // the line of that rank
+        std::string name;
+        const char* country;
+    };
+    const Case cases[] = {{"Item_001", "Player 1", "kr"},
+                          {"Item_006", ZKUIActorObject::PlainName("Moonlight Pianist"), "de"}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.row);
+        ZKPopup_PvpRank* popup = Open();
+        ASSERT_NE(popup, nullptr);
+        engine::Object* row = popup->m_ItemListGrid.Get()->FindChild(c.row);
+        ASSERT_NE(row, nullptr);
+        ASSERT_NE(row->GetComponent<ZKUIPvpRankItem>(), nullptr);
+        row->GetComponent<ZKUIPvpRankItem>()->OnClickEnter();
+        Frames(30);
+        auto* card = Shown<ZKPopup_PvpUserInfo>(ZKPopupType::PvpUserInfo);
+        ASSERT_NE(card, nullptr) << "the line opens the card";
+        EXPECT_EQ(Text(card->m_NameLabel), c.name);
+        EXPECT_EQ(card->m_FlagSprite.Get()->GetSpriteName(), ZKUIUtilText::GetCountryName(c.country));
+        if (std::string(c.row) == "Item_006")
+            Draw("pvp-rank-own-card.png");
+        card->OnClickClose();
+        popup->OnClickClose();
+        Frames(30);
+    }
 }

@@ -26,6 +26,7 @@
 #include "ZKUIGlobalError.h"
 #include "ZKUIRoot.h"
 #include "ZKViewPresentation.h"
+#include "ZKWindowPlay.h"
 
 #include "SdlTestSupport.h"
 #include "SdlWindowDriver.h"
@@ -118,10 +119,7 @@ protected:
     }
     void Drag(engine::Vector2 from, engine::Vector2 to)
     {
-        Mouse(SDL_MOUSEBUTTONDOWN, from);
-        for (int i = 1; i <= 4; ++i)
-            Mouse(SDL_MOUSEMOTION, from + (to - from) * (static_cast<float>(i) / 4));
-        Mouse(SDL_MOUSEBUTTONUP, to);
+        ZKWindowPlay::Drag(from, to, [this] { Frame(); });
     }
     // A world point of the UI as a window pixel (720 x 1280, y down).
     engine::Vector2 ToScreen(engine::Vector3 point) const
@@ -162,30 +160,6 @@ protected:
         return c && c->GetGameMode() && c->GetGameMode()->CurrentKind() == ZKIngameProcessKind::InputIdle &&
                shown && !shown->HasQueuedPresentation();
     }
-    // A swap that makes a match, from the play window of the board.
-    bool FindSwap(ZKGridPoint& a, ZKGridPoint& b) const
-    {
-        ZKIngameContext& c = *Scene()->GetContext();
-        const ZKPlayArea area = c.GetBlockProcess().GetPlayArea(true);
-        ZKBoardModel& board = c.GetBoard();
-        for (int y = area.MinY; y <= area.MaxY && y < board.GetHeight(); ++y)
-            for (int x = area.MinX; x <= area.MaxX && x < board.GetWidth(); ++x)
-                for (const ZKGridPoint step : {ZKGridPoint{1, 0}, ZKGridPoint{0, 1}})
-                {
-                    const ZKGridPoint to{x + step.x, y + step.y};
-                    if (to.x > area.MaxX || to.y > area.MaxY || to.x >= board.GetWidth() ||
-                        to.y >= board.GetHeight())
-                        continue;
-                    if (c.GetMatchFinder().CanSwap({x, y}, to))
-                    {
-                        a = {x, y};
-                        b = to;
-                        return true;
-                    }
-                }
-        return false;
-    }
-
     engine::World world;
     std::unique_ptr<engine::SdlPlatform> platform;
     std::filesystem::path data;
@@ -270,7 +244,7 @@ TEST_F(ViewPlayWindow, APlayerPicksAStageSwapsToItsResultAndReturnsToTheField)
         if (ZKUIGlobalError::IsActive())
             break;
         ZKGridPoint a, b;
-        ASSERT_TRUE(FindSwap(a, b)) << "the board keeps a move";
+        ASSERT_TRUE(ZKWindowPlay::FindSwap(play, a, b)) << "the board keeps a move";
         const int32_t movesBefore = play.GetInfo().RemainMoveTurn;
         Drag(CellOnScreen(a), CellOnScreen(b));
         // The drag became the swap: a move is spent once the play takes it.

@@ -696,6 +696,38 @@ std::map<uint32_t, Held> HeldBlocks(const ZKBoardModel& model)
 }
 } // namespace
 
+// The PvP rotate skill's half turn caught at a quarter: the board, its
+// blocks and a row of sideways pipes drawn turned with it while the power
+// outlets take the counter-turn and stay upright; written to
+// rotate-board-quarter.png.
+TEST_F(ViewScreens, ARotatingBoardDrawsItsBlocksAndSidewaysPipesTurned)
+{
+    ZKBoardModel model;
+    DrawBoard(model, {"RGPRGPR", "GPRGPRG", "PRGPRGP", "RGPRGPR", "GPRGPRG", "PRGPRGP", "RGPRGPR"}, 0);
+    for (int x = 1; x < 6; ++x)
+    {
+        model.GetCell(x, 3)->Floor = ZKCellFloor::Pipe;
+        model.GetCell(x, 3)->FallDirection = ZKBoardDirection::Left;
+    }
+    model.GetCell(1, 1)->Floor = ZKCellFloor::PowerOutlet;
+    model.GetCell(5, 5)->Floor = ZKCellFloor::PowerOutlet;
+    ZKIngameInfoData info;
+    ZKViewTest::ViewPlay view;
+    view.game._SkillBoardChangeDuration = 1.0f;
+    ASSERT_TRUE(view.Attach(model, info));
+    ZKIngameViewPorts ports(PlayTargets(view));
+    ports.PlayRotationBoardDirect();
+    for (float t = 0; t < 0.5f - 0.5f * ZKViewTest::ViewPlay::Dt; t += ZKViewTest::ViewPlay::Dt)
+    {
+        view.world.RunFrame(ZKViewTest::ViewPlay::Dt);
+        // The render bridge counters the turn every frame.
+        ports.SetCellRotateZ(-ports.GetBoardRotationRotateZ());
+    }
+    ASSERT_NEAR(ports.GetBoardRotationRotateZ(), 90.0f, 3.0f);
+    const engine::Texture2D picture = Shoot(view, "rotate-board-quarter");
+    ExpectBlocksDrawn(view, model, picture);
+}
+
 // A swap caught on its way, written to a picture: one that matches nothing
 // while it swings back (refused-swap.png), one that makes a match half-way
 // through its slide (swap-slide.png).
