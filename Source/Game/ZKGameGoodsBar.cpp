@@ -71,7 +71,9 @@ void ZKGameGoodsBar::Update()
     if (!bar || !scenes || scenes->IsLoading())
         return;
     const ZKSceneType scene = scenes->CurrentSceneType();
-    if (s_shownFor == scene)
+    // A scene that left (a lobby visit) stops the bar: the next sets it up
+    // again, even a lobby after a lobby.
+    if (s_shownFor == scene && bar->IsPolling())
         return;
     s_shownFor = scene;
     // The module is made anew with each boot of the player data.

@@ -45,11 +45,11 @@ void ZKAlbumDecoEditController::AddLoadSteps(ZKSceneLoadFunctionList& list)
                  // Play in the stars-missing notice goes to the next stage.
                  scene->SettingForField(
                      [] { ZKMessageSender::SendAndFlush(std::make_shared<ZKMoveGuideStartIngameMessage>()); }, current);
-                 // The tab bar is the way out of the room: it steps aside while a sequence runs.
+                 // The tab bar is the way out of the room: it slides aside while a sequence runs.
                  album.ShowExitButton = [main = engine::Handle<ZKUIFieldMain>(main)](bool shown)
                  {
                      if (ZKUIFieldMain* m = main.Get())
-                         m->SetActiveHomeExitBtn(shown);
+                         shown ? m->ShowFieldHomeExitBtn() : m->HideFieldHomeExitBtn();
                  };
                  album.DecoBought = [main = engine::Handle<ZKUIFieldMain>(main)]
                  {

@@ -1,12 +1,14 @@
 #include "ZKFieldMainLogic.h"
 
 #include "ZKContentsStates.h"
+#include "ZKEffectPool.h"
 #include "ZKFieldHomeLogic.h"
 #include "ZKInputHelper.h"
 #include "ZKLobbyServices.h"
 #include "ZKMusicPlaylist.h"
 #include "ZKSceneLoadFunctionList.h"
 #include "ZKUIFieldMain.h"
+#include "ZKUIGoodsInfo.h"
 #include "ZKUIRoot.h"
 
 #include "engine/Log.h"
@@ -50,8 +52,9 @@ void ZKFieldMainLogic::AddLoadSteps(ZKSceneLoadFunctionList& list)
     list.Add("FieldStartHook",
              [this]
              {
-                 if (auto* home = m_switcher ? m_switcher->GetController<ZKFieldHomeLogic>(ZKFieldContentsType::Home)
-                                             : nullptr)
+                 if (auto* home = m_switcher
+                                      ? m_switcher->GetController<ZKFieldHomeLogic>(ZKFieldContentsType::Home)
+                                      : nullptr)
                      home->SetStartStageCallback([this] { StartNextStage(); });
                  return true;
              });
@@ -138,7 +141,8 @@ void ZKFieldMainLogic::StartNextStage()
         call.Value = s.State->NextStageLevel();
         if (!s.State->StageTypeOfLevel(call.Value, call.StageType))
         {
-            engine::Log::Warning("Lobby: level " + std::to_string(call.Value) + " has no stage; Start does nothing");
+            engine::Log::Warning("Lobby: level " + std::to_string(call.Value) +
+                                 " has no stage; Start does nothing");
             return;
         }
     }
@@ -189,6 +193,10 @@ void ZKFieldMainLogic::Release()
     if (ZKUIFieldMain* main = m_main.Get())
         main->Release();
     m_main.Reset();
+    // What the visit showed goes with it: the goods bar stops following the
+    // goods until the next scene sets it up, and no UI effect flies on.
+    ZKUIGoodsInfo::Clear();
+    ZKEffectPool::Shared().DeactivateAll();
     if (m_inInputHelper)
         if (ZKInputHelper* input = ZKInputHelper::Instance())
             input->Remove(this);

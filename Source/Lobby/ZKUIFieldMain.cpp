@@ -34,6 +34,9 @@ constexpr Tab kTabs[] = {{T::Home, 901010, "Home"},      {T::Deco, 901011, "Deco
 constexpr engine::Vector3 kBarPlace{0, -578, 0};
 // Where the bar slides in from and out to: below the screen's edge.
 constexpr engine::Vector3 kBarAway{0, -578 - 150, 0};
+// A focused tab's button grows a little and settles back.
+constexpr float kFocusSeconds = 0.3f;
+constexpr float kFocusScale = 1.15f;
 
 engine::Object* AddBadge(engine::Object& parent, engine::Vector3 position, int depth)
 {
@@ -116,7 +119,13 @@ void Build(engine::Object& root)
         engine::ui::Label* label = B::AddLabel(button->GetObject(), "Label", 24, {step - 22, 40}, {}, 44);
         label->SetColor({1, 1, 1, 1});
         ZKUITextTranslation::Attach(label, tab.text, tab.fallback);
-        main->m_FieldMainButtonList.push_back({tab.kind, &button->GetObject(), 0});
+        auto* pop = button->GetObject().AddComponent<engine::ui::TweenScale>();
+        pop->from = {1, 1, 1};
+        pop->to = {kFocusScale, kFocusScale, 1};
+        pop->SetDuration(kFocusSeconds);
+        pop->SetCurve(engine::ui::AnimationCurve({{0, 0, 0, 4}, {0.4f, 1, 0, 0}, {1, 0, -1.5f, 0}}));
+        pop->SetEnabled(false);
+        main->m_FieldMainButtonList.push_back({tab.kind, &button->GetObject(), pop});
         engine::Handle<engine::Object>* mark = tab.kind == T::Costume     ? &main->m_CostumeGuideGroup
                                                : tab.kind == T::Guitar    ? &main->m_GuitarGuideGroup
                                                : tab.kind == T::Accessory ? &main->m_AccessoryGuideGroup
@@ -194,13 +203,34 @@ engine::Object* ZKUIFieldMain::GetFieldContentsParent(ZKFieldContentsType kind) 
     return m_ContentsUIParentContainer[static_cast<size_t>(i)].Get();
 }
 
+void ZKUIFieldMain::MainButton::PlayFocusTween(bool animate) const
+{
+    engine::ui::TweenScale* pop = Focus.Get();
+    if (!pop)
+        return;
+    pop->Play(true);
+    pop->ResetToBeginning();
+    // A hundred times its speed: the first step ends it.
+    if (!animate)
+        pop->Step(pop->GetDuration());
+}
+
+void ZKUIFieldMain::MainButton::ResetAnimTransform() const
+{
+    if (engine::ui::TweenScale* pop = Focus.Get())
+    {
+        pop->SetEnabled(false);
+        pop->Sample(0);
+    }
+}
+
 void ZKUIFieldMain::SetFieldContents(ZKFieldContentsType, ZKFieldContentsType next)
 {
     for (MainButton& button : m_FieldMainButtonList)
     {
         const bool focused = button.FieldContentsType == next;
         if (focused)
-            ++button.FocusCount;
+            button.PlayFocusTween(true);
         if (engine::Object* object = button.Object.Get())
             if (auto* sprite = object->GetComponent<engine::ui::Sprite>())
                 sprite->SetSpriteName(focused ? "UI_Button_Green" : "UI_Button_Blue");
@@ -234,6 +264,9 @@ void ZKUIFieldMain::PlayBottomBar(bool show, bool immediate)
     engine::ui::TweenPosition* slide = m_BottomBarTween.Get();
     if (!slide)
         return;
+    if (show)
+        for (const MainButton& button : m_FieldMainButtonList)
+            button.ResetAnimTransform();
     slide->Play(show);
     // At once: the whole run in one step, so a later slide starts from here.
     if (immediate)
@@ -309,6 +342,18 @@ void ZKUIFieldMain::SetActiveHomeExitBtn(bool shown)
             deco->SetActive(true);
         }
     }
+}
+
+void ZKUIFieldMain::HideFieldHomeExitBtn()
+{
+    PlayBottomBar(false, false);
+    HideFieldHomeSettingBtn();
+}
+
+void ZKUIFieldMain::ShowFieldHomeExitBtn()
+{
+    PlayBottomBar(true, false);
+    ShowFieldHomeSettingBtn();
 }
 
 void ZKUIFieldMain::OnClickSetting()

@@ -15,7 +15,8 @@ class TemplateLibrary;
 namespace ui
 {
 class TweenPosition;
-}
+class TweenScale;
+} // namespace ui
 } // namespace engine
 
 class ZKUIFieldAlbumDecoShowButton;
@@ -34,7 +35,13 @@ public:
     {
         ZKFieldContentsType FieldContentsType = ZKFieldContentsType::Home;
         engine::Handle<engine::Object> Object;
-        int FocusCount = 0;
+        // The pop a button gives when its tab comes up.
+        engine::Handle<engine::ui::TweenScale> Focus;
+
+        // At normal speed, or all but at its end at once.
+        void PlayFocusTween(bool animate) const;
+        // Back to its own size, the pop stopped.
+        void ResetAnimTransform() const;
     };
     std::vector<MainButton> m_FieldMainButtonList;
     std::vector<engine::Handle<engine::Object>> m_ContentsUIParentContainer;
@@ -56,7 +63,7 @@ public:
     bool Initialize(TabCallback onTab);
     void Release();
     engine::Object* GetFieldContentsParent(ZKFieldContentsType kind) const;
-    // Focuses every bottom button of the new tab.
+    // Focuses every bottom button of the new tab: each pops.
     void SetFieldContents(ZKFieldContentsType previous, ZKFieldContentsType next);
     // The bottom bar in place at once and the shortcut's badge and hint.
     void InitShow(ZKFieldContentsType kind);
@@ -77,6 +84,10 @@ public:
     // The home's settings button steps aside for the album's photo.
     void HideFieldHomeSettingBtn() { m_settingShown = false; }
     void ShowFieldHomeSettingBtn() { m_settingShown = true; }
+    // The way home and the settings button both slide aside while the room
+    // plays its album sequences, and come back after.
+    void HideFieldHomeExitBtn();
+    void ShowFieldHomeExitBtn();
     bool IsSettingBtnShown() const { return m_settingShown; }
 
 protected:

@@ -118,6 +118,8 @@ public:
     size_t GetPushedCount() const { return m_stack.size(); }
     // Stops the poll and the heart-timer pause until the next InitGoodsInfoType.
     static void Clear();
+    // Whether the bar follows the goods (from InitGoodsInfoType to Clear).
+    bool IsPolling() const { return m_polling; }
     void Release();
     // Deactivates and reactivates the bar's object; the poll and a running
     // heart-timer pause carry on.

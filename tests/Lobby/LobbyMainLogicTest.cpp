@@ -20,6 +20,7 @@
 #include "ZKUIFieldContents_Pvp.h"
 #include "ZKUIFieldMain.h"
 #include "ZKUIGlobalTextureLight.h"
+#include "ZKUIGoodsInfo.h"
 #include "ZKUIMessages.h"
 
 #include "engine/AudioSource.h"
@@ -508,6 +509,28 @@ TEST_F(LobbyScene, EveryVisitLeavesOneViewPerCharacterAndAlbumTab)
     for (T tab : tabs)
         EXPECT_EQ(ZKUIFieldMain::Get()->GetFieldContentsParent(tab)->GetChildCount(), 0u)
             << "tab " << int(tab) << ": nothing is left after the last visit";
+    ZKUIFieldMain::FreeInstance();
+}
+
+// The visit's end stops the goods bar following the goods: the next scene
+// sets it up again.
+TEST_F(LobbyScene, TheVisitsEndStopsTheGoodsBar)
+{
+    ZKUIDefaultTemplates::Register(world.GetTemplates());
+    ZKUIFieldMain::RegisterTemplate(world.GetTemplates());
+    const engine::ObjectTemplate* made = world.GetTemplates().Find(ZKUIGoodsInfo::TemplatePath);
+    ASSERT_NE(made, nullptr);
+    auto* bar = world.GetTemplates().Instantiate(*made)->GetComponent<ZKUIGoodsInfo>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->InitGoodsInfoType(ZKGoodsInfoType::ShowGoodsAll));
+    {
+        ZKLobbySceneFramework scene;
+        LoadVisit(world, scene);
+        EXPECT_TRUE(bar->IsPolling());
+        scene.Release();
+    }
+    EXPECT_FALSE(bar->IsPolling());
+    world.DestroyImmediate(&bar->GetObject());
     ZKUIFieldMain::FreeInstance();
 }
 

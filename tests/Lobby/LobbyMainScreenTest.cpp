@@ -164,3 +164,63 @@ TEST_F(LobbyMainScreen, TheBottomBarShowsAtOnceFirstThenSlides)
     EXPECT_TRUE(deco->GetObject().IsActiveSelf());
 }
 } // namespace
+
+namespace
+{
+// A focused tab's buttons pop and settle back; a kind no button carries
+// pops none; the bar's show puts a button caught mid-pop back to its size.
+TEST_F(LobbyMainScreen, AFocusedTabsButtonPopsAndTheBarsShowSettlesIt)
+{
+    const auto scaleOf = [&](T kind)
+    {
+        for (const auto& button : main->m_FieldMainButtonList)
+            if (button.FieldContentsType == kind)
+                return button.Object.Get()->GetTransform().GetLocalScale().x;
+        return -1.0f;
+    };
+    main->SetFieldContents(T::Home, T::Costume);
+    world.RunFrame(0.1);
+    EXPECT_GT(scaleOf(T::Costume), 1.05f) << "it grows";
+    EXPECT_FLOAT_EQ(scaleOf(T::Guitar), 1.0f);
+    Frames(3);
+    EXPECT_NEAR(scaleOf(T::Costume), 1.0f, 1e-3f) << "and settles back";
+
+    main->SetFieldContents(T::Costume, T::TriPeaks);
+    world.RunFrame(0.1);
+    for (const auto& button : main->m_FieldMainButtonList)
+        EXPECT_FLOAT_EQ(button.Object.Get()->GetTransform().GetLocalScale().x, 1.0f);
+
+    main->SetFieldContents(T::TriPeaks, T::Guitar);
+    world.RunFrame(0.1);
+    ASSERT_GT(scaleOf(T::Guitar), 1.05f);
+    main->InitShow(T::Guitar);
+    EXPECT_FLOAT_EQ(scaleOf(T::Guitar), 1.0f);
+    Frames(3);
+    EXPECT_FLOAT_EQ(scaleOf(T::Guitar), 1.0f) << "the pop stopped";
+}
+
+// The room's sequences slide the way home and the settings button aside
+// together; the settings button alone leaves the bar where it is.
+TEST_F(LobbyMainScreen, TheHomeExitPairSlidesAsideTogetherAndTheSettingsButtonAlone)
+{
+    engine::Object* bar = main->m_BottomBar.Get();
+    ASSERT_NE(bar, nullptr);
+    main->InitShow(T::Deco);
+    const float place = bar->GetTransform().GetLocalPosition().y;
+
+    main->HideFieldHomeSettingBtn();
+    Frames(3);
+    EXPECT_FALSE(main->IsSettingBtnShown());
+    EXPECT_FLOAT_EQ(bar->GetTransform().GetLocalPosition().y, place) << "the way home stays";
+    main->ShowFieldHomeSettingBtn();
+
+    main->HideFieldHomeExitBtn();
+    Frames(3);
+    EXPECT_FALSE(main->IsSettingBtnShown());
+    EXPECT_LT(bar->GetTransform().GetLocalPosition().y, place - 100) << "below the screen";
+    main->ShowFieldHomeExitBtn();
+    Frames(3);
+    EXPECT_TRUE(main->IsSettingBtnShown());
+    EXPECT_FLOAT_EQ(bar->GetTransform().GetLocalPosition().y, place);
+}
+} // namespace
