@@ -200,9 +200,10 @@ struct SdlPlatform::Impl
     {
         SDL_Texture* target = nullptr; // the target it stands for; null: none
         int width = 0, height = 0;
-        std::vector<uint32_t> pixels; // in the target's format (RGBA32)
-        SDL_Rect dirty{};             // drawn here, not on the target yet
-        SDL_Rect stale{};             // not see-through black here any more
+        std::vector<uint32_t> pixels;   // in the target's format (RGBA32)
+        SDL_Rect dirty{};               // drawn here, not on the target yet
+        SDL_Rect stale{};               // not see-through black here any more
+        std::vector<int> columns, rows; // a stretched blit's texels, kept between blits
     };
     bool ownTriangles = false;
     Mirror mirror;
@@ -759,7 +760,10 @@ bool TopLeft(SDL_Point a, SDL_Point b, bool clockwise)
     return (a.y == b.y && b.x < a.x) || a.y < b.y;
 }
 
-// The barycentric mean of one texel coordinate along a row: value / area cut toward zero.
+// The barycentric mean of one texel coordinate along a row, value / area
+// cut toward zero, as a quotient and remainder carried from pixel to pixel.
+// Only its clamp to the picture is read: below zero the cut toward zero
+// and the floor kept here clamp alike.
 struct Stepper
 {
     int64_t q = 0, r = 0, dq = 0, dr = 0, area = 1;
@@ -770,20 +774,48 @@ struct Stepper
         dq = FloorDiv(step, a);
         dr = step - dq * a;
     }
-    int64_t Get() const { return q + (q < 0 && r != 0 ? 1 : 0); }
+    int64_t Clamped(int64_t last) const { return std::clamp<int64_t>(q, 0, last); }
     void Next()
     {
-        q += dq;
         r += dr;
-        if (r >= area)
-        {
-            r -= area;
-            ++q;
-        }
+        // Branch free: the carry falls unpredictably from pixel to pixel.
+        const int64_t carry = r >= area ? 1 : 0;
+        q += dq + carry;
+        r -= carry * area;
     }
 };
 
+// One texel tinted, faded and blended over the pixel as SDL's blitters do.
+template <bool modColour, bool modAlpha> inline void Blend(uint32_t texel, SDL_Color colour, uint32_t& d)
+{
+    uint32_t sa = texel >> 24;
+    if (modAlpha)
+        sa = sa * colour.a / 255;
+    if (sa == 0)
+        return; // blending nothing leaves the pixel as it was
+    uint32_t sr = texel & 0xff, sg = (texel >> 8) & 0xff, sb = (texel >> 16) & 0xff;
+    if (modColour)
+    {
+        sr = sr * colour.r / 255;
+        sg = sg * colour.g / 255;
+        sb = sb * colour.b / 255;
+    }
+    if (sa == 255)
+    {
+        d = sr | (sg << 8) | (sb << 16) | (0xffu << 24);
+        return;
+    }
+    sr = sr * sa / 255;
+    sg = sg * sa / 255;
+    sb = sb * sa / 255;
+    const uint32_t keep = 255 - sa;
+    const uint32_t dr = d & 0xff, dg = (d >> 8) & 0xff, db = (d >> 16) & 0xff, da = d >> 24;
+    d = (sr + keep * dr / 255) | ((sg + keep * dg / 255) << 8) | ((sb + keep * db / 255) << 16) |
+        ((sa + keep * da / 255) << 24);
+}
+
 // The drawn part of the canvas; empty when nothing is.
+template <bool modColour, bool modAlpha>
 SDL_Rect BlitTriangle(const Texels& src, SDL_Point s0, SDL_Point s1, SDL_Point s2, SDL_Point d0, SDL_Point d1,
                       SDL_Point d2, SDL_Color colour, Canvas& dst)
 {
@@ -821,8 +853,6 @@ SDL_Rect BlitTriangle(const Texels& src, SDL_Point s0, SDL_Point s1, SDL_Point s
     // SDL keeps these in an int.
     const int64_t s2xArea = static_cast<int32_t>(static_cast<uint32_t>(int64_t{s2.x} * area));
     const int64_t s2yArea = static_cast<int32_t>(static_cast<uint32_t>(int64_t{s2.y} * area));
-    const bool modColour = colour.r != 255 || colour.g != 255 || colour.b != 255;
-    const bool modAlpha = colour.a != 255;
     SDL_Rect drawn{};
     for (int y = 0; y < rect.h; ++y, row0 += down0, row1 += down1, row2 += down2)
     {
@@ -846,41 +876,109 @@ SDL_Rect BlitTriangle(const Texels& src, SDL_Point s0, SDL_Point s1, SDL_Point s
         Stepper u(w0 * s20x + w1 * s21x + s2xArea, step0 * s20x + step1 * s21x, area);
         Stepper v(w0 * s20y + w1 * s21y + s2yArea, step0 * s20y + step1 * s21y, area);
         uint32_t* out = dst.pixels + static_cast<ptrdiff_t>(rect.y + y) * dst.stride + rect.x;
+        const int64_t lastX = src.width - 1, lastY = src.height - 1;
         for (int64_t x = lo; x <= hi; ++x, u.Next(), v.Next())
         {
-            const int64_t tx = std::clamp<int64_t>(u.Get(), 0, src.width - 1);
-            const int64_t ty = std::clamp<int64_t>(v.Get(), 0, src.height - 1);
             uint32_t texel;
-            std::memcpy(&texel, src.pixels + ty * src.pitch + tx * 4, 4);
-            uint32_t sr = texel & 0xff, sg = (texel >> 8) & 0xff, sb = (texel >> 16) & 0xff, sa = texel >> 24;
-            if (modColour)
-            {
-                sr = sr * colour.r / 255;
-                sg = sg * colour.g / 255;
-                sb = sb * colour.b / 255;
-            }
-            if (modAlpha)
-                sa = sa * colour.a / 255;
-            if (sa == 0)
-                continue; // blending nothing leaves the pixel as it was
-            uint32_t& d = out[x];
-            if (sa == 255)
-            {
-                d = sr | (sg << 8) | (sb << 16) | (0xffu << 24);
-                continue;
-            }
-            sr = sr * sa / 255;
-            sg = sg * sa / 255;
-            sb = sb * sa / 255;
-            const uint32_t keep = 255 - sa;
-            const uint32_t dr = d & 0xff, dg = (d >> 8) & 0xff, db = (d >> 16) & 0xff, da = d >> 24;
-            d = (sr + keep * dr / 255) | ((sg + keep * dg / 255) << 8) | ((sb + keep * db / 255) << 16) |
-                ((sa + keep * da / 255) << 24);
+            std::memcpy(&texel, src.pixels + v.Clamped(lastY) * src.pitch + u.Clamped(lastX) * 4, 4);
+            Blend<modColour, modAlpha>(texel, colour, out[x]);
         }
         const SDL_Rect run{rect.x + static_cast<int>(lo), rect.y + y, static_cast<int>(hi - lo + 1), 1};
         SDL_UnionRect(&drawn, &run, &drawn);
     }
     return drawn;
+}
+
+SDL_Rect BlitTriangle(const Texels& src, SDL_Point s0, SDL_Point s1, SDL_Point s2, SDL_Point d0, SDL_Point d1,
+                      SDL_Point d2, SDL_Color colour, Canvas& dst)
+{
+    const bool modColour = colour.r != 255 || colour.g != 255 || colour.b != 255;
+    const bool modAlpha = colour.a != 255;
+    if (modColour)
+        return modAlpha ? BlitTriangle<true, true>(src, s0, s1, s2, d0, d1, d2, colour, dst)
+                        : BlitTriangle<true, false>(src, s0, s1, s2, d0, d1, d2, colour, dst);
+    return modAlpha ? BlitTriangle<false, true>(src, s0, s1, s2, d0, d1, d2, colour, dst)
+                    : BlitTriangle<false, false>(src, s0, s1, s2, d0, d1, d2, colour, dst);
+}
+
+// The texels [from, from + size) stretched over `size` pixels the way SDL's
+// scaling blitters step: 16.16 fixed point from the middle of the first pixel.
+void StretchSteps(int from, int texels, int pixels, std::vector<int>& out)
+{
+    out.resize(static_cast<size_t>(pixels));
+    const uint64_t step = (static_cast<uint64_t>(texels) << 16) / static_cast<uint64_t>(pixels);
+    uint64_t at = step / 2;
+    for (int i = 0; i < pixels; ++i, at += step)
+        out[static_cast<size_t>(i)] = from + static_cast<int>(at >> 16);
+}
+
+template <bool modColour, bool modAlpha>
+void BlitStretched(const Texels& src, const SDL_Rect& s, const SDL_Rect& d, SDL_Color colour, Canvas& dst,
+                   std::vector<int>& columns, std::vector<int>& rows)
+{
+    StretchSteps(s.x, s.w, d.w, columns);
+    StretchSteps(s.y, s.h, d.h, rows);
+    for (int y = 0; y < d.h; ++y)
+    {
+        const uint8_t* line = src.pixels + static_cast<ptrdiff_t>(rows[static_cast<size_t>(y)]) * src.pitch;
+        uint32_t* out = dst.pixels + static_cast<ptrdiff_t>(d.y + y) * dst.stride + d.x;
+        for (int x = 0; x < d.w; ++x)
+        {
+            uint32_t texel;
+            std::memcpy(&texel, line + static_cast<ptrdiff_t>(columns[static_cast<size_t>(x)]) * 4, 4);
+            Blend<modColour, modAlpha>(texel, colour, out[x]);
+        }
+    }
+}
+
+// SDL's software renderer takes two triangles that make an upright, evenly
+// coloured rectangle for a stretched blit of the texture's part: the
+// rectangle's corners are the triangles' top-left and bottom-right points,
+// cut toward zero. That blit is drawn here when it needs no clipping and
+// does stretch; false leaves it to SDL (a 1:1 blit takes other blitters).
+bool BlitUprightQuad(const Texels& src, const Vertex2D* p, Canvas& dst, SDL_Rect& drawn,
+                     std::vector<int>& columns, std::vector<int>& rows)
+{
+    // The second triangle (0, 2, 3) against the first (0, 1, 2), as SDL pairs them.
+    const int k[3] = {0, 2, 3};
+    const auto x = [&](int i) { return p[i].position.x; };
+    const auto y = [&](int i) { return p[i].position.y; };
+    int a = 0, b = 0;
+    if (x(k[0]) <= x(k[1]) && y(k[0]) <= y(k[1]))
+        a = x(k[0]) <= x(k[2]) && y(k[0]) <= y(k[2]) ? k[0] : k[2];
+    else
+        a = x(k[1]) <= x(k[2]) && y(k[1]) <= y(k[2]) ? k[1] : k[2];
+    if (x(k[0]) >= x(k[1]) && y(k[0]) >= y(k[1]))
+        b = x(k[0]) >= x(k[2]) && y(k[0]) >= y(k[2]) ? k[0] : k[2];
+    else
+        b = x(k[1]) >= x(k[2]) && y(k[1]) >= y(k[2]) ? k[1] : k[2];
+    const int c = k[0] != a && k[0] != b ? k[0] : k[1] != a && k[1] != b ? k[1] : k[2];
+    const auto corner = [&](int third)
+    { return (x(a) == x(third) && y(b) == y(third)) || (y(a) == y(third) && x(b) == x(third)); };
+    if (!corner(c) || !corner(1))
+        return false;
+    const float tw = static_cast<float>(src.width), th = static_cast<float>(src.height);
+    SDL_Rect s{static_cast<int>(p[a].uv.x * tw), static_cast<int>(p[a].uv.y * th), 0, 0};
+    s.w = static_cast<int>(p[b].uv.x * tw - static_cast<float>(s.x));
+    s.h = static_cast<int>(p[b].uv.y * th - static_cast<float>(s.y));
+    const SDL_Rect d{static_cast<int>(x(a)), static_cast<int>(y(a)), static_cast<int>(x(b) - x(a)),
+                     static_cast<int>(y(b) - y(a))};
+    const SDL_Rect& clip = dst.clip;
+    if (s.w <= 0 || s.h <= 0 || s.x + s.w > src.width || s.y + s.h > src.height || d.w <= 0 || d.h <= 0 ||
+        (s.w == d.w && s.h == d.h) || x(a) < 0 || y(a) < 0 || d.x < clip.x || d.y < clip.y ||
+        d.x + d.w > clip.x + clip.w || d.y + d.h > clip.y + clip.h)
+        return false;
+    const SDL_Color colour = ToSdl(p[0].color);
+    const bool modColour = colour.r != 255 || colour.g != 255 || colour.b != 255;
+    const bool modAlpha = colour.a != 255;
+    if (modColour)
+        modAlpha ? BlitStretched<true, true>(src, s, d, colour, dst, columns, rows)
+                 : BlitStretched<true, false>(src, s, d, colour, dst, columns, rows);
+    else
+        modAlpha ? BlitStretched<false, true>(src, s, d, colour, dst, columns, rows)
+                 : BlitStretched<false, false>(src, s, d, colour, dst, columns, rows);
+    drawn = d;
+    return true;
 }
 } // namespace
 
@@ -959,6 +1057,19 @@ bool SdlPlatform::Impl::MirroredGeometry(const DrawList& list, const DrawList::C
         const Vertex2D* p = v + 4 * q;
         const bool upright = (p[0].position.x == p[1].position.x || p[0].position.y == p[1].position.y) &&
                              (p[1].position.x == p[2].position.x || p[1].position.y == p[2].position.y);
+        if (upright)
+        {
+            if (!locked && SDL_LockTexture(t, nullptr, &texels, &pitch) != 0)
+                return true; // the rest of the picture is lost for this frame
+            locked = true;
+            SDL_Rect drawn{};
+            if (BlitUprightQuad({static_cast<const uint8_t*>(texels), pitch, tw, th}, p, canvas, drawn,
+                                mirror.columns, mirror.rows))
+            {
+                SDL_UnionRect(&mirror.dirty, &drawn, &mirror.dirty);
+                continue;
+            }
+        }
         if (upright)
         {
             // SDL draws an upright one as a stretched rectangle: let it, then take its pixels back.
