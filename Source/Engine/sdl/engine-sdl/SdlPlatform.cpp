@@ -762,26 +762,15 @@ bool TopLeft(SDL_Point a, SDL_Point b, bool clockwise)
 
 // The barycentric mean of one texel coordinate along a row, value / area
 // cut toward zero, as a quotient and remainder carried from pixel to pixel.
-// Only its clamp to the picture is read: below zero the cut toward zero
-// and the floor kept here clamp alike.
 struct Stepper
 {
-    int64_t q = 0, r = 0, dq = 0, dr = 0, area = 1;
-    Stepper(int64_t value, int64_t step, int64_t a) : area(a)
+    int64_t q = 0, r = 0, dq = 0, dr = 0;
+    Stepper(int64_t value, int64_t step, int64_t area)
     {
-        q = FloorDiv(value, a);
-        r = value - q * a;
-        dq = FloorDiv(step, a);
-        dr = step - dq * a;
-    }
-    int64_t Clamped(int64_t last) const { return std::clamp<int64_t>(q, 0, last); }
-    void Next()
-    {
-        r += dr;
-        // Branch free: the carry falls unpredictably from pixel to pixel.
-        const int64_t carry = r >= area ? 1 : 0;
-        q += dq + carry;
-        r -= carry * area;
+        q = FloorDiv(value, area);
+        r = value - q * area;
+        dq = FloorDiv(step, area);
+        dr = step - dq * area;
     }
 };
 
@@ -793,6 +782,11 @@ template <bool modColour, bool modAlpha> inline void Blend(uint32_t texel, SDL_C
         sa = sa * colour.a / 255;
     if (sa == 0)
         return; // blending nothing leaves the pixel as it was
+    if (!modColour && sa == 255)
+    {
+        d = texel;
+        return;
+    }
     uint32_t sr = texel & 0xff, sg = (texel >> 8) & 0xff, sb = (texel >> 16) & 0xff;
     if (modColour)
     {
@@ -812,6 +806,100 @@ template <bool modColour, bool modAlpha> inline void Blend(uint32_t texel, SDL_C
     const uint32_t dr = d & 0xff, dg = (d >> 8) & 0xff, db = (d >> 16) & 0xff, da = d >> 24;
     d = (sr + keep * dr / 255) | ((sg + keep * dg / 255) << 8) | ((sb + keep * db / 255) << 16) |
         ((sa + keep * da / 255) << 24);
+}
+
+// Pixels [from, to) of a row's run whose texel coordinates may fall outside
+// the picture, clamped to it (below zero the floor kept here and SDL's cut
+// toward zero clamp alike). `u` and `v` are the coordinates' values times
+// the area at the run's first pixel and their steps.
+struct RunValues
+{
+    int64_t u, du, v, dv, area;
+};
+
+template <bool modColour, bool modAlpha>
+void BlitClamped(const Texels& src, const RunValues& run, SDL_Color colour, uint32_t* out, int64_t from,
+                 int64_t to)
+{
+    if (from >= to)
+        return;
+    const Stepper u(run.u + from * run.du, run.du, run.area), v(run.v + from * run.dv, run.dv, run.area);
+    const int64_t lastX = src.width - 1, lastY = src.height - 1, area = run.area;
+    int64_t uq = u.q, ur = u.r, vq = v.q, vr = v.r;
+    for (int64_t x = from; x < to; ++x)
+    {
+        uint32_t texel;
+        std::memcpy(&texel,
+                    src.pixels + std::clamp<int64_t>(vq, 0, lastY) * src.pitch +
+                        std::clamp<int64_t>(uq, 0, lastX) * 4,
+                    4);
+        Blend<modColour, modAlpha>(texel, colour, out[x]);
+        ur += u.dr;
+        const int64_t uc = ur >= area ? 1 : 0;
+        uq += u.dq + uc;
+        ur -= area & -uc;
+        vr += v.dr;
+        const int64_t vc = vr >= area ? 1 : 0;
+        vq += v.dq + vc;
+        vr -= area & -vc;
+    }
+}
+
+// Narrows [first, last] to the pixels whose coordinate value + x * step,
+// divided by the area, falls in [0, size).
+void KeepInside(int64_t value, int64_t step, int64_t area, int64_t size, int64_t& first, int64_t& last)
+{
+    const int64_t end = size * area; // first value past the picture
+    if (step > 0)
+    {
+        first = std::max(first, -FloorDiv(value, step));
+        last = std::min(last, FloorDiv(end - 1 - value, step));
+    }
+    else if (step < 0)
+    {
+        last = std::min(last, FloorDiv(value, -step));
+        first = std::max(first, -FloorDiv(end - 1 - value, -step));
+    }
+    else if (value < 0 || value >= end)
+        last = first - 1;
+}
+
+// One row's run of a triangle, `count` pixels from `out`. Where both texel
+// coordinates stay inside the picture only the remainders are carried and
+// the texel's offset moves by whole steps plus the carries; clamping is
+// left to the run's ends. Everything lives in locals, as the pixels written
+// could alias anything read.
+template <bool modColour, bool modAlpha>
+void BlitRun(const Texels& src, const RunValues& run, SDL_Color colour, uint32_t* out, int64_t count)
+{
+    int64_t first = 0, last = count - 1;
+    KeepInside(run.u, run.du, run.area, src.width, first, last);
+    KeepInside(run.v, run.dv, run.area, src.height, first, last);
+    if (first > last)
+    {
+        BlitClamped<modColour, modAlpha>(src, run, colour, out, 0, count);
+        return;
+    }
+    BlitClamped<modColour, modAlpha>(src, run, colour, out, 0, first);
+    const Stepper u(run.u + first * run.du, run.du, run.area), v(run.v + first * run.dv, run.dv, run.area);
+    const uint8_t* const texels = src.pixels;
+    const int64_t pitch = src.pitch, area = run.area, udr = u.dr, vdr = v.dr;
+    const int64_t step = v.dq * pitch + u.dq * 4;
+    int64_t at = v.q * pitch + u.q * 4, ur = u.r, vr = v.r;
+    for (int64_t x = first; x <= last; ++x)
+    {
+        uint32_t texel;
+        std::memcpy(&texel, texels + at, 4);
+        Blend<modColour, modAlpha>(texel, colour, out[x]);
+        // Branch free, and short: each pixel's carry waits on the one before.
+        ur += udr;
+        vr += vdr;
+        const bool uc = ur >= area, vc = vr >= area;
+        ur = uc ? ur - area : ur;
+        vr = vc ? vr - area : vr;
+        at += step + (uc ? 4 : 0) + (vc ? pitch : 0);
+    }
+    BlitClamped<modColour, modAlpha>(src, run, colour, out, last + 1, count);
 }
 
 // The drawn part of the canvas; empty when nothing is.
@@ -873,16 +961,10 @@ SDL_Rect BlitTriangle(const Texels& src, SDL_Point s0, SDL_Point s1, SDL_Point s
         if (none || lo > hi)
             continue;
         const int64_t w0 = row0 + lo * step0, w1 = row1 + lo * step1;
-        Stepper u(w0 * s20x + w1 * s21x + s2xArea, step0 * s20x + step1 * s21x, area);
-        Stepper v(w0 * s20y + w1 * s21y + s2yArea, step0 * s20y + step1 * s21y, area);
-        uint32_t* out = dst.pixels + static_cast<ptrdiff_t>(rect.y + y) * dst.stride + rect.x;
-        const int64_t lastX = src.width - 1, lastY = src.height - 1;
-        for (int64_t x = lo; x <= hi; ++x, u.Next(), v.Next())
-        {
-            uint32_t texel;
-            std::memcpy(&texel, src.pixels + v.Clamped(lastY) * src.pitch + u.Clamped(lastX) * 4, 4);
-            Blend<modColour, modAlpha>(texel, colour, out[x]);
-        }
+        const RunValues values{w0 * s20x + w1 * s21x + s2xArea, step0 * s20x + step1 * s21x,
+                               w0 * s20y + w1 * s21y + s2yArea, step0 * s20y + step1 * s21y, area};
+        uint32_t* out = dst.pixels + static_cast<ptrdiff_t>(rect.y + y) * dst.stride + rect.x + lo;
+        BlitRun<modColour, modAlpha>(src, values, colour, out, hi - lo + 1);
         const SDL_Rect run{rect.x + static_cast<int>(lo), rect.y + y, static_cast<int>(hi - lo + 1), 1};
         SDL_UnionRect(&drawn, &run, &drawn);
     }
