@@ -327,13 +327,27 @@ ZKUICharacterPreviewRenderTexture* ZKCharacterBoot::AttachPreview(engine::Object
     return static_cast<ZKUICharacterPreviewRenderTexture*>(renderer->Target.Get());
 }
 
-std::optional<engine::Vector3> ZKCharacterBoot::BalloonOffset(ZKAvatarStateType pose, float height)
+namespace
 {
-    const ZKCharacterRenderManager* manager = s_manager.Get();
-    const engine::Object* anchor = manager ? manager->GetBalloonTransformByType(pose) : nullptr;
+// An anchor of the manager's over her feet, for a character as tall as given.
+std::optional<engine::Vector3> AnchorOffset(const engine::Object* anchor, float height)
+{
     if (!anchor)
         return std::nullopt;
     return anchor->GetTransform().GetLocalPosition() * (height / ZKCharacterUIHeight);
+}
+} // namespace
+
+std::optional<engine::Vector3> ZKCharacterBoot::BalloonOffset(ZKAvatarStateType pose, float height)
+{
+    const ZKCharacterRenderManager* manager = s_manager.Get();
+    return AnchorOffset(manager ? manager->GetBalloonTransformByType(pose) : nullptr, height);
+}
+
+std::optional<engine::Vector3> ZKCharacterBoot::GuitarOffset(ZKAvatarStateType pose, float height)
+{
+    const ZKCharacterRenderManager* manager = s_manager.Get();
+    return AnchorOffset(manager ? manager->GetGuitarTransformByType(pose) : nullptr, height);
 }
 
 void ZKCharacterBoot::DressFromSave()
