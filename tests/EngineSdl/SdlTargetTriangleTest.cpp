@@ -60,6 +60,8 @@ struct Scene
 {
     const char* what;
     std::function<void(DrawList&, TextureId picture)> draw; // into a 360 x 640 target
+    // The first frame's instead, when set: the second must clear what it left.
+    std::function<void(DrawList&, TextureId picture)> first = nullptr;
 };
 
 // The target shown 1:1 over the dark clear colour and over white, as captured.
@@ -84,7 +86,7 @@ std::vector<Color32> Drawn(bool own, const Scene& scene)
     {
         list.Clear();
         list.SetTarget(target, true);
-        scene.draw(list, picture);
+        (frame == 0 && scene.first ? scene.first : scene.draw)(list, picture);
         list.SetTarget(engine::NoTexture);
         list.Quad({360, 0, 360, 1280}, {255, 255, 255, 255});
         list.Quad({0, 0, 360, 640}, {255, 255, 255, 255}, target);
@@ -155,6 +157,24 @@ TEST(SdlTargetTriangles, TurnedPicturesInATargetAreDrawnAsSdlDrawsThem)
              l.PopClip();
              Turned(l, p, {5, 630}, {60, 40}, 0, white, whole);
              Turned(l, p, {350, 10}, {25, 25}, 0, {90, 90, 255, 255}, whole);
+         }},
+        {"a small picture where a large one stood the frame before",
+         [&](DrawList& l, TextureId p) {
+             Turned(l, p, {300, 560}, {20, 30}, 17, white, whole);
+         },
+         [&](DrawList& l, TextureId p)
+         {
+             Turned(l, p, {150, 250}, {140, 200}, 25, white, whole);
+             Turned(l, p, {200, 400}, {90, 120}, 0, white, whole);
+         }},
+        {"a plain one SDL draws the frame before, then only a turned picture",
+         [&](DrawList& l, TextureId p) {
+             Turned(l, p, {100, 100}, {40, 30}, 30, white, whole);
+         },
+         [&](DrawList& l, TextureId p)
+         {
+             Turned(l, p, {100, 100}, {40, 30}, 30, white, whole);
+             l.Quad({150, 300, 150, 200}, {30, 160, 90, 180});
          }},
         {"a turned picture over a plain one SDL draws",
          [&](DrawList& l, TextureId p)

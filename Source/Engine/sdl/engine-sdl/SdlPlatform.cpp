@@ -200,14 +200,28 @@ struct SdlPlatform::Impl
     {
         SDL_Texture* target = nullptr; // the target it stands for; null: none
         int width = 0, height = 0;
-        std::vector<uint32_t> pixels;   // in the target's format (RGBA32)
-        SDL_Rect dirty{};               // drawn here, not on the target yet
-        SDL_Rect stale{};               // not see-through black here any more
+        std::vector<uint32_t> pixels; // in the target's format (RGBA32)
+        SDL_Rect dirty{};             // drawn here, not on the target yet
+        SDL_Rect stale{};             // not see-through black here any more
+        // The target last mirrored, while nothing but the mirror has drawn
+        // into it since SDL last cleared it: its pixels are see-through
+        // black outside `stale`, so its next clear is the mirror's upload
+        // of that (owed) rectangle, not SDL's fill of the whole target.
+        SDL_Texture* owner = nullptr;
+        bool ownOnly = false;
+        SDL_Rect owed{};
         std::vector<int> columns, rows; // a stretched blit's texels, kept between blits
     };
     bool ownTriangles = false;
     Mirror mirror;
-    void BeginMirror();
+    // `keep`: the target was not cleared; what the mirror put there is owed.
+    void BeginMirror(bool keep);
+    // SDL is about to draw into the current target itself.
+    void SdlDraws()
+    {
+        if (target && target == mirror.owner)
+            mirror.ownOnly = false;
+    }
     void FlushMirror();
     void EndMirror()
     {
@@ -533,6 +547,9 @@ void SdlPlatform::ReleaseTexture(TextureId texture)
 {
     if (SDL_Texture* t = m_impl->Find(texture))
     {
+        // A texture made later at the same place starts from SDL's clear.
+        if (m_impl->mirror.owner == t)
+            m_impl->mirror.owner = nullptr;
         m_impl->DropCopies([t](const Impl::CopyKey& k, const Impl::Copy&) { return k.source == t; });
         SDL_DestroyTexture(t);
         m_impl->textures.erase(texture);
@@ -1064,7 +1081,7 @@ bool BlitUprightQuad(const Texels& src, const Vertex2D* p, Canvas& dst, SDL_Rect
 }
 } // namespace
 
-void SdlPlatform::Impl::BeginMirror()
+void SdlPlatform::Impl::BeginMirror(bool keep)
 {
     int w = 0, h = 0;
     SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
@@ -1074,7 +1091,9 @@ void SdlPlatform::Impl::BeginMirror()
         mirror.width = w;
         mirror.height = h;
         mirror.stale = {};
+        keep = false;
     }
+    mirror.owed = keep ? mirror.stale : SDL_Rect{};
     // Cleared as the target was: only what an earlier frame left needs it.
     for (int y = mirror.stale.y; y < mirror.stale.y + mirror.stale.h; ++y)
         std::fill_n(mirror.pixels.begin() + static_cast<ptrdiff_t>(y) * w + mirror.stale.x, mirror.stale.w,
@@ -1082,20 +1101,27 @@ void SdlPlatform::Impl::BeginMirror()
     mirror.stale = {};
     mirror.dirty = {};
     mirror.target = target;
+    mirror.owner = target;
+    mirror.ownOnly = true;
 }
 
 void SdlPlatform::Impl::FlushMirror()
 {
-    if (!mirror.target || SDL_RectEmpty(&mirror.dirty))
+    if (!mirror.target)
         return;
-    const SDL_Rect& d = mirror.dirty;
+    SDL_Rect up{};
+    SDL_UnionRect(&mirror.dirty, &mirror.owed, &up);
+    if (SDL_RectEmpty(&up))
+        return;
     // What SDL has queued for the target (its clear) goes first.
     SDL_RenderFlush(renderer);
-    SDL_UpdateTexture(mirror.target, &d,
-                      mirror.pixels.data() + static_cast<ptrdiff_t>(d.y) * mirror.width + d.x,
+    // The mirror is see-through black in the owed part it has not drawn on.
+    SDL_UpdateTexture(mirror.target, &up,
+                      mirror.pixels.data() + static_cast<ptrdiff_t>(up.y) * mirror.width + up.x,
                       mirror.width * 4);
-    SDL_UnionRect(&mirror.stale, &d, &mirror.stale);
+    SDL_UnionRect(&mirror.stale, &mirror.dirty, &mirror.stale);
     mirror.dirty = {};
+    mirror.owed = {};
 }
 
 bool SdlPlatform::Impl::MirroredGeometry(const DrawList& list, const DrawList::Command& c)
@@ -1232,6 +1258,7 @@ void SdlPlatform::Impl::Geometry(const DrawList& list, const DrawList::Command& 
             return;
         EndMirror();
     }
+    SdlDraws();
     Rect uv;
     SDL_Texture* t = keepCopies && !target ? Find(c.texture) : nullptr;
     if (t && IsShadedPicture(list, c, uv))
@@ -1328,6 +1355,7 @@ void SdlPlatform::Render(const DrawList& list)
         {
         case DrawList::Kind::Quad:
             m.EndMirror();
+            m.SdlDraws();
             m.Quad(c);
             break;
         case DrawList::Kind::Geometry:
@@ -1336,6 +1364,7 @@ void SdlPlatform::Render(const DrawList& list)
         case DrawList::Kind::Text:
             ++m.stats.texts;
             m.EndMirror();
+            m.SdlDraws();
             m.text->Draw(c.font, c.text, c.pixelSize, c.color, c.rect, c.align);
             break;
         case DrawList::Kind::PushClip:
@@ -1360,10 +1389,14 @@ void SdlPlatform::Render(const DrawList& list)
             m.SetTarget(m.Find(c.texture));
             if (c.clearTarget && m.target)
             {
-                SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
-                SDL_RenderClear(r);
+                const bool keep = m.ownTriangles && m.mirror.owner == m.target && m.mirror.ownOnly;
+                if (!keep)
+                {
+                    SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+                    SDL_RenderClear(r);
+                }
                 if (m.ownTriangles)
-                    m.BeginMirror();
+                    m.BeginMirror(keep);
             }
             break;
         }
