@@ -1137,16 +1137,31 @@ void ZKAlbumSceneManager::PlayTouchedDecoSound(engine::Vector3 at)
     }
 }
 
-engine::Vector3 ZKAlbumSceneManager::GetCharacterBalloonTransform() const
+namespace
 {
-    const engine::Object* place = _trCharacterPosition.Get();
-    const ZKAlbumData* row = FindRow(m_albumUID);
+// Her anchor for the album's pose over her place, in world space; the
+// stand-in's while she is not built.
+engine::Vector3 CharacterAnchor(const engine::Object* place, const ZKAlbumData* row,
+                                std::optional<engine::Vector3> (*offset)(ZKAvatarStateType, float),
+                                engine::Vector3 unbuilt)
+{
     if (!place || !row)
         return {};
-    // Her anchor for the album's pose; beside her head while she is not built.
-    const engine::Vector3 offset = ZKCharacterBoot::BalloonOffset(row->UseAvatarStateType, CharacterHeight)
-                                       .value_or(engine::Vector3{150, CharacterHeight + 40, 0});
-    return place->GetTransform().TransformPoint(offset);
+    const float height = ZKAlbumSceneManager::CharacterHeight;
+    return place->GetTransform().TransformPoint(offset(row->UseAvatarStateType, height).value_or(unbuilt));
+}
+} // namespace
+
+engine::Vector3 ZKAlbumSceneManager::GetCharacterBalloonTransform() const
+{
+    return CharacterAnchor(_trCharacterPosition.Get(), FindRow(m_albumUID), &ZKCharacterBoot::BalloonOffset,
+                           {150, CharacterHeight + 40, 0});
+}
+
+engine::Vector3 ZKAlbumSceneManager::GetCharacterGuitarTransform() const
+{
+    return CharacterAnchor(_trCharacterPosition.Get(), FindRow(m_albumUID), &ZKCharacterBoot::GuitarOffset,
+                           {10, CharacterHeight / 2, 0});
 }
 
 void ZKAlbumSceneManager::PlayCharacterSmile()

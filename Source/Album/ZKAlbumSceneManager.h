@@ -149,6 +149,9 @@ public:
     bool IsScreenCaptureMode() const;
     void HideSaleInfoButton();
     engine::Vector3 GetCharacterBalloonTransform() const;
+    // Her guitar's anchor for the album's pose, in world space: where the
+    // home's music notes leave from.
+    engine::Vector3 GetCharacterGuitarTransform() const;
     void PlayCharacterSmile();
 
     // Zoom one step about the world x of the centre; clamps, keeps the point

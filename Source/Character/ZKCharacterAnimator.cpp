@@ -1,5 +1,7 @@
 #include "ZKCharacterAnimator.h"
 
+#include "ZKCharacterAvatarChangeEvent.h"
+
 #include "engine/Object.h"
 #include "engine/World.h"
 
@@ -22,6 +24,13 @@ void ZKCharacterAnimator::SetData(std::shared_ptr<const engine::SkeletonData> da
 {
     m_state = std::make_unique<engine::SkeletonAnimationState>(data);
     m_state->SetDefaultMix(MixSeconds);
+    // The animations' events go to the part's receiver, when it has one.
+    m_state->SetEventListener(
+        [this](int, const engine::AnimationEvent& event)
+        {
+            if (auto* receiver = GetObject().GetComponent<ZKCharacterAvatarChangeEvent>())
+                receiver->OnAnimationEvent(event.name);
+        });
     // The face snaps: a blink blended in is no blink.
     for (const char* face : kFaceStates)
     {

@@ -113,11 +113,16 @@ std::vector<engine::Handle<ZKUICharacterRenderTexture_Base>> s_ingameTextures;
 // The avatar preview's, given back the same way.
 std::vector<engine::Handle<ZKUICharacterRenderTexture_Base>> s_previewTextures;
 bool s_attached = false;
+// What the attached loop drew last; the blur takes the scene behind the first popup from it.
+const engine::DrawList* s_loopFrame = nullptr;
 struct LoopAttachment
 {
     ~LoopAttachment()
     {
         ZKAlbumChangeDirect::GiveBackTextures();
+        s_loopFrame = nullptr;
+        if (ZKUICharacterRenderBlur* blur = s_blur.Get())
+            blur->Release();
         for (auto* textures : {&s_ingameTextures, &s_previewTextures})
         {
             for (auto& handle : *textures)
@@ -137,6 +142,7 @@ void ZKCharacterBoot::AttachToLoop(engine::PlatformLoop& loop)
 {
     s_attached = true;
     auto attachment = std::make_shared<LoopAttachment>();
+    s_loopFrame = &loop.GetFrame();
     auto metrics = std::make_shared<engine::ui::PlatformTextMetrics>(loop.GetPlatform());
     // The album's turning page, drawn into its texture before the UI, which
     // shows it in the room under the lobby's screens; the room it froze is
@@ -165,12 +171,12 @@ void ZKCharacterBoot::AttachToLoop(engine::PlatformLoop& loop)
                    [metrics](engine::DrawList& list)
                    {
                        ZKUICharacterRenderBlur* blur = s_blur.Get();
-                       if (!blur || blur->GetAmount() <= 0)
+                       // Called every frame: where the scene ends is kept for the next blur-on.
+                       if (!blur || !blur->Draw(list))
                            return;
-                       blur->Draw(list);
-                       // The board and the HUD stand in the UI root's tree too: all of it is
-                       // softened, then the open popups and the blur object's notice and fade
-                       // are drawn again, sharp, over it.
+                       // The board and the HUD stand in the UI root's tree too: the blur
+                       // covers all of it, then the open popups and the blur object's notice
+                       // and fade are drawn again, sharp, over it.
                        ZKUIRoot* ui = ZKUIRoot::Instance();
                        ZKAtlasLibrary* atlases = ZKAtlasLibrary::Shared();
                        if (!ui || !ui->UIRoot() || !ui->UICamera() || !atlases)
@@ -196,6 +202,7 @@ void ZKCharacterBoot::Create()
         if (ZKUIRoot* ui = ZKUIRoot::Instance())
             blur->GetObject().GetTransform().SetParent(&ui->GetObject().GetTransform(), false);
         s_blur = engine::Handle<ZKUICharacterRenderBlur>(blur);
+        blur->PreviousFrame = [] { return s_loopFrame; };
         ZKUIGlobalCommonAutoHide::SetCommon(blur->m_GlobalAutoHide.Get());
         ZKSceneBase::SetStartFade(
             []
@@ -320,13 +327,27 @@ ZKUICharacterPreviewRenderTexture* ZKCharacterBoot::AttachPreview(engine::Object
     return static_cast<ZKUICharacterPreviewRenderTexture*>(renderer->Target.Get());
 }
 
-std::optional<engine::Vector3> ZKCharacterBoot::BalloonOffset(ZKAvatarStateType pose, float height)
+namespace
 {
-    const ZKCharacterRenderManager* manager = s_manager.Get();
-    const engine::Object* anchor = manager ? manager->GetBalloonTransformByType(pose) : nullptr;
+// An anchor of the manager's over her feet, for a character as tall as given.
+std::optional<engine::Vector3> AnchorOffset(const engine::Object* anchor, float height)
+{
     if (!anchor)
         return std::nullopt;
     return anchor->GetTransform().GetLocalPosition() * (height / ZKCharacterUIHeight);
+}
+} // namespace
+
+std::optional<engine::Vector3> ZKCharacterBoot::BalloonOffset(ZKAvatarStateType pose, float height)
+{
+    const ZKCharacterRenderManager* manager = s_manager.Get();
+    return AnchorOffset(manager ? manager->GetBalloonTransformByType(pose) : nullptr, height);
+}
+
+std::optional<engine::Vector3> ZKCharacterBoot::GuitarOffset(ZKAvatarStateType pose, float height)
+{
+    const ZKCharacterRenderManager* manager = s_manager.Get();
+    return AnchorOffset(manager ? manager->GetGuitarTransformByType(pose) : nullptr, height);
 }
 
 void ZKCharacterBoot::DressFromSave()

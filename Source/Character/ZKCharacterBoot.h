@@ -55,6 +55,8 @@ bool AttachRendered(engine::Object& holder, engine::Vector3 feet, float height);
 // Where her talk balloon points in the pose (the manager's anchor), over her
 // feet, for a character as tall as given; none before the manager exists.
 std::optional<engine::Vector3> BalloonOffset(ZKAvatarStateType pose, float height);
+// Where her guitar is in the pose (the manager's anchor), likewise.
+std::optional<engine::Vector3> GuitarOffset(ZKAvatarStateType pose, float height);
 // The avatar preview's own character drawn under the holder, her feet at the
 // local point and as tall as given: through the preview's texture, shown by a
 // screen-size widget of that depth under `screen` (at the screen's middle),

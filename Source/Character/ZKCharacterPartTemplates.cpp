@@ -3,6 +3,7 @@
 #include "MwInGameCharacterActionController.h"
 #include "ZKCharacterAnimator.h"
 #include "ZKCharacterArt.h"
+#include "ZKCharacterAvatarChangeEvent.h"
 #include "ZKCharacterRenderManager.h"
 #include "ZKCharacterRenderSkinChanger.h"
 #include "ZKCharacterSkeleton.h"
@@ -214,6 +215,7 @@ void ZKCharacterPartTemplates::RegisterPart(engine::TemplateLibrary& templates, 
                        [data, hasFace](engine::Object& root)
                        {
                            root.AddComponent<ZKCharacterSkeleton>()->SetData(data);
+                           root.AddComponent<ZKCharacterAvatarChangeEvent>();
                            root.AddComponent<ZKCharacterAnimator>()->SetData(data);
                            root.AddComponent<ZKCharacterRenderSkinChanger>();
                            if (hasFace)

@@ -2,6 +2,7 @@
 
 #include "ZKHudBuild.h"
 #include "ZKResourceCache.h"
+#include "ZKUICharacterRenderTextureSyncer_Base.h"
 #include "ZKUIGlobalCommonAutoHide.h"
 #include "ZKUIRoot.h"
 
@@ -15,7 +16,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace
 {
@@ -45,6 +45,9 @@ void BuildBlur(engine::Object& root)
     root.AddComponent<engine::ui::Panel>()->SetDepth(ZKUICharacterRenderBlur::PanelDepth);
     auto* blur = root.AddComponent<ZKUICharacterRenderBlur>();
     blur->m_RootObject = B::Child(root, "BlurRoot", {}, false);
+    // The sharp scene gives way quickly to the blur and comes back slowly.
+    blur->m_AlphaBlurOnCurve = engine::ui::AnimationCurve({{0, 0, 0, 2}, {1, 1, 0, 0}});
+    blur->m_AlphaBlurOffCurve = engine::ui::AnimationCurve::EaseInOut(0, 0, 1, 1);
 
     // The new scene comes up out of black.
     engine::Object* fade = B::Child(root, "BGFade", {}, false);
@@ -146,16 +149,39 @@ void ZKUICharacterRenderBlur::Tween(float to, float duration)
     m_tweenLength = std::max(0.0f, duration);
 }
 
+float ZKUICharacterRenderBlur::GetSharpAlpha() const
+{
+    if (!GetActiveRootObject())
+        return 1;
+    const float now = GetObject().GetWorld().GetClock().GetTime();
+    const float t = m_alphaLength > 0 ? std::clamp((now - m_alphaStart) / m_alphaLength, 0.0f, 1.0f) : 1.0f;
+    const float progress = m_alphaCurve && !m_alphaCurve->IsEmpty() ? m_alphaCurve->Evaluate(t) : t;
+    return std::clamp(m_alphaFrom + (m_alphaTo - m_alphaFrom) * progress, 0.0f, 1.0f);
+}
+
 void ZKUICharacterRenderBlur::PlayBlurOnDirect(bool keepFarPlane)
 {
-    // A blur-on while fading off keeps the blur.
+    // A blur-on while on or fading off keeps the blur and the scene behind it.
     StopRoutine(m_delayedHide);
     m_delayedHide = {};
+    if (!GetActiveRootObject())
+    {
+        const engine::DrawList* last = PreviousFrame ? PreviousFrame() : nullptr;
+        if (last && m_sceneEnd > 0 && m_sceneEnd <= last->GetCommands().size())
+            KeepScene(*last, m_sceneEnd);
+        else
+            m_sceneWanted = true;
+    }
     SetActiveRootObject(true);
     FarMode(keepFarPlane);
     Tween(1, m_InitDurationTime);
     // The blur always runs in from its start, also when called back half way out.
     m_from = 0;
+    m_alphaFrom = 1;
+    m_alphaTo = 0;
+    m_alphaStart = GetObject().GetWorld().GetClock().GetTime();
+    m_alphaLength = std::max(0.0f, m_InitDurationTime);
+    m_alphaCurve = &m_AlphaBlurOnCurve;
 }
 
 void ZKUICharacterRenderBlur::PlayBlurOffDirect(float duration)
@@ -163,6 +189,11 @@ void ZKUICharacterRenderBlur::PlayBlurOffDirect(float duration)
     if (!GetActiveRootObject() || IsFadingOff())
         return;
     Tween(0, duration);
+    m_alphaFrom = 0;
+    m_alphaTo = 1;
+    m_alphaStart = GetObject().GetWorld().GetClock().GetTime();
+    m_alphaLength = std::max(0.0f, duration);
+    m_alphaCurve = &m_AlphaBlurOffCurve;
     m_delayedHide = StartRoutine(DelayHideRoutine(duration));
 }
 
@@ -183,13 +214,18 @@ engine::Routine ZKUICharacterRenderBlur::DelayHideRoutine(float delay)
     m_delayedHide = {};
 }
 
-void ZKUICharacterRenderBlur::AppendShifted(const engine::DrawList& from, size_t first, size_t end,
-                                            engine::DrawList& into, engine::Vector2 offset, float alpha)
+void ZKUICharacterRenderBlur::AppendMapped(const engine::DrawList& from, size_t first, size_t end,
+                                           engine::DrawList& into, float scale, engine::Vector2 offset,
+                                           float alpha)
 {
     using Kind = engine::DrawList::Kind;
     const auto& commands = from.GetCommands();
     const auto& vertices = from.GetVertices();
     const auto& indices = from.GetIndices();
+    const auto place = [&](engine::Rect r) {
+        return engine::Rect{r.x * scale + offset.x, r.y * scale + offset.y, r.width * scale,
+                            r.height * scale};
+    };
     // What the frame drew into a render target is there already; only the
     // screen's own drawing is copied.
     bool intoTarget = false;
@@ -203,13 +239,10 @@ void ZKUICharacterRenderBlur::AppendShifted(const engine::DrawList& from, size_t
         }
         if (intoTarget)
             continue;
-        engine::Rect r = c.rect;
-        r.x += offset.x;
-        r.y += offset.y;
         switch (c.kind)
         {
         case Kind::Quad:
-            into.Quad(r, Faded(c.color, alpha), c.texture, c.uv);
+            into.Quad(place(c.rect), Faded(c.color, alpha), c.texture, c.uv);
             break;
         case Kind::Geometry:
         {
@@ -217,19 +250,21 @@ void ZKUICharacterRenderBlur::AppendShifted(const engine::DrawList& from, size_t
                                             vertices.begin() + c.firstVertex + c.vertexCount);
             for (auto& vertex : v)
             {
-                vertex.position.x += offset.x;
-                vertex.position.y += offset.y;
+                vertex.position.x = vertex.position.x * scale + offset.x;
+                vertex.position.y = vertex.position.y * scale + offset.y;
                 vertex.color = Faded(vertex.color, alpha);
             }
-            std::vector<int> idx(indices.begin() + c.firstIndex, indices.begin() + c.firstIndex + c.indexCount);
+            std::vector<int> idx(indices.begin() + c.firstIndex,
+                                 indices.begin() + c.firstIndex + c.indexCount);
             into.Geometry(std::move(v), std::move(idx), c.texture);
             break;
         }
         case Kind::Text:
-            into.Text(c.text, r, c.pixelSize, Faded(c.color, alpha), c.align, c.font);
+            into.Text(c.text, place(c.rect), std::max(1, static_cast<int>(std::lround(c.pixelSize * scale))),
+                      Faded(c.color, alpha), c.align, c.font);
             break;
         case Kind::PushClip:
-            into.PushClip(c.rect);
+            into.PushClip(place(c.rect));
             break;
         case Kind::PopClip:
             into.PopClip();
@@ -240,22 +275,99 @@ void ZKUICharacterRenderBlur::AppendShifted(const engine::DrawList& from, size_t
     }
 }
 
-void ZKUICharacterRenderBlur::Draw(engine::DrawList& list)
+void ZKUICharacterRenderBlur::KeepScene(const engine::DrawList& from, size_t end)
 {
-    const float amount = GetAmount();
-    if (amount <= 0)
+    m_scene.Clear();
+    AppendMapped(from, 0, end, m_scene, 1, {}, 1);
+    m_sceneWanted = false;
+    m_blurredFor = -1;
+}
+
+engine::Rect ZKUICharacterRenderBlur::TextureRect() const
+{
+    // The texture spans the screen's pixels, centred on the 720 x 1280 layout.
+    const float unitsPerPixel = ZKUICharacterRenderTextureSyncer_Base::ScaleFor(CurrWidth(), CurrHeight());
+    const float w = static_cast<float>(CurrWidth()) * unitsPerPixel,
+                h = static_cast<float>(CurrHeight()) * unitsPerPixel;
+    return {360 - w / 2, 640 - h / 2, w, h};
+}
+
+void ZKUICharacterRenderBlur::BlurInto(engine::DrawList& list)
+{
+    engine::Platform* platform = GetPlatform();
+    if (!platform)
         return;
-    const size_t end = list.GetCommands().size();
-    // Eight copies around a ring, each a share of the whole, over the
-    // picture: the sharp edges spread into a soft one.
-    m_scratch.Clear();
-    m_scratch.Append(list, 0, end);
-    constexpr int kCopies = 8;
-    for (int k = 0; k < kCopies; ++k)
+    const int w = CurrWidth(), h = CurrHeight();
+    if (m_scratch == engine::NoTexture || m_scratchWidth != w || m_scratchHeight != h)
     {
-        const float a = static_cast<float>(k) * 2 * std::numbers::pi_v<float> / kCopies;
-        const engine::Vector2 off{std::cos(a) * m_BlurRadius * amount, std::sin(a) * m_BlurRadius * amount};
-        AppendShifted(m_scratch, 0, end, list, off, amount / static_cast<float>(k + 2));
+        if (m_scratch != engine::NoTexture)
+            platform->ReleaseTexture(m_scratch);
+        m_scratch = platform->CreateRenderTarget(w, h);
+        m_scratchWidth = w;
+        m_scratchHeight = h;
     }
-    list.Quad({-100, -100, 2000, 3000}, {255, 255, 255, static_cast<uint8_t>(std::lround(60 * amount))});
+    if (m_scratch == engine::NoTexture)
+        return;
+    const engine::Rect area = TextureRect();
+    const float pixelsPerUnit = static_cast<float>(w) / area.width;
+    // The scene in the texture's pixels, then spread along rows into the
+    // scratch texture and along columns back: the running mean of evenly
+    // spaced copies (each one over the mean of those before).
+    list.SetTarget(RenderTexture(), true);
+    AppendMapped(m_scene, 0, m_scene.GetCommands().size(), list, pixelsPerUnit,
+                 {-area.x * pixelsPerUnit, -area.y * pixelsPerUnit}, 1);
+    constexpr int kCopies = 7;
+    const float reach = m_BlurRadius * pixelsPerUnit;
+    const engine::Rect whole{0, 0, static_cast<float>(w), static_cast<float>(h)};
+    for (const bool alongRows : {true, false})
+    {
+        list.SetTarget(alongRows ? m_scratch : RenderTexture(), true);
+        for (int k = 0; k < kCopies; ++k)
+        {
+            // 0, then out either way in turn: the first copy covers everything.
+            const int step = (k + 1) / 2 * (k % 2 ? 1 : -1);
+            const float shift = reach * static_cast<float>(step) / (kCopies / 2);
+            engine::Rect at = whole;
+            (alongRows ? at.x : at.y) += shift;
+            list.Quad(at,
+                      {255, 255, 255, static_cast<uint8_t>(std::lround(255.0f / static_cast<float>(k + 1)))},
+                      alongRows ? RenderTexture() : m_scratch);
+        }
+    }
+    list.SetTarget(engine::NoTexture);
+    m_blurredFor = CreateRenderTextureCount();
+    ++m_blurred;
+}
+
+bool ZKUICharacterRenderBlur::Draw(engine::DrawList& list)
+{
+    const size_t end = list.GetCommands().size();
+    m_sceneEnd = end;
+    CheckSize();
+    if (!GetActiveRootObject())
+        return false;
+    if (m_sceneWanted)
+        KeepScene(list, end);
+    if (RenderTexture() == engine::NoTexture)
+        return false;
+    if (m_blurredFor != CreateRenderTextureCount())
+        BlurInto(list);
+    const float shown = 1 - GetSharpAlpha();
+    if (shown <= 0)
+        return false;
+    list.Quad(TextureRect(), {255, 255, 255, static_cast<uint8_t>(std::lround(255 * shown))},
+              RenderTexture());
+    list.Quad({-100, -100, 2000, 3000}, {255, 255, 255, static_cast<uint8_t>(std::lround(60 * GetAmount()))});
+    return true;
+}
+
+void ZKUICharacterRenderBlur::Release()
+{
+    if (m_scratch != engine::NoTexture)
+        if (engine::Platform* platform = GetPlatform())
+            platform->ReleaseTexture(m_scratch);
+    m_scratch = engine::NoTexture;
+    m_scratchWidth = m_scratchHeight = 0;
+    m_blurredFor = -1;
+    ZKUICharacterRenderTexture_Base::Release();
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "ZKIPopupBlur.h"
+#include "ZKUICharacterRenderTexture_Base.h"
 
-#include "engine/Component.h"
 #include "engine/DrawList.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
+#include "engine/ui/AnimationCurve.h"
 
+#include <functional>
 #include <string>
 
 namespace engine
@@ -16,13 +18,16 @@ class TemplateLibrary;
 } // namespace engine
 class ZKUIGlobalCommonAutoHide;
 
-// The blurred picture behind open popups: while on, what the frame drew
-// before the UI is drawn again softened (copies shifted around a ring,
-// averaged) under a light veil, so the popup stands out from the field or
-// the board behind it. The popup manager switches it through ZKIPopupBlur.
-// Its object also carries what must stand over every scene: the fade a scene
-// replays as it starts, and the game's one short notice (the toast).
-class ZKUICharacterRenderBlur final : public engine::Component, public ZKIPopupBlur
+// The blurred picture behind open popups. As the blur turns on, the scene
+// as the last frame showed it (before any popup) is kept; it is drawn once
+// into the screen-size render texture and blurred there (and again only when
+// the screen's size changes). Each frame while on the texture is drawn over
+// the scene under a light veil, faded in and out by the alpha tween, so the
+// popup stands out from the field or the board behind it. The popup manager
+// switches it through ZKIPopupBlur. Its object also carries what must stand
+// over every scene: the fade a scene replays as it starts, and the game's
+// one short notice (the toast).
+class ZKUICharacterRenderBlur final : public ZKUICharacterRenderTexture_Base, public ZKIPopupBlur
 {
 public:
     static constexpr const char* TemplatePath = "Prefab/UI/Common/UICharacterRenderBlur";
@@ -35,7 +40,12 @@ public:
 
     // Editor fields.
     float m_InitDurationTime = 0.3f;
-    // How far the copies are shifted at full blur, in screen units.
+    // The alpha tween's progress over its time (both 0 to 1): the sharp
+    // scene over the blur goes from 1 to 0 as it turns on, back as it turns
+    // off. An empty curve runs straight.
+    engine::ui::AnimationCurve m_AlphaBlurOnCurve;
+    engine::ui::AnimationCurve m_AlphaBlurOffCurve;
+    // How far the blur spreads either way, in screen units.
     float m_BlurRadius = 7.0f;
     engine::Handle<engine::Object> m_RootObject;
     engine::Handle<engine::Object> m_BlurBGFadeAnimObject;
@@ -53,15 +63,31 @@ public:
     bool GetActiveRootObject() const;
     void SetActiveRootObject(bool active);
     bool IsFadingOff() const { return m_delayedHide != engine::RoutineId{}; }
-    // 0 none .. 1 full, following the tweens.
+    // 0 none .. 1 full, following the blur tween.
     float GetAmount() const;
+    // The alpha tween: 1 the sharp scene, 0 the blur shown whole.
+    float GetSharpAlpha() const;
 
-    // Redraws the commands [0, end) of the list softened by the current
-    // amount, after them; nothing while off.
-    void Draw(engine::DrawList& list);
-    // The commands [first, end) of from, shifted and faded by alpha, onto into.
-    static void AppendShifted(const engine::DrawList& from, size_t first, size_t end, engine::DrawList& into,
-                              engine::Vector2 offset, float alpha);
+    // What the last frame drew; the scene is taken from it as the blur turns
+    // on. None: from the frame being drawn.
+    std::function<const engine::DrawList*()> PreviousFrame;
+    // Called each frame with the list at the blur's turn (what came before
+    // is the scene): while on, the kept scene is blurred into the texture
+    // when that has not been done for this texture, and the texture drawn.
+    // True when it drew.
+    bool Draw(engine::DrawList& list);
+    // The commands [first, end) of from that draw on the screen, their places
+    // scaled then moved and their colours faded by alpha, onto into.
+    static void AppendMapped(const engine::DrawList& from, size_t first, size_t end, engine::DrawList& into,
+                             float scale, engine::Vector2 offset, float alpha);
+    // Times the kept scene has been blurred into a texture.
+    int BlurredCount() const { return m_blurred; }
+    // The screen's 720 x 1280 layout place of the texture.
+    engine::Rect TextureRect() const;
+
+    void Release() override;
+    // Its size is checked as it draws, so only while a window's loop draws it.
+    void Update() override {}
 
 protected:
     void Awake() override;
@@ -69,11 +95,26 @@ protected:
 private:
     void Tween(float to, float duration);
     engine::Routine DelayHideRoutine(float delay);
+    void KeepScene(const engine::DrawList& from, size_t end);
+    void BlurInto(engine::DrawList& list);
 
     float m_from = 0;
     float m_to = 0;
     float m_tweenStart = 0;
     float m_tweenLength = 0;
+    float m_alphaFrom = 1;
+    float m_alphaTo = 1;
+    float m_alphaStart = 0;
+    float m_alphaLength = 0;
+    const engine::ui::AnimationCurve* m_alphaCurve = nullptr;
     engine::RoutineId m_delayedHide{};
-    engine::DrawList m_scratch;
+    // The scene kept as the blur turned on, and whether it is still to be
+    // taken from the frame being drawn.
+    engine::DrawList m_scene;
+    bool m_sceneWanted = false;
+    size_t m_sceneEnd = 0; // where the blur's turn came in the last frame
+    int m_blurredFor = -1; // the texture (by CreateRenderTextureCount) the scene is blurred into
+    int m_blurred = 0;
+    engine::TextureId m_scratch = engine::NoTexture;
+    int m_scratchWidth = 0, m_scratchHeight = 0;
 };

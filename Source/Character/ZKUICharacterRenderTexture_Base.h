@@ -17,7 +17,7 @@ public:
     std::function<engine::PixelSize()> ScreenSize;
 
     bool Initialize();
-    void Release();
+    virtual void Release();
 
     engine::TextureId RenderTexture() const { return m_texture; }
     int CurrWidth() const { return m_width; }
@@ -32,8 +32,10 @@ public:
     // The game's window closes before its world ends: the texture goes back first.
     void OnApplicationQuit() override { Release(); }
 
-private:
+protected:
     engine::Platform* GetPlatform() const;
+
+private:
     engine::PixelSize GetScreenSize() const;
 
     engine::TextureId m_texture = engine::NoTexture;

@@ -365,8 +365,6 @@ const ZKGamePropertyData* Tuning()
 constexpr float kNoteBendPixels = 160;
 // Each note drifts up out of the guitar to a point of its own first.
 constexpr float kNoteDriftWidth = 120, kNoteDriftLow = 40, kNoteDriftHigh = 120;
-// The guitar from the heroine's centre.
-constexpr engine::Vector3 kGuitarOffset{10, 60, 0};
 } // namespace
 
 float ZKUIFieldContents_Home::Draw(float low, float high)
@@ -386,9 +384,7 @@ void ZKUIFieldContents_Home::RestartMusicNoteTimer()
 engine::Vector3 ZKUIFieldContents_Home::GuitarPosition()
 {
     const ZKAlbumSceneManager* album = ZKAlbumSceneManager::Get();
-    const engine::Object* heroine = album ? album->_trCharacterParent.Get() : nullptr;
-    const engine::Vector3 centre = heroine ? heroine->GetTransform().GetPosition() : engine::Vector3{};
-    return {centre.x + kGuitarOffset.x, centre.y + kGuitarOffset.y, centre.z};
+    return album ? album->GetCharacterGuitarTransform() : engine::Vector3{};
 }
 
 void ZKUIFieldContents_Home::FieldUpdate(float deltaSeconds)

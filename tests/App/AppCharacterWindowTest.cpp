@@ -17,6 +17,7 @@
 #include "ZKPopupOpener.h"
 #include "ZKPopup_IngameEnterNew.h"
 #include "ZKUICharacterRenderTexture_Base.h"
+#include "ZKUIFieldContents_Home.h"
 #include "ZKUIRoot.h"
 
 #include "SdlTestSupport.h"
@@ -245,14 +246,17 @@ TEST_F(AppCharacterWindow, TheLobbyShowsHerOutfitsAndPosesAndTurnsThePageToTheNe
         EXPECT_EQ(heroine->GetCurrentRenderObject(kind)->GetSortingOrder(),
                   ZKAlbumSceneManager::CharacterSortingOrder);
     // Her balloon points from the manager's anchor of the album's pose.
-    const auto balloonOver = [&](ZKAvatarStateType pose)
+    const auto over = [&](const engine::Object* anchor)
     {
         ZKAlbumSceneManager* room = ZKAlbumSceneManager::Get();
-        const engine::Vector3 anchor =
-            heroine->GetBalloonTransformByType(pose)->GetTransform().GetLocalPosition();
         return room->_trCharacterPosition.Get()->GetTransform().TransformPoint(
-            anchor * (ZKAlbumSceneManager::CharacterHeight / 320.0f));
+            anchor->GetTransform().GetLocalPosition() * (ZKAlbumSceneManager::CharacterHeight / 320.0f));
     };
+    const auto balloonOver = [&](ZKAvatarStateType pose)
+    { return over(heroine->GetBalloonTransformByType(pose)); };
+    // The home's music notes leave from her guitar's anchor of the album's pose.
+    const auto guitarOver = [&](ZKAvatarStateType pose)
+    { return over(heroine->GetGuitarTransformByType(pose)); };
     const auto expectNear = [](engine::Vector3 a, engine::Vector3 b, const char* what)
     {
         EXPECT_NEAR(a.x, b.x, 0.01f) << what;
@@ -260,6 +264,8 @@ TEST_F(AppCharacterWindow, TheLobbyShowsHerOutfitsAndPosesAndTurnsThePageToTheNe
     };
     expectNear(ZKAlbumSceneManager::Get()->GetCharacterBalloonTransform(),
                balloonOver(ZKAvatarStateType::Sit), "the sitting album's balloon");
+    expectNear(ZKUIFieldContents_Home::GuitarPosition(), guitarOver(ZKAvatarStateType::Sit),
+               "the notes leave her sitting guitar");
     // One change at a time: a second inside half a second would replace the first.
     heroine->ChangeCostume(ZKAvatarStateType::Sit, ZKAvatarSkinType::Normal, 1103, nullptr);
     // Mid-swap, the frame the new costume comes in: no jump in her pose or place.
@@ -315,5 +321,7 @@ TEST_F(AppCharacterWindow, TheLobbyShowsHerOutfitsAndPosesAndTurnsThePageToTheNe
     EXPECT_EQ(heroine->GetCurrentResourceName(ZKCharacterRenderType::Guitar), "Prefab/Avatar/Guitar_2");
     expectNear(room->GetCharacterBalloonTransform(), balloonOver(ZKAvatarStateType::Stand),
                "the standing album's balloon");
+    expectNear(ZKUIFieldContents_Home::GuitarPosition(), guitarOver(ZKAvatarStateType::Stand),
+               "the notes leave her standing guitar");
     Shot("lobby-outfit-3-stand");
 }

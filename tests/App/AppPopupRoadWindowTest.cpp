@@ -420,19 +420,32 @@ TEST_F(AppPopupRoadWindow, TheEnterAndPausePopupsStandOverTheBlurredFieldAndBoar
     EXPECT_TRUE(Blur().GetActiveRootObject());
     EXPECT_GT(CharacterShot(*platform, "popup-pause-over-blurred-board"), 40u);
     {
-        // The board's views are softened under the veil with the rest; the popup is drawn sharp after it.
+        // The board's views were blurred into the blur's texture as it turned
+        // on; each frame shows that texture whole under the veil, and the
+        // popup is drawn sharp after it.
         const auto& commands = loop->GetFrame().GetCommands();
-        size_t veil = commands.size();
+        const engine::TextureId blurred = Blur().RenderTexture();
+        ASSERT_NE(blurred, engine::NoTexture);
+        EXPECT_EQ(Blur().BlurredCount(), 2) << "once behind the field's popup, once behind this one: not every frame";
+        size_t veil = commands.size(), shown = commands.size(), redrawn = 0;
         for (size_t i = 0; i < commands.size(); ++i)
-            if (commands[i].kind == engine::DrawList::Kind::Quad && commands[i].rect.width == 2000)
+        {
+            const auto& c = commands[i];
+            if (c.kind == engine::DrawList::Kind::Quad && c.rect.width == 2000)
                 veil = i;
+            if (c.kind == engine::DrawList::Kind::Quad && c.texture == blurred)
+                shown = i;
+            if (c.kind == engine::DrawList::Kind::SetTarget && c.texture == blurred)
+                ++redrawn;
+        }
         ASSERT_LT(veil, commands.size()) << "the veil";
-        size_t titlesAfter = 0, titlesBefore = 0;
-        for (size_t i = 0; i < commands.size(); ++i)
-            if (commands[i].text == "Paused")
-                ++(i > veil ? titlesAfter : titlesBefore);
+        EXPECT_EQ(shown + 1, veil) << "the blurred scene lies right under the veil";
+        EXPECT_EQ(commands[shown].color.a, 255);
+        EXPECT_EQ(redrawn, 0u) << "nothing is drawn into the blur's texture after it turned on";
+        size_t titlesAfter = 0;
+        for (size_t i = veil; i < commands.size(); ++i)
+            titlesAfter += commands[i].text == "Paused" ? 1 : 0;
         EXPECT_EQ(titlesAfter, 1u);
-        EXPECT_GT(titlesBefore, 1u) << "its softened copies lie under the veil";
     }
 
     // Back from the play, the field comes up out of the fade.

@@ -8,6 +8,8 @@
 #include "ZKAdsManager.h"
 #include "ZKAlbumUIManager.h"
 #include "ZKAppContext.h"
+#include "ZKCharacterBoot.h"
+#include "ZKCharacterUIRenderer.h"
 #include "ZKContentsRules.h"
 #include "ZKGameDataQuery.h"
 #include "ZKHeadlessBoot.h"
@@ -35,6 +37,7 @@
 #include "ZKUIGoodsInfoItemObject.h"
 #include "ZKUILoading.h"
 #include "ZKUIMessages.h"
+#include "ZKUICharacterRenderTexture_Base.h"
 #include "ZKUIRoot.h"
 #include "ZKUITPSIngameMain.h"
 
@@ -45,6 +48,7 @@
 #include "engine/PlatformLoop.h"
 #include "engine/World.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widget.h"
 #include "engine/ui/UIInput.h"
 
 #include <SDL.h>
@@ -451,6 +455,44 @@ TEST_F(AppTriPeaksWindow, AStageIsEnteredFromItsTabPlayedWithTheMouseToItsClearA
 
 namespace
 {
+// As zk-game draws her: the player's character by the pile goes through the
+// in-game character texture, which a screen-size widget of the table shows.
+TEST_F(AppTriPeaksWindow, TheCharacterByThePileIsDrawnThroughTheInGameCharacterTexture)
+{
+    ZKCharacterBoot::AttachToLoop(*loop);
+    StartInTheField(1);
+    ASSERT_NO_FATAL_FAILURE(EnterCurrentLevel());
+    ASSERT_TRUE(SkipTutorialsAndRest());
+    ZKUITPSIngameMain* table = Scene()->GetMainUI();
+    ZKAlbumUIManager* album = table->GetAlbumUI();
+    ASSERT_NE(album, nullptr);
+    EXPECT_TRUE(album->IsCharacterShown());
+    const auto* renderer = album->GetObject().GetComponentInChildren<ZKCharacterUIRenderer>();
+    ASSERT_NE(renderer, nullptr) << "she is drawn by the table's album panel";
+    const auto* texture = dynamic_cast<const ZKUICharacterIngameRenderTexture*>(renderer->Target.Get());
+    ASSERT_NE(texture, nullptr) << "through the in-game character texture";
+    EXPECT_NE(texture->RenderTexture(), engine::NoTexture);
+    EXPECT_EQ(texture->CurrWidth(), platform->GetWindowSize().width);
+    EXPECT_EQ(texture->CurrHeight(), platform->GetWindowSize().height);
+    const auto* widget = texture->GetObject().GetComponent<engine::ui::TextureWidget>();
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->GetMainTexture(), texture->RenderTexture());
+    const auto* screen = album->GetObject().GetComponentInParent<engine::ui::Panel>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(texture->GetObject().GetTransform().IsChildOf(screen->GetObject().GetTransform()))
+        << "the texture goes with the table's screen";
+    // The frame draws her into it and shows it.
+    bool drawnInto = false, shown = false;
+    for (const auto& c : loop->GetFrame().GetCommands())
+    {
+        drawnInto |= c.kind == engine::DrawList::Kind::SetTarget && c.texture == texture->RenderTexture();
+        shown |= c.kind != engine::DrawList::Kind::SetTarget && c.texture == texture->RenderTexture();
+    }
+    EXPECT_TRUE(drawnInto);
+    EXPECT_TRUE(shown);
+    Shoot("1-deal-heroine-through-texture");
+}
+
 TEST_F(AppTriPeaksWindow, TheLadderIsPlayedFromTheTabsButtonToItsRewardAndTheNextPlayWaitsForAnAd)
 {
     // The game's generated clips, so the bird's chirps reach the sound device.

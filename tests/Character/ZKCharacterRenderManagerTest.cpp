@@ -1,6 +1,7 @@
 // The change effect: its container by pose and skin, the exchange at 0.5 s,
 // a second change inside that time that alone is shown, the tail that never
 // goes below zero, and the sorting order of the whole character.
+#include "ZKCharacterAvatarChangeEvent.h"
 #include "ZKCharacterTestSupport.h"
 
 #include "ZKCharacterArt.h"
@@ -168,6 +169,31 @@ TEST_F(ZKCharacterRenderManagerTest, TheSortingOrderReachesTheEffectAndEveryPart
     EXPECT_NE(manager->GetBalloonTransformByType(Stance::Sit),
               manager->GetBalloonTransformByType(Stance::Stand));
     EXPECT_EQ(manager->GetGuitarTransformByType(static_cast<Stance>(7)), nullptr);
+}
+
+// The strums of her playing reach each part's event receiver, twice a lap;
+// at idle nothing comes.
+TEST_F(ZKCharacterRenderManagerTest, HerPlayingsStrumsReachEachPartsReceiver)
+{
+    manager->InitShowCharacterDecoAll(1, 1, 1, Skin::Normal, nullptr);
+    Frames(3);
+    const auto received = [&](Kind kind)
+    {
+        const auto* receiver =
+            manager->GetCurrentRenderObject(kind)->GetObject().GetComponent<ZKCharacterAvatarChangeEvent>();
+        return receiver ? receiver->ReceivedCount() : -1;
+    };
+    Frames(120);
+    EXPECT_EQ(received(Kind::Guitar), 0) << "idle carries no events";
+    manager->SetCurrentAnimatorStateForRender(ZKCharacterAnimState::play, 0, 0);
+    // Two laps of the 0.8 s strum, less a frame: four strums.
+    Frames(95);
+    for (Kind kind : {Kind::Costume, Kind::Guitar, Kind::Accessory})
+        EXPECT_EQ(received(kind), 4);
+    const auto* guitar = manager->GetCurrentRenderObject(Kind::Guitar)
+                             ->GetObject()
+                             .GetComponent<ZKCharacterAvatarChangeEvent>();
+    EXPECT_EQ(guitar->LastEvent(), "strum");
 }
 
 TEST_F(ZKCharacterRenderManagerTest, PartsAreDrawnInTheirSortingOrderAndTheEffectAboveTheirs)

@@ -1,16 +1,22 @@
 // The blur behind popups: on, fading off and off, the calls that must not
-// restart or touch anything, and the softened redraw of what came before;
-// the scene-start fade and the common notice its object carries.
-#include "ZKResourceCache.h"
+// restart or touch anything, the scene blurred once into its texture and the
+// alpha tween that shows it; the scene-start fade and the common notice its
+// object carries.
 #include "ZKUICharacterRenderBlur.h"
+#include "ZKResourceCache.h"
 #include "ZKUIGlobalCommonAutoHide.h"
 
+#include "engine/HeadlessPlatform.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
 
 #include <gtest/gtest.h>
+
+#include <iterator>
+#include <map>
+#include <vector>
 
 namespace
 {
@@ -149,21 +155,132 @@ TEST_F(ZKUICharacterRenderBlurTest, OnWhileFadingRunsTheBlurAgainFromItsStart)
     EXPECT_NEAR(blur->GetAmount(), 1, 1e-5f);
 }
 
-TEST_F(ZKUICharacterRenderBlurTest, TheSceneIsRedrawnSoftenedOnlyWhileOn)
+// Counts what the list draws into each target, and on the screen.
+struct Drawn
 {
-    engine::DrawList list;
-    list.Quad({10, 10, 100, 100}, {200, 0, 0, 255});
-    list.Text("Board", {0, 0, 100, 40}, 20, {255, 255, 255, 255});
-    blur->Draw(list);
-    EXPECT_EQ(list.GetCommands().size(), 2u);
+    std::map<engine::TextureId, int> intoTarget;
+    std::vector<const engine::DrawList::Command*> onScreen;
+};
+Drawn Split(const engine::DrawList& list, size_t from)
+{
+    Drawn d;
+    engine::TextureId target = engine::NoTexture;
+    for (size_t i = from; i < list.GetCommands().size(); ++i)
+    {
+        const auto& c = list.GetCommands()[i];
+        if (c.kind == engine::DrawList::Kind::SetTarget)
+            target = c.texture;
+        else if (target != engine::NoTexture)
+            ++d.intoTarget[target];
+        else
+            d.onScreen.push_back(&c);
+    }
+    return d;
+}
+
+TEST_F(ZKUICharacterRenderBlurTest, TheSceneIsBlurredIntoItsTextureOnceAndTheTextureDrawnEachFrameWhileOn)
+{
+    engine::HeadlessPlatform platform;
+    engine::PixelSize screen{1080, 1920};
+    blur->TexturePlatform = &platform;
+    blur->ScreenSize = [&] { return screen; };
+    // The last frame: a board and its caption, and a picture drawn into a target of its own.
+    engine::DrawList last;
+    last.Quad({10, 10, 100, 100}, {200, 0, 0, 255});
+    last.Text("Board", {0, 0, 100, 40}, 20, {255, 255, 255, 255});
+    last.SetTarget(77, true);
+    last.Quad({0, 0, 5, 5}, {1, 2, 3, 255});
+    last.SetTarget(engine::NoTexture);
+    last.Quad({300, 300, 50, 50}, {0, 0, 200, 255});
+    EXPECT_FALSE(blur->Draw(last)) << "nothing while off";
+    EXPECT_EQ(last.GetCommands().size(), 6u);
+    last.Quad({0, 0, 720, 1280}, {0, 0, 0, 128}); // drawn after the blur's turn: no scene
+    blur->PreviousFrame = [&] { return &last; };
+
     blur->PlayBlurOnDirect(true);
+    // This frame already shows the popup; the scene comes from the frame before.
+    engine::DrawList frame;
+    frame.Quad({200, 400, 320, 400}, {255, 255, 255, 255});
+    const size_t before = frame.GetCommands().size();
+    Frames(1);
+    ASSERT_TRUE(blur->Draw(frame));
+    const engine::TextureId texture = blur->RenderTexture();
+    ASSERT_NE(texture, engine::NoTexture);
+    EXPECT_EQ(blur->BlurredCount(), 1);
+    Drawn d = Split(frame, before);
+    // The scene's three screen commands in the texture (the target's own
+    // picture left out, the popup too), then spread both ways.
+    ASSERT_EQ(d.intoTarget.size(), 2u);
+    EXPECT_EQ(d.intoTarget[texture], 3 + 7);
+    EXPECT_EQ(d.intoTarget.begin()->second + std::next(d.intoTarget.begin())->second, 3 + 7 + 7);
+    // The scene in the texture's pixels: 1.5 pixels a unit on this screen.
+    const auto& board = frame.GetCommands()[before + 1];
+    EXPECT_FLOAT_EQ(board.rect.x, 15);
+    EXPECT_FLOAT_EQ(board.rect.width, 150);
+    // On the screen: the texture over the whole layout, part way in, and the veil.
+    ASSERT_EQ(d.onScreen.size(), 2u);
+    EXPECT_EQ(d.onScreen[0]->texture, texture);
+    EXPECT_FLOAT_EQ(d.onScreen[0]->rect.width, 720);
+    EXPECT_FLOAT_EQ(d.onScreen[0]->rect.height, 1280);
+    EXPECT_GT(d.onScreen[0]->color.a, 0);
+    EXPECT_LT(d.onScreen[0]->color.a, 255);
+
+    // Later frames draw the texture whole, without blurring again.
     Frames(3);
-    blur->Draw(list);
-    // Eight shifted copies of both, then the veil.
-    ASSERT_EQ(list.GetCommands().size(), 2u + 16u + 1u);
-    const auto& first = list.GetCommands()[2];
-    EXPECT_NE(first.rect.x, 10.0f);
-    EXPECT_EQ(first.color.a, 128);
-    EXPECT_EQ(list.GetCommands()[3].text, "Board");
+    engine::DrawList next;
+    ASSERT_TRUE(blur->Draw(next));
+    d = Split(next, 0);
+    EXPECT_TRUE(d.intoTarget.empty());
+    ASSERT_EQ(d.onScreen.size(), 2u);
+    EXPECT_EQ(d.onScreen[0]->color.a, 255);
+    EXPECT_EQ(blur->BlurredCount(), 1);
+
+    // A new screen size: a new texture, the kept scene blurred into it once.
+    screen = {1080, 2400};
+    next.Clear();
+    ASSERT_TRUE(blur->Draw(next));
+    EXPECT_EQ(blur->CreateRenderTextureCount(), 2);
+    EXPECT_EQ(blur->BlurredCount(), 2);
+    EXPECT_FLOAT_EQ(Split(next, 0).onScreen[0]->rect.height, 2400 * 720.0f / 1080);
+    next.Clear();
+    blur->Draw(next);
+    EXPECT_EQ(blur->BlurredCount(), 2);
+
+    // Fading off: the sharp scene comes back over the off curve; then nothing.
+    blur->PlayBlurOffDirect(1.0f);
+    Frames(5);
+    next.Clear();
+    ASSERT_TRUE(blur->Draw(next));
+    const uint8_t half = Split(next, 0).onScreen[0]->color.a;
+    EXPECT_GT(half, 0);
+    EXPECT_LT(half, 255);
+    Frames(10);
+    next.Clear();
+    EXPECT_FALSE(blur->Draw(next));
+    EXPECT_FALSE(blur->GetActiveRootObject());
+    blur->Release();
+}
+
+TEST_F(ZKUICharacterRenderBlurTest, TheAlphaTweenFollowsTheOnAndOffCurves)
+{
+    // Halfway through each tween the sharp scene stands where its curve says.
+    blur->m_AlphaBlurOnCurve = engine::ui::AnimationCurve::Linear(0, 0, 1, 0.2f);
+    blur->m_AlphaBlurOffCurve = engine::ui::AnimationCurve::Linear(0, 0, 1, 0.6f);
+    blur->m_InitDurationTime = 1.0f;
+    EXPECT_EQ(blur->GetSharpAlpha(), 1);
+    blur->PlayBlurOnDirect(true);
+    Frames(5);
+    EXPECT_NEAR(blur->GetSharpAlpha(), 1 - 0.1f, 1e-4f);
+    Frames(6);
+    EXPECT_NEAR(blur->GetSharpAlpha(), 1 - 0.2f, 1e-4f) << "the curve's end holds";
+    blur->PlayBlurOffDirect(2.0f);
+    Frames(10);
+    EXPECT_NEAR(blur->GetSharpAlpha(), 0.3f, 1e-4f);
+    // Empty curves run straight.
+    blur->m_AlphaBlurOnCurve = {};
+    blur->BlurOffImmediate();
+    blur->PlayBlurOnDirect(true);
+    Frames(5);
+    EXPECT_NEAR(blur->GetSharpAlpha(), 0.5f, 1e-4f);
 }
 } // namespace

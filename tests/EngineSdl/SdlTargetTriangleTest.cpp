@@ -1,6 +1,7 @@
-// On the software renderer the back end draws turned pictures into a cleared
-// render target itself: the target must hold what SDL's own triangles leave
-// there, pixel for pixel, whatever the turn, tint, fade, clip or order.
+// On the software renderer the back end draws pictures into a cleared render
+// target itself: the target must hold what SDL's own triangles and stretched
+// blits leave there, pixel for pixel, whatever the turn, size, tint, fade,
+// clip or order.
 #include "engine-sdl/SdlPlatform.h"
 
 #include "engine/DrawList.h"
@@ -59,6 +60,8 @@ struct Scene
 {
     const char* what;
     std::function<void(DrawList&, TextureId picture)> draw; // into a 360 x 640 target
+    // The first frame's instead, when set: the second must clear what it left.
+    std::function<void(DrawList&, TextureId picture)> first = nullptr;
 };
 
 // The target shown 1:1 over the dark clear colour and over white, as captured.
@@ -83,7 +86,7 @@ std::vector<Color32> Drawn(bool own, const Scene& scene)
     {
         list.Clear();
         list.SetTarget(target, true);
-        scene.draw(list, picture);
+        (frame == 0 && scene.first ? scene.first : scene.draw)(list, picture);
         list.SetTarget(engine::NoTexture);
         list.Quad({360, 0, 360, 1280}, {255, 255, 255, 255});
         list.Quad({0, 0, 360, 640}, {255, 255, 255, 255}, target);
@@ -135,6 +138,44 @@ TEST(SdlTargetTriangles, TurnedPicturesInATargetAreDrawnAsSdlDrawsThem)
              l.PopClip();
              Turned(l, p, {150, 500}, {60, 60}, 45, white, whole);
          }},
+        {"upright pictures stretched and shrunk, tinted and faded, over turned ones",
+         [&](DrawList& l, TextureId p)
+         {
+             Turned(l, p, {180, 320}, {150, 150}, 33, white, whole);
+             Turned(l, p, {120.6f, 200.2f}, {70.3f, 95.8f}, 0, {255, 255, 255, 255}, whole);
+             Turned(l, p, {240.4f, 420.9f}, {5.3f, 3.1f}, 0, {120, 200, 90, 255}, whole);
+             Turned(l, p, {200, 330}, {37.5f, 61.25f}, 0, {255, 140, 60, 77}, {0.25f, 0.125f, 0.5f, 0.75f});
+             Turned(l, p, {100, 500}, {100, 2}, 180, white, whole);
+             Turned(l, p, {260, 150}, {40, 80}, 90, {255, 255, 255, 128}, whole);
+         }},
+        {"upright pictures cut by a clip and by the target's edges",
+         [&](DrawList& l, TextureId p)
+         {
+             l.PushClip({60, 100, 150, 250});
+             Turned(l, p, {120, 200}, {90, 70}, 0, white, whole);
+             Turned(l, p, {140, 210}, {30, 20}, 0, {255, 255, 255, 200}, whole);
+             l.PopClip();
+             Turned(l, p, {5, 630}, {60, 40}, 0, white, whole);
+             Turned(l, p, {350, 10}, {25, 25}, 0, {90, 90, 255, 255}, whole);
+         }},
+        {"a small picture where a large one stood the frame before",
+         [&](DrawList& l, TextureId p) {
+             Turned(l, p, {300, 560}, {20, 30}, 17, white, whole);
+         },
+         [&](DrawList& l, TextureId p)
+         {
+             Turned(l, p, {150, 250}, {140, 200}, 25, white, whole);
+             Turned(l, p, {200, 400}, {90, 120}, 0, white, whole);
+         }},
+        {"a plain one SDL draws the frame before, then only a turned picture",
+         [&](DrawList& l, TextureId p) {
+             Turned(l, p, {100, 100}, {40, 30}, 30, white, whole);
+         },
+         [&](DrawList& l, TextureId p)
+         {
+             Turned(l, p, {100, 100}, {40, 30}, 30, white, whole);
+             l.Quad({150, 300, 150, 200}, {30, 160, 90, 180});
+         }},
         {"a turned picture over a plain one SDL draws",
          [&](DrawList& l, TextureId p)
          {
@@ -159,10 +200,22 @@ TEST(SdlTargetTriangles, TurnedPicturesInATargetAreDrawnAsSdlDrawsThem)
                               Turned(l, p, {many[i][0], many[i][1]}, {many[i][2], many[i][3]}, many[i][4],
                                      i % 3 ? tints[i] : white, whole);
                       }};
+    // Every other one upright and on whole or half pixels, as a still skeleton lays most of its parts.
+    const Scene uprightCrowd{
+        "forty pictures, every other one upright", [&](DrawList& l, TextureId p)
+        {
+            for (size_t i = 0; i < many.size(); ++i)
+            {
+                const Vector2 place{std::round(many[i][0] * 2) / 2, std::round(many[i][1])};
+                Turned(l, p, place, {many[i][2], many[i][3] / 2}, i % 2 ? 0 : many[i][4],
+                       i % 3 ? tints[i] : white, whole);
+            }
+        }};
     std::vector<const Scene*> all;
     for (const Scene& s : scenes)
         all.push_back(&s);
     all.push_back(&crowd);
+    all.push_back(&uprightCrowd);
     for (const Scene* scene : all)
     {
         SCOPED_TRACE(scene->what);

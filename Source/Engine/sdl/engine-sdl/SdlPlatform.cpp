@@ -203,10 +203,25 @@ struct SdlPlatform::Impl
         std::vector<uint32_t> pixels; // in the target's format (RGBA32)
         SDL_Rect dirty{};             // drawn here, not on the target yet
         SDL_Rect stale{};             // not see-through black here any more
+        // The target last mirrored, while nothing but the mirror has drawn
+        // into it since SDL last cleared it: its pixels are see-through
+        // black outside `stale`, so its next clear is the mirror's upload
+        // of that (owed) rectangle, not SDL's fill of the whole target.
+        SDL_Texture* owner = nullptr;
+        bool ownOnly = false;
+        SDL_Rect owed{};
+        std::vector<int> columns, rows; // a stretched blit's texels, kept between blits
     };
     bool ownTriangles = false;
     Mirror mirror;
-    void BeginMirror();
+    // `keep`: the target was not cleared; what the mirror put there is owed.
+    void BeginMirror(bool keep);
+    // SDL is about to draw into the current target itself.
+    void SdlDraws()
+    {
+        if (target && target == mirror.owner)
+            mirror.ownOnly = false;
+    }
     void FlushMirror();
     void EndMirror()
     {
@@ -534,6 +549,9 @@ void SdlPlatform::ReleaseTexture(TextureId texture)
 {
     if (SDL_Texture* t = m_impl->Find(texture))
     {
+        // A texture made later at the same place starts from SDL's clear.
+        if (m_impl->mirror.owner == t)
+            m_impl->mirror.owner = nullptr;
         m_impl->DropCopies([t](const Impl::CopyKey& k, const Impl::Copy&) { return k.source == t; });
         SDL_DestroyTexture(t);
         m_impl->textures.erase(texture);
@@ -761,31 +779,150 @@ bool TopLeft(SDL_Point a, SDL_Point b, bool clockwise)
     return (a.y == b.y && b.x < a.x) || a.y < b.y;
 }
 
-// The barycentric mean of one texel coordinate along a row: value / area cut toward zero.
+// The barycentric mean of one texel coordinate along a row, value / area
+// cut toward zero, as a quotient and remainder carried from pixel to pixel.
 struct Stepper
 {
-    int64_t q = 0, r = 0, dq = 0, dr = 0, area = 1;
-    Stepper(int64_t value, int64_t step, int64_t a) : area(a)
+    int64_t q = 0, r = 0, dq = 0, dr = 0;
+    Stepper(int64_t value, int64_t step, int64_t area)
     {
-        q = FloorDiv(value, a);
-        r = value - q * a;
-        dq = FloorDiv(step, a);
-        dr = step - dq * a;
-    }
-    int64_t Get() const { return q + (q < 0 && r != 0 ? 1 : 0); }
-    void Next()
-    {
-        q += dq;
-        r += dr;
-        if (r >= area)
-        {
-            r -= area;
-            ++q;
-        }
+        q = FloorDiv(value, area);
+        r = value - q * area;
+        dq = FloorDiv(step, area);
+        dr = step - dq * area;
     }
 };
 
+// One texel tinted, faded and blended over the pixel as SDL's blitters do.
+template <bool modColour, bool modAlpha> inline void Blend(uint32_t texel, SDL_Color colour, uint32_t& d)
+{
+    uint32_t sa = texel >> 24;
+    if (modAlpha)
+        sa = sa * colour.a / 255;
+    if (sa == 0)
+        return; // blending nothing leaves the pixel as it was
+    if (!modColour && sa == 255)
+    {
+        d = texel;
+        return;
+    }
+    uint32_t sr = texel & 0xff, sg = (texel >> 8) & 0xff, sb = (texel >> 16) & 0xff;
+    if (modColour)
+    {
+        sr = sr * colour.r / 255;
+        sg = sg * colour.g / 255;
+        sb = sb * colour.b / 255;
+    }
+    if (sa == 255)
+    {
+        d = sr | (sg << 8) | (sb << 16) | (0xffu << 24);
+        return;
+    }
+    sr = sr * sa / 255;
+    sg = sg * sa / 255;
+    sb = sb * sa / 255;
+    const uint32_t keep = 255 - sa;
+    const uint32_t dr = d & 0xff, dg = (d >> 8) & 0xff, db = (d >> 16) & 0xff, da = d >> 24;
+    d = (sr + keep * dr / 255) | ((sg + keep * dg / 255) << 8) | ((sb + keep * db / 255) << 16) |
+        ((sa + keep * da / 255) << 24);
+}
+
+// Pixels [from, to) of a row's run whose texel coordinates may fall outside
+// the picture, clamped to it (below zero the floor kept here and SDL's cut
+// toward zero clamp alike). `u` and `v` are the coordinates' values times
+// the area at the run's first pixel and their steps.
+struct RunValues
+{
+    int64_t u, du, v, dv, area;
+};
+
+template <bool modColour, bool modAlpha>
+void BlitClamped(const Texels& src, const RunValues& run, SDL_Color colour, uint32_t* out, int64_t from,
+                 int64_t to)
+{
+    if (from >= to)
+        return;
+    const Stepper u(run.u + from * run.du, run.du, run.area), v(run.v + from * run.dv, run.dv, run.area);
+    const int64_t lastX = src.width - 1, lastY = src.height - 1, area = run.area;
+    int64_t uq = u.q, ur = u.r, vq = v.q, vr = v.r;
+    for (int64_t x = from; x < to; ++x)
+    {
+        uint32_t texel;
+        std::memcpy(&texel,
+                    src.pixels + std::clamp<int64_t>(vq, 0, lastY) * src.pitch +
+                        std::clamp<int64_t>(uq, 0, lastX) * 4,
+                    4);
+        Blend<modColour, modAlpha>(texel, colour, out[x]);
+        ur += u.dr;
+        const int64_t uc = ur >= area ? 1 : 0;
+        uq += u.dq + uc;
+        ur -= area & -uc;
+        vr += v.dr;
+        const int64_t vc = vr >= area ? 1 : 0;
+        vq += v.dq + vc;
+        vr -= area & -vc;
+    }
+}
+
+// Narrows [first, last] to the pixels whose coordinate value + x * step,
+// divided by the area, falls in [0, size).
+void KeepInside(int64_t value, int64_t step, int64_t area, int64_t size, int64_t& first, int64_t& last)
+{
+    const int64_t end = size * area; // first value past the picture
+    if (step > 0)
+    {
+        first = std::max(first, -FloorDiv(value, step));
+        last = std::min(last, FloorDiv(end - 1 - value, step));
+    }
+    else if (step < 0)
+    {
+        last = std::min(last, FloorDiv(value, -step));
+        first = std::max(first, -FloorDiv(end - 1 - value, -step));
+    }
+    else if (value < 0 || value >= end)
+        last = first - 1;
+}
+
+// One row's run of a triangle, `count` pixels from `out`. Where both texel
+// coordinates stay inside the picture only the remainders are carried and
+// the texel's offset moves by whole steps plus the carries; clamping is
+// left to the run's ends. Everything lives in locals, as the pixels written
+// could alias anything read.
+template <bool modColour, bool modAlpha>
+void BlitRun(const Texels& src, const RunValues& run, SDL_Color colour, uint32_t* out, int64_t count)
+{
+    int64_t first = 0, last = count - 1;
+    KeepInside(run.u, run.du, run.area, src.width, first, last);
+    KeepInside(run.v, run.dv, run.area, src.height, first, last);
+    if (first > last)
+    {
+        BlitClamped<modColour, modAlpha>(src, run, colour, out, 0, count);
+        return;
+    }
+    BlitClamped<modColour, modAlpha>(src, run, colour, out, 0, first);
+    const Stepper u(run.u + first * run.du, run.du, run.area), v(run.v + first * run.dv, run.dv, run.area);
+    const uint8_t* const texels = src.pixels;
+    const int64_t pitch = src.pitch, area = run.area, udr = u.dr, vdr = v.dr;
+    const int64_t step = v.dq * pitch + u.dq * 4;
+    int64_t at = v.q * pitch + u.q * 4, ur = u.r, vr = v.r;
+    for (int64_t x = first; x <= last; ++x)
+    {
+        uint32_t texel;
+        std::memcpy(&texel, texels + at, 4);
+        Blend<modColour, modAlpha>(texel, colour, out[x]);
+        // Branch free, and short: each pixel's carry waits on the one before.
+        ur += udr;
+        vr += vdr;
+        const bool uc = ur >= area, vc = vr >= area;
+        ur = uc ? ur - area : ur;
+        vr = vc ? vr - area : vr;
+        at += step + (uc ? 4 : 0) + (vc ? pitch : 0);
+    }
+    BlitClamped<modColour, modAlpha>(src, run, colour, out, last + 1, count);
+}
+
 // The drawn part of the canvas; empty when nothing is.
+template <bool modColour, bool modAlpha>
 SDL_Rect BlitTriangle(const Texels& src, SDL_Point s0, SDL_Point s1, SDL_Point s2, SDL_Point d0, SDL_Point d1,
                       SDL_Point d2, SDL_Color colour, Canvas& dst)
 {
@@ -823,8 +960,6 @@ SDL_Rect BlitTriangle(const Texels& src, SDL_Point s0, SDL_Point s1, SDL_Point s
     // SDL keeps these in an int.
     const int64_t s2xArea = static_cast<int32_t>(static_cast<uint32_t>(int64_t{s2.x} * area));
     const int64_t s2yArea = static_cast<int32_t>(static_cast<uint32_t>(int64_t{s2.y} * area));
-    const bool modColour = colour.r != 255 || colour.g != 255 || colour.b != 255;
-    const bool modAlpha = colour.a != 255;
     SDL_Rect drawn{};
     for (int y = 0; y < rect.h; ++y, row0 += down0, row1 += down1, row2 += down2)
     {
@@ -845,48 +980,110 @@ SDL_Rect BlitTriangle(const Texels& src, SDL_Point s0, SDL_Point s1, SDL_Point s
         if (none || lo > hi)
             continue;
         const int64_t w0 = row0 + lo * step0, w1 = row1 + lo * step1;
-        Stepper u(w0 * s20x + w1 * s21x + s2xArea, step0 * s20x + step1 * s21x, area);
-        Stepper v(w0 * s20y + w1 * s21y + s2yArea, step0 * s20y + step1 * s21y, area);
-        uint32_t* out = dst.pixels + static_cast<ptrdiff_t>(rect.y + y) * dst.stride + rect.x;
-        for (int64_t x = lo; x <= hi; ++x, u.Next(), v.Next())
-        {
-            const int64_t tx = std::clamp<int64_t>(u.Get(), 0, src.width - 1);
-            const int64_t ty = std::clamp<int64_t>(v.Get(), 0, src.height - 1);
-            uint32_t texel;
-            std::memcpy(&texel, src.pixels + ty * src.pitch + tx * 4, 4);
-            uint32_t sr = texel & 0xff, sg = (texel >> 8) & 0xff, sb = (texel >> 16) & 0xff, sa = texel >> 24;
-            if (modColour)
-            {
-                sr = sr * colour.r / 255;
-                sg = sg * colour.g / 255;
-                sb = sb * colour.b / 255;
-            }
-            if (modAlpha)
-                sa = sa * colour.a / 255;
-            if (sa == 0)
-                continue; // blending nothing leaves the pixel as it was
-            uint32_t& d = out[x];
-            if (sa == 255)
-            {
-                d = sr | (sg << 8) | (sb << 16) | (0xffu << 24);
-                continue;
-            }
-            sr = sr * sa / 255;
-            sg = sg * sa / 255;
-            sb = sb * sa / 255;
-            const uint32_t keep = 255 - sa;
-            const uint32_t dr = d & 0xff, dg = (d >> 8) & 0xff, db = (d >> 16) & 0xff, da = d >> 24;
-            d = (sr + keep * dr / 255) | ((sg + keep * dg / 255) << 8) | ((sb + keep * db / 255) << 16) |
-                ((sa + keep * da / 255) << 24);
-        }
+        const RunValues values{w0 * s20x + w1 * s21x + s2xArea, step0 * s20x + step1 * s21x,
+                               w0 * s20y + w1 * s21y + s2yArea, step0 * s20y + step1 * s21y, area};
+        uint32_t* out = dst.pixels + static_cast<ptrdiff_t>(rect.y + y) * dst.stride + rect.x + lo;
+        BlitRun<modColour, modAlpha>(src, values, colour, out, hi - lo + 1);
         const SDL_Rect run{rect.x + static_cast<int>(lo), rect.y + y, static_cast<int>(hi - lo + 1), 1};
         SDL_UnionRect(&drawn, &run, &drawn);
     }
     return drawn;
 }
+
+SDL_Rect BlitTriangle(const Texels& src, SDL_Point s0, SDL_Point s1, SDL_Point s2, SDL_Point d0, SDL_Point d1,
+                      SDL_Point d2, SDL_Color colour, Canvas& dst)
+{
+    const bool modColour = colour.r != 255 || colour.g != 255 || colour.b != 255;
+    const bool modAlpha = colour.a != 255;
+    if (modColour)
+        return modAlpha ? BlitTriangle<true, true>(src, s0, s1, s2, d0, d1, d2, colour, dst)
+                        : BlitTriangle<true, false>(src, s0, s1, s2, d0, d1, d2, colour, dst);
+    return modAlpha ? BlitTriangle<false, true>(src, s0, s1, s2, d0, d1, d2, colour, dst)
+                    : BlitTriangle<false, false>(src, s0, s1, s2, d0, d1, d2, colour, dst);
+}
+
+// The texels [from, from + size) stretched over `size` pixels the way SDL's
+// scaling blitters step: 16.16 fixed point from the middle of the first pixel.
+void StretchSteps(int from, int texels, int pixels, std::vector<int>& out)
+{
+    out.resize(static_cast<size_t>(pixels));
+    const uint64_t step = (static_cast<uint64_t>(texels) << 16) / static_cast<uint64_t>(pixels);
+    uint64_t at = step / 2;
+    for (int i = 0; i < pixels; ++i, at += step)
+        out[static_cast<size_t>(i)] = from + static_cast<int>(at >> 16);
+}
+
+template <bool modColour, bool modAlpha>
+void BlitStretched(const Texels& src, const SDL_Rect& s, const SDL_Rect& d, SDL_Color colour, Canvas& dst,
+                   std::vector<int>& columns, std::vector<int>& rows)
+{
+    StretchSteps(s.x, s.w, d.w, columns);
+    StretchSteps(s.y, s.h, d.h, rows);
+    for (int y = 0; y < d.h; ++y)
+    {
+        const uint8_t* line = src.pixels + static_cast<ptrdiff_t>(rows[static_cast<size_t>(y)]) * src.pitch;
+        uint32_t* out = dst.pixels + static_cast<ptrdiff_t>(d.y + y) * dst.stride + d.x;
+        for (int x = 0; x < d.w; ++x)
+        {
+            uint32_t texel;
+            std::memcpy(&texel, line + static_cast<ptrdiff_t>(columns[static_cast<size_t>(x)]) * 4, 4);
+            Blend<modColour, modAlpha>(texel, colour, out[x]);
+        }
+    }
+}
+
+// SDL's software renderer takes two triangles that make an upright, evenly
+// coloured rectangle for a stretched blit of the texture's part: the
+// rectangle's corners are the triangles' top-left and bottom-right points,
+// cut toward zero. That blit is drawn here when it needs no clipping and
+// does stretch; false leaves it to SDL (a 1:1 blit takes other blitters).
+bool BlitUprightQuad(const Texels& src, const Vertex2D* p, Canvas& dst, SDL_Rect& drawn,
+                     std::vector<int>& columns, std::vector<int>& rows)
+{
+    // The second triangle (0, 2, 3) against the first (0, 1, 2), as SDL pairs them.
+    const int k[3] = {0, 2, 3};
+    const auto x = [&](int i) { return p[i].position.x; };
+    const auto y = [&](int i) { return p[i].position.y; };
+    int a = 0, b = 0;
+    if (x(k[0]) <= x(k[1]) && y(k[0]) <= y(k[1]))
+        a = x(k[0]) <= x(k[2]) && y(k[0]) <= y(k[2]) ? k[0] : k[2];
+    else
+        a = x(k[1]) <= x(k[2]) && y(k[1]) <= y(k[2]) ? k[1] : k[2];
+    if (x(k[0]) >= x(k[1]) && y(k[0]) >= y(k[1]))
+        b = x(k[0]) >= x(k[2]) && y(k[0]) >= y(k[2]) ? k[0] : k[2];
+    else
+        b = x(k[1]) >= x(k[2]) && y(k[1]) >= y(k[2]) ? k[1] : k[2];
+    const int c = k[0] != a && k[0] != b ? k[0] : k[1] != a && k[1] != b ? k[1] : k[2];
+    const auto corner = [&](int third)
+    { return (x(a) == x(third) && y(b) == y(third)) || (y(a) == y(third) && x(b) == x(third)); };
+    if (!corner(c) || !corner(1))
+        return false;
+    const float tw = static_cast<float>(src.width), th = static_cast<float>(src.height);
+    SDL_Rect s{static_cast<int>(p[a].uv.x * tw), static_cast<int>(p[a].uv.y * th), 0, 0};
+    s.w = static_cast<int>(p[b].uv.x * tw - static_cast<float>(s.x));
+    s.h = static_cast<int>(p[b].uv.y * th - static_cast<float>(s.y));
+    const SDL_Rect d{static_cast<int>(x(a)), static_cast<int>(y(a)), static_cast<int>(x(b) - x(a)),
+                     static_cast<int>(y(b) - y(a))};
+    const SDL_Rect& clip = dst.clip;
+    if (s.w <= 0 || s.h <= 0 || s.x + s.w > src.width || s.y + s.h > src.height || d.w <= 0 || d.h <= 0 ||
+        (s.w == d.w && s.h == d.h) || x(a) < 0 || y(a) < 0 || d.x < clip.x || d.y < clip.y ||
+        d.x + d.w > clip.x + clip.w || d.y + d.h > clip.y + clip.h)
+        return false;
+    const SDL_Color colour = ToSdl(p[0].color);
+    const bool modColour = colour.r != 255 || colour.g != 255 || colour.b != 255;
+    const bool modAlpha = colour.a != 255;
+    if (modColour)
+        modAlpha ? BlitStretched<true, true>(src, s, d, colour, dst, columns, rows)
+                 : BlitStretched<true, false>(src, s, d, colour, dst, columns, rows);
+    else
+        modAlpha ? BlitStretched<false, true>(src, s, d, colour, dst, columns, rows)
+                 : BlitStretched<false, false>(src, s, d, colour, dst, columns, rows);
+    drawn = d;
+    return true;
+}
 } // namespace
 
-void SdlPlatform::Impl::BeginMirror()
+void SdlPlatform::Impl::BeginMirror(bool keep)
 {
     int w = 0, h = 0;
     SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
@@ -896,7 +1093,9 @@ void SdlPlatform::Impl::BeginMirror()
         mirror.width = w;
         mirror.height = h;
         mirror.stale = {};
+        keep = false;
     }
+    mirror.owed = keep ? mirror.stale : SDL_Rect{};
     // Cleared as the target was: only what an earlier frame left needs it.
     for (int y = mirror.stale.y; y < mirror.stale.y + mirror.stale.h; ++y)
         std::fill_n(mirror.pixels.begin() + static_cast<ptrdiff_t>(y) * w + mirror.stale.x, mirror.stale.w,
@@ -904,20 +1103,27 @@ void SdlPlatform::Impl::BeginMirror()
     mirror.stale = {};
     mirror.dirty = {};
     mirror.target = target;
+    mirror.owner = target;
+    mirror.ownOnly = true;
 }
 
 void SdlPlatform::Impl::FlushMirror()
 {
-    if (!mirror.target || SDL_RectEmpty(&mirror.dirty))
+    if (!mirror.target)
         return;
-    const SDL_Rect& d = mirror.dirty;
+    SDL_Rect up{};
+    SDL_UnionRect(&mirror.dirty, &mirror.owed, &up);
+    if (SDL_RectEmpty(&up))
+        return;
     // What SDL has queued for the target (its clear) goes first.
     SDL_RenderFlush(renderer);
-    SDL_UpdateTexture(mirror.target, &d,
-                      mirror.pixels.data() + static_cast<ptrdiff_t>(d.y) * mirror.width + d.x,
+    // The mirror is see-through black in the owed part it has not drawn on.
+    SDL_UpdateTexture(mirror.target, &up,
+                      mirror.pixels.data() + static_cast<ptrdiff_t>(up.y) * mirror.width + up.x,
                       mirror.width * 4);
-    SDL_UnionRect(&mirror.stale, &d, &mirror.stale);
+    SDL_UnionRect(&mirror.stale, &mirror.dirty, &mirror.stale);
     mirror.dirty = {};
+    mirror.owed = {};
 }
 
 bool SdlPlatform::Impl::MirroredGeometry(const DrawList& list, const DrawList::Command& c)
@@ -961,6 +1167,19 @@ bool SdlPlatform::Impl::MirroredGeometry(const DrawList& list, const DrawList::C
         const Vertex2D* p = v + 4 * q;
         const bool upright = (p[0].position.x == p[1].position.x || p[0].position.y == p[1].position.y) &&
                              (p[1].position.x == p[2].position.x || p[1].position.y == p[2].position.y);
+        if (upright)
+        {
+            if (!locked && SDL_LockTexture(t, nullptr, &texels, &pitch) != 0)
+                return true; // the rest of the picture is lost for this frame
+            locked = true;
+            SDL_Rect drawn{};
+            if (BlitUprightQuad({static_cast<const uint8_t*>(texels), pitch, tw, th}, p, canvas, drawn,
+                                mirror.columns, mirror.rows))
+            {
+                SDL_UnionRect(&mirror.dirty, &drawn, &mirror.dirty);
+                continue;
+            }
+        }
         if (upright)
         {
             // SDL draws an upright one as a stretched rectangle: let it, then take its pixels back.
@@ -1041,6 +1260,7 @@ void SdlPlatform::Impl::Geometry(const DrawList& list, const DrawList::Command& 
             return;
         EndMirror();
     }
+    SdlDraws();
     Rect uv;
     SDL_Texture* t = keepCopies && !target ? Find(c.texture) : nullptr;
     if (t && IsShadedPicture(list, c, uv))
@@ -1137,6 +1357,7 @@ void SdlPlatform::Render(const DrawList& list)
         {
         case DrawList::Kind::Quad:
             m.EndMirror();
+            m.SdlDraws();
             m.Quad(c);
             break;
         case DrawList::Kind::Geometry:
@@ -1145,6 +1366,7 @@ void SdlPlatform::Render(const DrawList& list)
         case DrawList::Kind::Text:
             ++m.stats.texts;
             m.EndMirror();
+            m.SdlDraws();
             m.text->Draw(c.font, c.text, c.pixelSize, c.color, c.rect, c.align);
             break;
         case DrawList::Kind::PushClip:
@@ -1169,10 +1391,14 @@ void SdlPlatform::Render(const DrawList& list)
             m.SetTarget(m.Find(c.texture));
             if (c.clearTarget && m.target)
             {
-                SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
-                SDL_RenderClear(r);
+                const bool keep = m.ownTriangles && m.mirror.owner == m.target && m.mirror.ownOnly;
+                if (!keep)
+                {
+                    SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+                    SDL_RenderClear(r);
+                }
                 if (m.ownTriangles)
-                    m.BeginMirror();
+                    m.BeginMirror(keep);
             }
             break;
         }
