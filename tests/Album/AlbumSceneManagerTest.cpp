@@ -2,7 +2,9 @@
 
 #include "ZKAlbumUICharacterBalloon.h"
 #include "ZKAlbumUISaleInfoButton.h"
+#include "ZKGamePropertyData.h"
 #include "ZKInputHelper.h"
+#include "ZKSingleton.h"
 
 #include "engine/Object.h"
 #include "engine/Texture2D.h"
@@ -154,6 +156,27 @@ TEST_F(AlbumSceneTest, ThePinchHoldsTheZoomBetweenItsLimits)
             EXPECT_LE(scene->GetZoom(), ZKAlbumSceneManager::MaxZoom);
         }
     EXPECT_FLOAT_EQ(savedZoom, scene->GetZoom());
+}
+
+// A pinch zooms by the game property's factor: 0.05 x factor a pixel of the
+// fingers' spread.
+TEST_F(AlbumSceneTest, ThePinchZoomsByTheGamePropertysFactor)
+{
+    ZKGamePropertyData tuning;
+    tuning.m_FieldKitchenZoomInOutFactor = 0.02f;
+    ZKSingleton<ZKGamePropertyData>::SetInstance(&tuning);
+    scene->Initialize();
+    ZKSingleton<ZKGamePropertyData>::ClearInstance();
+    scene->SettingForField(nullptr, 1);
+    const float start = scene->GetZoom();
+    ZKAlbumSceneManager::Touches touches{};
+    scene->TouchSource = [&] { return touches; };
+    scene->UpdateScale();
+    touches = {2, {100, 600}, {300, 600}, false};
+    scene->UpdateScale();
+    touches.second.x = 200;
+    scene->UpdateScale();
+    EXPECT_NEAR(scene->GetZoom(), start - 100 * 0.05f * 0.02f, 1e-4);
 }
 
 TEST_F(AlbumSceneTest, APinchStartingOnAButtonOrTheFirstFrameDoNotZoom)
