@@ -522,6 +522,14 @@ ZKAlbumSceneManager::Touches ZKAlbumSceneManager::ScreenTouches()
     return touches;
 }
 
+void ZKAlbumSceneManager::OnApplicationPause(bool paused)
+{
+    // A finger lifted while the game was away never reports its up: none is
+    // left down, or the next single finger would pinch against it.
+    if (paused)
+        ZKTouchFingers::Clear();
+}
+
 void ZKAlbumSceneManager::UpdateScale()
 {
     const Touches touches = TouchSource ? TouchSource() : Touches{};

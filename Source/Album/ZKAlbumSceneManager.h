@@ -204,6 +204,7 @@ public:
 protected:
     void Update() override;
     void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
 
 private:
     struct BuyResult
