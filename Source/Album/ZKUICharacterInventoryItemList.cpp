@@ -161,6 +161,17 @@ void ZKUICharacterInventoryItemList::UpdateSorting()
         const float y = -Step.y * static_cast<float>(i / Columns);
         shown[i]->GetObject().GetTransform().SetLocalPosition({x, y, 0});
     }
+    // The cards stand on a fixed grid, so the strip's box is known without
+    // measuring every widget of every card (a scroll then costs nothing).
+    if (engine::ui::ScrollView* view = m_List.View.Get())
+    {
+        const float rows = static_cast<float>((shown.size() + Columns - 1) / Columns);
+        const engine::Vector2 card = Card::CardSize;
+        const float top = -WindowPosition.y + card.y / 2;
+        const float height = rows > 0 ? Step.y * (rows - 1) + card.y : 0.0f;
+        const float width = Step.x * (Columns - 1) + card.x;
+        view->SetStoredBounds({-width / 2, top - height, width, height});
+    }
 }
 
 void ZKUICharacterInventoryItemList::Update()
