@@ -431,14 +431,16 @@ void ZKPopup_AvatarPreview::UpdatePriceAndLock()
     if (!item)
         return;
     const bool accessory = item->itemType() == ZKItemType::Accessory;
+    // Placed for every state: an owned costume after an accessory would
+    // otherwise keep the accessory's place over its collection.
+    if (engine::Object* area = m_ButtonPosTransform.Get())
+        area->GetTransform().SetLocalPosition({0, accessory ? m_ButtonPosAccessoryY : 0.0f, 0});
     if ((s.Owns && s.Owns(m_itemUID)) || item->GetterOwnType() == G::None)
     {
         PB::SetShown(accessory ? m_BGCanNotPrice_Accessory : m_BGCanNotPrice, true);
         return;
     }
     PB::SetShown(accessory ? m_BGPrice_Accessory : m_BGPrice, true);
-    if (engine::Object* area = m_ButtonPosTransform.Get())
-        area->GetTransform().SetLocalPosition({0, accessory ? m_ButtonPosAccessoryY : 0.0f, 0});
     if (s.Buyable && s.Buyable(*item))
     {
         PB::SetShown(m_PriceGroup, true);

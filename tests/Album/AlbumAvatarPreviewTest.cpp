@@ -414,6 +414,12 @@ TEST_F(AlbumAvatarPreviewTest, AnAccessoryShowsItsEffectLineInPlaceOfACollection
         preview->OnClickClose();
         Frames(30);
     }
+    // An owned costume after them: its buttons back in their own place, clear of its collection.
+    Add(1101, ZKItemType::Costume, G::Shop, 50);
+    owned = {1101};
+    ZKPopup_AvatarPreview* preview = Open(1101, false, ZKItemType::Guitar, &closed);
+    EXPECT_TRUE(ZKPopupBuild::IsShown(preview->m_BGCanNotPrice));
+    EXPECT_FLOAT_EQ(preview->m_ButtonPosTransform->GetTransform().GetLocalPosition().y, 0);
 }
 
 TEST_F(AlbumAvatarPreviewTest, ThePriceShowsTheIconOfItsCurrency)
