@@ -1,5 +1,6 @@
 #include "ZKAlbumBoot.h"
 
+#include "ZKAchievementData.h"
 #include "ZKAlbumData.h"
 #include "ZKAlbumServices.h"
 #include "ZKAnalytics.h"
@@ -15,6 +16,7 @@
 #include "ZKLocalDataQuery.h"
 #include "ZKMessageSender.h"
 #include "ZKPopupOpener.h"
+#include "ZKPopupText.h"
 #include "ZKPopup_AlbumDecoComplete.h"
 #include "ZKPopup_AvatarPreview.h"
 #include "ZKPopup_Closet.h"
@@ -359,6 +361,23 @@ void RegisterAvatarServices()
         const ZKAlbumData* row = albums ? albums->GetAlbumDataByUID(uid) : nullptr;
         return row ? row->DisplayName : std::string{};
     };
+    // The achievement's line with the goal of the step that gives the item.
+    a.AchievementText = [](const ZKItemData& item)
+    {
+        const auto* achievements = ZKTagCategoryInstance<ZKAchievementCategory>::Get();
+        const ZKAchievementData* row = achievements ? achievements->GetByID(item.GetterOwnLinkID()) : nullptr;
+        return row ? ZKPopupText::Format(row->Description,
+                                         std::to_string(row->GetGoalValue(item.GetterOwnValue())))
+                   : std::string{};
+    };
+    a.FindCollection = [](uint32_t uid) -> const ZKCollectionData*
+    {
+        const auto* collections = ZKTagCategoryInstance<ZKCollectionCategory>::Get();
+        return collections ? collections->GetCollectionDataByID(uid) : nullptr;
+    };
+    a.ClearNewChocoMark = [](uint32_t uid) { ZKContentsRules::ConsumeChocoUnlockMark(uid); };
+    a.OpenStarPass = [](std::function<void(bool)> done)
+    { ZKPopupOpener::OpenBuyStarTicket(false, std::move(done)); };
 }
 } // namespace
 

@@ -9,12 +9,15 @@
 #include "ZKCharacterBoot.h"
 #include "ZKCharacterRenderManager.h"
 #include "ZKGameConstants.h"
+#include "ZKGamePropertyData.h"
 #include "ZKHudBuild.h"
 #include "ZKInputHelper.h"
 #include "ZKPopupBuild.h"
 #include "ZKPopupText.h"
 #include "ZKShopRecords.h"
+#include "ZKSingleton.h"
 #include "ZKTagCategoryInstance.h"
+#include "ZKTouchFingers.h"
 #include "ZKUIHelper.h"
 #include "ZKUIRoot.h"
 #include "ZKUISound.h"
@@ -76,7 +79,7 @@ public:
     void OnScroll(float delta) override
     {
         if (M* m = manager.Get(); m && m->IsDragEnabled() && delta != 0)
-            m->ChangeSize(delta > 0, std::abs(delta) * 4, {});
+            m->ChangeSize(delta > 0, std::abs(delta) * M::WheelPinchPixels, {});
     }
 };
 
@@ -105,6 +108,8 @@ ZKAlbumSceneManager* ZKAlbumSceneManager::Create(engine::Object& parent)
     wall->SetColor({0.98f, 0.90f, 0.80f, 1});
     wall->SetHitTarget(true);
     wall->GetObject().AddComponent<BackdropInput>()->manager = m;
+    wall->GetObject().AddComponent<ZKUIFieldTouchScaleObject>();
+    m->TouchSource = &M::ScreenTouches;
     engine::ui::Sprite* floor = B::AddSprite(*backdrop, "BG_Floor", B::CommonAtlas, "UI_Panel",
                                              {BackdropSize.x, 420}, {0, -430, 0}, 2);
     floor->SetColor({0.84f, 0.66f, 0.50f, 1});
@@ -163,6 +168,8 @@ bool ZKAlbumSceneManager::Initialize()
 {
     s_instance = engine::Handle<M>(this);
     m_pinchHoldFrames = 0;
+    if (const ZKGamePropertyData* tuning = ZKSingleton<ZKGamePropertyData>::Instance())
+        m_FieldKitchenZoomInOutFactor = tuning->m_FieldKitchenZoomInOutFactor;
     if (ZKAlbumUICharacterBalloon* balloon = m_CharacterBalloon.Get())
         balloon->Initialize();
     ZKUIHelper::SetActive(m_AlbumChangeDirect.Get() ? &m_AlbumChangeDirect.Get()->GetObject() : nullptr,
@@ -492,6 +499,35 @@ void ZKAlbumSceneManager::ChangeSize(bool zoomIn, float amount, engine::Vector3 
     UpdateDragEnabled();
     // Every way of zooming (the wheel too) is kept for the next start.
     SaveAlbumView();
+}
+
+ZKAlbumSceneManager::Touches ZKAlbumSceneManager::ScreenTouches()
+{
+    const std::vector<ZKTouchFingers::Finger>& fingers = ZKTouchFingers::Down();
+    Touches touches;
+    touches.count = static_cast<int>(fingers.size());
+    if (touches.count > 0)
+        touches.first = fingers[0].position;
+    if (touches.count > 1)
+        touches.second = fingers[1].position;
+    ZKUIRoot* ui = ZKUIRoot::Instance();
+    if (!ui || !ui->UIRoot())
+        return touches;
+    // A finger over nothing may pinch; over a button or a panel it may not.
+    for (const ZKTouchFingers::Finger& finger : fingers)
+        if (const engine::ui::HitResult hit =
+                engine::ui::HitTest(ui->GetObject(), *ui->UIRoot(), finger.position);
+            hit.widget && !hit.widget->GetObject().GetComponent<ZKUIFieldTouchScaleObject>())
+            touches.blocked = true;
+    return touches;
+}
+
+void ZKAlbumSceneManager::OnApplicationPause(bool paused)
+{
+    // A finger lifted while the game was away never reports its up: none is
+    // left down, or the next single finger would pinch against it.
+    if (paused)
+        ZKTouchFingers::Clear();
 }
 
 void ZKAlbumSceneManager::UpdateScale()

@@ -58,6 +58,12 @@ enum class ZKAlbumPinchState : int32_t
 // play, the HUD's ZKAlbumUIManager stands the heroine by the board instead.)
 class ZKUISound;
 
+// Marks what a pinch may start on: the room's backdrop. A finger on any other
+// widget keeps the room from zooming.
+class ZKUIFieldTouchScaleObject final : public engine::Component
+{
+};
+
 class ZKAlbumSceneManager final : public engine::Component, public ZKInputEventHandler
 {
 public:
@@ -89,14 +95,19 @@ public:
     float m_StaticScale = 0.7f;
     float m_DecoSoundDelayTime = 0.5f;
     float m_AlbumChangeDirectDragObjectMoveDuration = 1.0f;
-    float m_AlbumChangeDirectZoomIntervalFactor = 1.0f;
+    // The automatic zoom-out's step, in pinch pixels a frame: all the way out
+    // within half of its second.
+    float m_AlbumChangeDirectZoomIntervalFactor = 6.0f;
     float m_AlbumChangePostDelayTime = 0.1f;
     float m_AlbumChangeAnimPopupShowDelayTime = 0.5f;
     // The decoration-mode change's clip, waited for around the sequences.
     float m_DecoItemAnimationSeconds = 0.3f;
     float m_HideFieldHomeExitBtnSeconds = 0.3f;
-    // The game property that scales a pinch into a zoom step.
-    float m_FieldKitchenZoomInOutFactor = 1.0f;
+    // The game property that scales a pinch into a zoom step, taken from the
+    // tables when they are loaded.
+    float m_FieldKitchenZoomInOutFactor = 0.03f;
+    // A wheel step on a desktop zooms as far as a pinch of this many pixels.
+    static constexpr float WheelPinchPixels = 30;
 
     engine::Handle<engine::Object> m_ScaleTransform;
     engine::Handle<engine::Object> m_BGDragObjectTransform;
@@ -117,8 +128,11 @@ public:
     engine::Handle<ZKUISound> m_DecoMakeSoundPlayer;
     std::array<engine::Handle<ZKUISound>, DecoTouchSoundIDs.size()> m_DecoTouchSounds;
 
-    // Where the device's touches come from; none: no multi-touch (a desktop).
+    // Where the device's touches come from: the screen's fingers unless set
+    // otherwise; none: no multi-touch.
     std::function<Touches()> TouchSource;
+    // The screen's fingers, each looked up in the UI under it.
+    static Touches ScreenTouches();
 
     // The scene on its own object under the parent, hidden until set up.
     static ZKAlbumSceneManager* Create(engine::Object& parent);
@@ -193,6 +207,7 @@ public:
 protected:
     void Update() override;
     void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
 
 private:
     struct BuyResult

@@ -463,8 +463,15 @@ void ZKAlbumUIDecorateObject::SetActive(bool on)
 void ZKAlbumUIDecorateObject::SetTutorialTarget(bool on)
 {
     // Its price button shows only while the piece is for sale.
-    if (engine::Object* group = m_SaleButtonGroup.Get())
-        ZKTutorialFocusObject::Mark(*group, on ? TutorialTargetName : "AlbumDecorationOther");
+    engine::Object* group = m_SaleButtonGroup.Get();
+    if (!group)
+        return;
+    // A rebuild of the same album names the same button again: nothing to write.
+    const char* name = on ? TutorialTargetName : "AlbumDecorationOther";
+    if (const auto* focus = group->GetComponent<ZKTutorialFocusObject>();
+        focus && focus->m_FocusObjectName == name)
+        return;
+    ZKTutorialFocusObject::Mark(*group, name);
 }
 
 void ZKAlbumUIDecorateObject::CreateTutorialFocusObject(const std::string& focusName)

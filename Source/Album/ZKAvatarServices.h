@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class ZKCollectionData;
 class ZKShopItemData;
 
 // What a try-on opens with: the item shown first, whether a purchase of an
@@ -61,6 +62,10 @@ struct ZKAvatarServices
     std::function<std::string(uint32_t collectionUID)> CollectionName;
     std::function<std::string(const ZKItemData& item)> AchievementText;
     std::function<std::string(uint32_t albumUID)> AlbumName;
+    // The try-on's collection section, and the new mark of a chocolate item
+    // that opened for sale, cleared once it is looked at.
+    std::function<const ZKCollectionData*(uint32_t collectionUID)> FindCollection;
+    std::function<void(uint32_t uid)> ClearNewChocoMark;
 
     // The lobby's tabs: the closet of a kind, and the new marks of a kind
     // cleared for the album's pose.

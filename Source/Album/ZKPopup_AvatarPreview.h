@@ -8,6 +8,7 @@
 
 #include "engine/Handle.h"
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -16,6 +17,7 @@ namespace engine
 class TemplateLibrary;
 namespace ui
 {
+class Grid;
 class Label;
 class Panel;
 class Sprite;
@@ -36,10 +38,11 @@ public:
 
 // The try-on of one costume, guitar or accessory: the heroine wearing it (her
 // own preview character, the parts not looked at tinted out of focus, framed
-// on the item's kind), its name, the pose it is made for, and what it takes to get it: a price button for a
-// shop item on sale now, the star-pass offer for a star-chest ticket item,
-// else a line naming the condition. A purchase of the kind and pose it was
-// opened for closes it.
+// on the item's kind), its name, the pose it is made for, the collection it
+// belongs to (its members, a tap tries one on) or an accessory's effect, and
+// what it takes to get it: a price button for a shop item on sale now, the
+// star-pass offer for a star-chest ticket item, else a line naming the
+// condition. A purchase of the kind and pose it was opened for closes it.
 class ZKPopup_AvatarPreview final : public ZKPopupObject
 {
 public:
@@ -55,6 +58,13 @@ public:
         bool operator==(const Lock&) const = default;
     };
     static Lock LockFor(const ZKItemData& item);
+
+    // A costume without a collection of its own shows this one's; a guitar or
+    // an accessory the other's.
+    static constexpr uint32_t FallbackCostumeCollectionItem = 5725442;
+    static constexpr uint32_t FallbackOtherCollectionItem = 5726722;
+    static uint32_t GetCollectionUID(const ZKItemData& item);
+    static constexpr size_t CollectionIconSlots = 6;
 
     // How the character is framed for an item of a kind and pose: where her
     // feet stand in the picture and how much larger she is drawn.
@@ -72,7 +82,10 @@ public:
                                                  {0.62f, 0.62f, 0.72f, 1}, 1};
     // Her height in the picture at scale 1.
     static constexpr float CharacterHeight = 280;
-    static constexpr engine::Vector3 TexturePanelPosition{0, 120, 0};
+    static constexpr engine::Vector3 TexturePanelPosition{0, 270, 0};
+    // The buttons stand higher for an accessory, which shows no collection.
+    float m_ButtonPosAccessoryY = 80;
+    float m_CurrentAvatarNotEquipOffsetStand = 20, m_CurrentAvatarNotEquipOffsetSit = 20;
 
     engine::Handle<engine::ui::Label> m_NameLabel;
     engine::Handle<engine::ui::Panel> m_TexturePanel;
@@ -84,16 +97,30 @@ public:
     engine::Handle<engine::Object> m_NotCurrentAvatarStageGroup;
     engine::Handle<engine::Object> m_PriceGroup;
     engine::Handle<engine::ui::Label> m_PriceLabel;
+    engine::Handle<engine::ui::Sprite> m_PriceIcon;
     engine::Handle<engine::Object> m_LockGroup;
     engine::Handle<engine::ui::Label> m_LockLabel;
     engine::Handle<engine::Object> m_BuyStartPassGroup;
-    engine::Handle<engine::Object> m_BGCanNotPrice;
+    engine::Handle<engine::Object> m_BGPrice, m_BGCanNotPrice, m_BGPrice_Accessory, m_BGCanNotPrice_Accessory;
+    engine::Handle<engine::Object> m_ButtonPosTransform;
+    engine::Handle<engine::Object> m_CollectionGroup;
+    engine::Handle<engine::ui::Label> m_CollectionNameLabel;
+    engine::Handle<engine::ui::Label> m_CollectionDescriptionLabel;
+    engine::Handle<engine::ui::Label> m_AccessoryDescriptionLabel;
+    std::array<engine::Handle<engine::Object>, CollectionIconSlots> m_CollectionIcons;
+    std::array<engine::Handle<engine::ui::Sprite>, CollectionIconSlots> m_CollectionIconSprites;
+    std::array<engine::Handle<engine::Object>, CollectionIconSlots> m_CompleteGroupCheckImg;
+    engine::Handle<engine::ui::Grid> m_CollectionGrid;
 
     static void RegisterTemplate(engine::TemplateLibrary& library);
     void OnClickBuyItem();
     void OnClickStarPassBuy();
+    // A member of the collection tapped: it is tried on in place of the one shown.
+    void OnClickEnter(size_t slot);
     void OnClickClose() { Close(); }
     uint32_t GetItemUID() const { return m_itemUID; }
+    // The item each collection icon stands for (0: the icon is hidden).
+    const std::array<uint32_t, CollectionIconSlots>& GetCollectionIconItems() const { return m_iconItems; }
     const ZKUICharacterPreviewRender* GetCharacterRender() const { return m_CharacterRender.Get(); }
 
 protected:
@@ -107,10 +134,14 @@ private:
     void UpdateUIState(bool immediateChange);
     void ShowCharacter(const ZKItemData& item, bool immediateChange);
     void UpdatePriceAndLock();
+    void UpdateCollection();
+    void UpdateAccessoryDescription();
+    void OnStarTicketResult(bool bought);
     void OnBuyResponse(const ZKRequestRecordPtr& response);
     void OnBuyResultClosed();
 
     uint32_t m_itemUID = 0;
+    std::array<uint32_t, CollectionIconSlots> m_iconItems{};
     ZKAvatarStateType m_lastPose = ZKAvatarStateType::Sit;
     std::shared_ptr<ZKPopupArgs_AvatarPreview> m_args;
 };

@@ -9,8 +9,11 @@
 #include "ZKUserAlbumState.h"
 
 #include "engine/Object.h"
+#include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widget.h"
 
 #include <cstdio>
 
@@ -45,8 +48,10 @@ Card* ZKUIAlbumItemObject::Create(engine::Object& parent)
 {
     engine::Object* root = B::Child(parent, "AlbumCard");
     auto* card = root->AddComponent<Card>();
-    engine::ui::Sprite* bg = B::AddSprite(*root, "BG", B::CommonAtlas, "UI_Panel", {620, 130}, {}, 50);
+    engine::ui::Sprite* bg = B::AddSprite(*root, "BG", B::CommonAtlas, "UI_Panel", Size, {}, 50);
     bg->SetHitTarget(true);
+    // A drag on a card scrolls the list.
+    bg->GetObject().AddComponent<engine::ui::DragScrollView>();
     const engine::Handle<Card> self(card);
     B::AddButton(*bg,
                  [self]
@@ -130,7 +135,12 @@ void ZKUIAlbumItemObject::OnClickEnter()
 L* ZKUIAlbumItemList::Create(engine::Object& parent)
 {
     engine::Object* root = B::Child(parent, "AlbumItemList");
-    return root->AddComponent<L>();
+    auto* list = root->AddComponent<L>();
+    list->m_List = ZKPopupScrollList::Make(*root, WindowSize, WindowPosition, {WindowSize.x, Step});
+    // Among the lobby's screens, under the goods bar and the popups.
+    if (engine::ui::Panel* clip = list->m_List.Clip.Get())
+        clip->SetDepth(12);
+    return list;
 }
 
 bool ZKUIAlbumItemList::Initialize(std::function<void()> onChanged)
@@ -138,9 +148,10 @@ bool ZKUIAlbumItemList::Initialize(std::function<void()> onChanged)
     m_onChanged = std::move(onChanged);
     const auto& states = ZKAlbumServices::Get().AlbumStates;
     const std::vector<ZKAlbumItemState*> albums = states ? states() : std::vector<ZKAlbumItemState*>{};
+    engine::Object* grid = m_List.Grid.Get() ? &m_List.Grid->GetObject() : &GetObject();
     for (size_t i = 0; i < albums.size(); ++i)
     {
-        Card* card = Card::Create(GetObject());
+        Card* card = Card::Create(*grid);
         const engine::Handle<L> self(this);
         card->SetEventListener(
             [self](uint32_t uid)
@@ -155,6 +166,8 @@ bool ZKUIAlbumItemList::Initialize(std::function<void()> onChanged)
         card->Set(albums[i]->GetUID());
         m_cards.emplace_back(card);
     }
+    // Hidden, its cards cannot be measured: a fresh window stands at its start anyway.
+    m_List.Reposition(GetObject().IsActiveInHierarchy());
     return true;
 }
 
@@ -163,6 +176,30 @@ void ZKUIAlbumItemList::UpdateUIState()
     for (const auto& handle : m_cards)
         if (Card* card = handle.Get())
             card->UpdateUIState();
+    m_List.Reposition(false);
+    // Only the first look jumps to the current album; later ones keep where the player scrolled.
+    if (m_firstRefresh)
+    {
+        m_firstRefresh = false;
+        CenterOnChild();
+    }
+}
+
+void ZKUIAlbumItemList::CenterOnChild()
+{
+    m_centerPending = !GetObject().IsActiveInHierarchy();
+    if (m_centerPending)
+        return;
+    const uint32_t current = Current();
+    for (const auto& handle : m_cards)
+        if (Card* card = handle.Get(); card && current != 0 && card->AlbumUID() == current)
+            return m_List.CenterOn(card->GetObject());
+}
+
+void ZKUIAlbumItemList::Update()
+{
+    if (m_centerPending)
+        CenterOnChild();
 }
 
 void ZKUIAlbumItemList::OnItemClick(uint32_t albumUID)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZKPopupScrollList.h"
+
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
@@ -25,6 +27,8 @@ class Sprite;
 class ZKUIAlbumItemObject final : public engine::Component
 {
 public:
+    static constexpr engine::Vector2 Size{620, 130};
+
     engine::Handle<engine::ui::Label> m_NameLabel;
     engine::Handle<engine::Object> m_CompleteGroup;
     engine::Handle<engine::Object> m_OpenGroup;
@@ -49,20 +53,34 @@ private:
     std::function<void(uint32_t)> m_onClick;
 };
 
-// The album tab's list: every album of the game as a card; a tap on an open
-// album that is not the current one makes it current.
+// The album tab's list: every album of the game as a card in a scrolled
+// window, which opens on the current album; a tap on an open album that is
+// not the current one makes it current.
 class ZKUIAlbumItemList final : public engine::Component
 {
 public:
     static constexpr float Step = 150;
+    // The window's size and its middle under the list's object.
+    static constexpr engine::Vector2 WindowSize{660, 460};
+    static constexpr engine::Vector3 WindowPosition{0, -140, 0};
+
+    ZKPopupScrollList m_List;
 
     static ZKUIAlbumItemList* Create(engine::Object& parent);
     bool Initialize(std::function<void()> onChanged);
     void UpdateUIState();
     void OnItemClick(uint32_t albumUID);
+    // The current album's card in the window's middle, as far as the list
+    // goes; a list not shown yet does it on its first frame shown.
+    void CenterOnChild();
     const std::vector<engine::Handle<ZKUIAlbumItemObject>>& GetCards() const { return m_cards; }
+
+protected:
+    void Update() override;
 
 private:
     std::vector<engine::Handle<ZKUIAlbumItemObject>> m_cards;
     std::function<void()> m_onChanged;
+    bool m_firstRefresh = true;
+    bool m_centerPending = false;
 };

@@ -9,6 +9,9 @@
 #include "ZKUISound.h"
 
 #include "engine/Object.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Widget.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -24,7 +27,12 @@ L* ZKUICharacterInventoryItemList::Create(engine::Object& parent)
 {
     engine::Object* root = B::Child(parent, "CharacterInventory");
     auto* list = root->AddComponent<L>();
-    list->m_Table = B::Child(*root, "Table");
+    engine::ui::ScrollView* view = ZKPopupScrollList::MakeWindow(*root, WindowSize, WindowPosition);
+    list->m_List.View = view;
+    list->m_List.Clip = view->GetObject().GetComponent<engine::ui::Panel>();
+    // Among the lobby's screens, under the goods bar and the popups.
+    list->m_List.Clip->SetDepth(12);
+    list->m_Table = B::Child(view->GetObject(), "Table", {0, -WindowPosition.y, 0});
     list->m_ChangeSound = ZKPopupBuild::CustomSound(*root, ChangeSoundID);
     return list;
 }
@@ -54,6 +62,9 @@ void ZKUICharacterInventoryItemList::BuildItems()
     for (size_t i = 0; i < items.size(); ++i)
     {
         Card* card = Card::Create(*table);
+        // A drag on a card scrolls the strip.
+        if (engine::ui::Sprite* bg = card->m_BGSprite.Get())
+            bg->GetObject().AddComponent<engine::ui::DragScrollView>();
         const engine::Handle<L> self(this);
         card->SetEventListener(
             [self](uint32_t uid)
@@ -71,6 +82,7 @@ void ZKUICharacterInventoryItemList::BuildItems()
     UpdateVisibility();
     UpdateItemStates();
     UpdateSorting();
+    ResetScroll();
 }
 
 void ZKUICharacterInventoryItemList::UpdateUIState()
@@ -79,6 +91,21 @@ void ZKUICharacterInventoryItemList::UpdateUIState()
     UpdateVisibility();
     UpdateItemStates();
     UpdateSorting();
+    ResetScroll();
+}
+
+void ZKUICharacterInventoryItemList::ResetScroll()
+{
+    m_scrollPending = !GetObject().IsActiveInHierarchy();
+    if (m_scrollPending)
+        return;
+    if (engine::ui::ScrollView* view = m_List.View.Get())
+        view->ResetPosition();
+    const auto& equipped = ZKAvatarServices::Get().IsEquipped;
+    for (const auto& handle : m_cards)
+        if (Card* card = handle.Get();
+            card && card->GetObject().IsActiveSelf() && equipped && equipped(card->ItemUID()))
+            return m_List.CenterOn(card->GetObject());
 }
 
 void ZKUICharacterInventoryItemList::UpdateVisibility()
@@ -134,6 +161,23 @@ void ZKUICharacterInventoryItemList::UpdateSorting()
         const float y = -Step.y * static_cast<float>(i / Columns);
         shown[i]->GetObject().GetTransform().SetLocalPosition({x, y, 0});
     }
+    // The cards stand on a fixed grid, so the strip's box is known without
+    // measuring every widget of every card (a scroll then costs nothing).
+    if (engine::ui::ScrollView* view = m_List.View.Get())
+    {
+        const float rows = static_cast<float>((shown.size() + Columns - 1) / Columns);
+        const engine::Vector2 card = Card::CardSize;
+        const float top = -WindowPosition.y + card.y / 2;
+        const float height = rows > 0 ? Step.y * (rows - 1) + card.y : 0.0f;
+        const float width = Step.x * (Columns - 1) + card.x;
+        view->SetStoredBounds({-width / 2, top - height, width, height});
+    }
+}
+
+void ZKUICharacterInventoryItemList::Update()
+{
+    if (m_scrollPending)
+        ResetScroll();
 }
 
 void ZKUICharacterInventoryItemList::SetActive(bool on)
@@ -235,5 +279,8 @@ void ZKUICharacterInventoryItemList::OnPreviewBought(uint32_t uid)
     const ZKAvatarServices& s = ZKAvatarServices::Get();
     const ZKItemData* item = s.FindItem ? s.FindItem(uid) : nullptr;
     if (item && item->itemType() == m_itemType && item->GetAvatarState() == m_pose)
+    {
         Equip(uid);
+        ResetScroll();
+    }
 }

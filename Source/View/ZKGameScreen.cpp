@@ -7,6 +7,7 @@
 #include "ZKInputLocker.h"
 #include "ZKSceneFrameworkManager.h"
 #include "ZKSingleton.h"
+#include "ZKTouchFingers.h"
 #include "ZKUIGlobalError.h"
 #include "ZKUIRoot.h"
 #include "ZKViewPresentation.h"
@@ -76,6 +77,7 @@ ZKGameScreen::~ZKGameScreen()
     m_loop.RemoveDrawer(m_lockerDrawer);
     m_loop.RemoveDrawer(m_errorDrawer);
     m_loop.SetPointerHandler(nullptr);
+    ZKTouchFingers::Clear();
 }
 
 engine::ui::UIInput* ZKGameScreen::TreeInput::For(engine::Object* tree)
@@ -110,8 +112,8 @@ engine::ui::UIInput* ZKGameScreen::LockerInput()
 bool ZKPointerRoute::Route(const engine::InputEvent& event, const Layer& over, const Layer& hud)
 {
     using Kind = engine::InputEvent::Kind;
-    const bool pointer = event.kind == Kind::PointerDown || event.kind == Kind::PointerMove ||
-                         event.kind == Kind::PointerUp;
+    const bool pointer =
+        event.kind == Kind::PointerDown || event.kind == Kind::PointerMove || event.kind == Kind::PointerUp;
     if (!pointer)
         return over(event);
     if (event.kind == Kind::PointerDown)
@@ -133,6 +135,8 @@ bool ZKPointerRoute::Route(const engine::InputEvent& event, const Layer& over, c
 
 void ZKGameScreen::OnPointer(const engine::InputEvent& event)
 {
+    // Every finger counts for a pinch, whichever layer takes its events.
+    ZKTouchFingers::Note(event);
     const double now = m_world.GetClock().GetRealtimeSinceStartup();
     // The error box frees every lock and stands over all; otherwise the
     // locker's layer hears first and, while a lock is held, keeps every press.

@@ -2,6 +2,10 @@
 #include "ZKCharacterAnimator.h"
 #include "ZKCharacterPartTemplates.h"
 #include "ZKCharacterRenderObject.h"
+#include "ZKCollectionData.h"
+#include "ZKIMessageReceiver.h"
+#include "ZKMessageBus.h"
+#include "ZKMessageSender.h"
 #include "ZKPopupBuild.h"
 #include "ZKPopupOpener.h"
 #include "ZKPopupTestSupport.h"
@@ -9,13 +13,16 @@
 #include "ZKResourceCache.h"
 #include "ZKShopData.h"
 #include "ZKShopRecords.h"
+#include "ZKUIMessages.h"
 
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -63,6 +70,9 @@ protected:
         };
         s.OpenGoldShop = [this] { calls.push_back("gold shop"); };
         s.ShowError = [this] { calls.push_back("error"); };
+        s.FindCollection = [this](uint32_t uid) -> const ZKCollectionData*
+        { return collections.contains(uid) ? collections.at(uid).get() : nullptr; };
+        s.ClearNewChocoMark = [this](uint32_t uid) { seen.push_back(uid); };
     }
     ~AlbumAvatarPreviewTest() override { ZKAvatarServices::Reset(); }
     const ZKItemData& Add(uint32_t uid, ZKItemType type, G getter, uint32_t link, Pose pose = Pose::Sit,
@@ -71,6 +81,8 @@ protected:
         std::unique_ptr<ZKItemData> item;
         if (type == ZKItemType::Guitar)
             item = std::make_unique<ZKItemData_Guitar>();
+        else if (type == ZKItemType::Accessory)
+            item = std::make_unique<ZKItemData_Accessory>();
         else
         {
             auto costume = std::make_unique<ZKItemData_Costume>();
@@ -99,12 +111,39 @@ protected:
         return Shown<ZKPopup_AvatarPreview>(ZKPopupType::AvatarPreview);
     }
 
+    ZKCollectionData& AddCollection(uint32_t uid, std::vector<uint32_t> members)
+    {
+        auto row = std::make_unique<ZKCollectionData>();
+        row->UID = uid;
+        row->Name = "Collection " + std::to_string(uid);
+        row->Description = "Gold +{0}%";
+        row->EffectValue = 5;
+        row->CollectItemIDList = std::move(members);
+        for (uint32_t member : row->CollectItemIDList)
+            if (items.contains(member))
+                items.at(member)->SetCollectionUID(uid);
+        ZKCollectionData& ref = *row;
+        collections[uid] = std::move(row);
+        return ref;
+    }
+    // The items each shown collection icon stands for, in slot order.
+    static std::vector<uint32_t> Icons(const ZKPopup_AvatarPreview& preview)
+    {
+        std::vector<uint32_t> out;
+        for (size_t i = 0; i < ZKPopup_AvatarPreview::CollectionIconSlots; ++i)
+            if (ZKPopupBuild::IsShown(preview.m_CollectionIcons[i]))
+                out.push_back(preview.GetCollectionIconItems()[i]);
+        return out;
+    }
+
     std::map<uint32_t, std::unique_ptr<ZKItemData>> items;
+    std::map<uint32_t, std::unique_ptr<ZKCollectionData>> collections;
     std::map<uint32_t, std::unique_ptr<ZKShopItemData>> shops;
     std::set<uint32_t> owned, buyable;
     bool starPass = false;
     bool shortOfGold = false;
     std::vector<std::string> calls;
+    std::vector<uint32_t> seen;
 };
 } // namespace
 
@@ -275,4 +314,194 @@ TEST_F(AlbumAvatarPreviewTest, TheTryOnDressesHerInTheItemWithTheOtherPartsOutOf
         EXPECT_FLOAT_EQ(part->CharacterAnimator()->GetCurrentState(0).normalizedTime, idle.normalizedTime);
     }
     ZKResourceCache::Clear();
+}
+
+// The collection section: the members of the item's collection, grey while
+// they cannot be had, checked when owned; a costume without one shows the
+// fixed costume's; an accessory shows its effect instead.
+TEST_F(AlbumAvatarPreviewTest, TheCollectionShowsItsMembersAndATapTriesOneOn)
+{
+    Add(1101, ZKItemType::Costume, G::Shop, 50);
+    Add(1201, ZKItemType::Guitar, G::Achievement, 0);
+    Add(1202, ZKItemType::Guitar, G::StarChestTicket, 0);
+    Add(1203, ZKItemType::Guitar, G::Shop, 51);
+    AddCollection(7001, {1101, 1201, 1202, 1203});
+    owned = {1203};
+    buyable = {1101};
+    int closed = 0;
+    ZKPopup_AvatarPreview* preview = Open(1101, false, ZKItemType::Guitar, &closed);
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(ZKPopupBuild::IsShown(preview->m_CollectionGroup));
+    EXPECT_EQ(ZKPopupBuild::LabelText(preview->m_CollectionNameLabel), "Collection 7001");
+    EXPECT_EQ(ZKPopupBuild::LabelText(preview->m_CollectionDescriptionLabel), "Gold +5%");
+    EXPECT_EQ(Icons(*preview), (std::vector<uint32_t>{1101, 1201, 1202, 1203}));
+    const struct
+    {
+        size_t slot;
+        bool grey;
+        bool check;
+    } icons[] = {{0, false, false}, {1, true, false}, {2, false, false}, {3, false, true}};
+    for (const auto& c : icons)
+    {
+        EXPECT_EQ(preview->m_CollectionIconSprites[c.slot]->GetGreyIntensity() > 0, c.grey) << c.slot;
+        EXPECT_EQ(ZKPopupBuild::IsShown(preview->m_CompleteGroupCheckImg[c.slot]), c.check) << c.slot;
+    }
+    EXPECT_FALSE(preview->m_AccessoryDescriptionLabel->GetObject().IsActiveSelf());
+    EXPECT_EQ(seen, (std::vector<uint32_t>{1101})) << "looking at it clears its new mark";
+
+    // A tap on the shown item changes nothing; on another member tries it on.
+    preview->OnClickEnter(0);
+    EXPECT_EQ(preview->GetItemUID(), 1101u);
+    preview->OnClickEnter(2);
+    EXPECT_EQ(preview->GetItemUID(), 1202u);
+    EXPECT_EQ(ZKPopupBuild::LabelText(preview->m_NameLabel), "Item 1202");
+    EXPECT_TRUE(ZKPopupBuild::IsShown(preview->m_BuyStartPassGroup)) << "its own way of getting it";
+    EXPECT_EQ(seen.back(), 1202u);
+    preview->OnClickEnter(5);
+    EXPECT_EQ(preview->GetItemUID(), 1202u) << "an empty slot is no member";
+    preview->OnClickClose();
+    Frames(30);
+
+    // A costume of no collection borrows the fixed costume's; an item whose
+    // borrowed collection is unknown shows none.
+    Add(ZKPopup_AvatarPreview::FallbackCostumeCollectionItem, ZKItemType::Costume, G::None, 0);
+    items.at(ZKPopup_AvatarPreview::FallbackCostumeCollectionItem)->SetCollectionUID(7001);
+    Add(1102, ZKItemType::Costume, G::Shop, 50);
+    Add(1204, ZKItemType::Guitar, G::Shop, 51);
+    preview = Open(1102, false, ZKItemType::Guitar, &closed);
+    EXPECT_TRUE(ZKPopupBuild::IsShown(preview->m_CollectionGroup));
+    EXPECT_EQ(Icons(*preview).size(), 4u);
+    preview->OnClickClose();
+    Frames(30);
+    preview = Open(1204, false, ZKItemType::Guitar, &closed);
+    EXPECT_FALSE(ZKPopupBuild::IsShown(preview->m_CollectionGroup));
+}
+
+TEST_F(AlbumAvatarPreviewTest, AnAccessoryShowsItsEffectLineInPlaceOfACollection)
+{
+    const struct
+    {
+        ZKCollectEffectType effect;
+        std::string description;
+        std::string want;
+    } cases[] = {
+        {ZKCollectEffectType::None, "Hearts +{0}", "No effect"},
+        {ZKCollectEffectType::StageClear_Gold, "Stage gold +{0}%", "Stage gold +7%"},
+        // One that cannot be formatted keeps the line the last item left.
+        {ZKCollectEffectType::StageClear_Gold, "Broken {1}", "Stage gold +7%"},
+        {ZKCollectEffectType::Mail_Heart, "Hearts {0} {", "Stage gold +7%"},
+        {ZKCollectEffectType::Mail_Heart, "{{Hearts}} +{0}", "{Hearts} +7"},
+    };
+    uint32_t uid = 1300;
+    int closed = 0;
+    for (const auto& c : cases)
+    {
+        Add(++uid, ZKItemType::Accessory, G::Shop, 50);
+        auto& accessory = static_cast<ZKItemData_Accessory&>(*items.at(uid));
+        accessory.EffectType = c.effect;
+        accessory.EffectValue = 7;
+        accessory.Description = c.description;
+        AddCollection(7100 + uid, {uid});
+        ZKPopup_AvatarPreview* preview = Open(uid, false, ZKItemType::Guitar, &closed);
+        ASSERT_NE(preview, nullptr);
+        EXPECT_FALSE(ZKPopupBuild::IsShown(preview->m_CollectionGroup)) << "an accessory shows no collection";
+        ASSERT_TRUE(preview->m_AccessoryDescriptionLabel->GetObject().IsActiveSelf());
+        EXPECT_EQ(preview->m_AccessoryDescriptionLabel->GetText(), c.want) << c.description;
+        EXPECT_TRUE(ZKPopupBuild::IsShown(preview->m_BGPrice_Accessory));
+        EXPECT_FALSE(ZKPopupBuild::IsShown(preview->m_BGPrice));
+        EXPECT_FLOAT_EQ(preview->m_ButtonPosTransform->GetTransform().GetLocalPosition().y,
+                        preview->m_ButtonPosAccessoryY);
+        preview->OnClickClose();
+        Frames(30);
+    }
+    // An owned costume after them: its buttons back in their own place, clear of its collection.
+    Add(1101, ZKItemType::Costume, G::Shop, 50);
+    owned = {1101};
+    ZKPopup_AvatarPreview* preview = Open(1101, false, ZKItemType::Guitar, &closed);
+    EXPECT_TRUE(ZKPopupBuild::IsShown(preview->m_BGCanNotPrice));
+    EXPECT_FLOAT_EQ(preview->m_ButtonPosTransform->GetTransform().GetLocalPosition().y, 0);
+}
+
+TEST_F(AlbumAvatarPreviewTest, ThePriceShowsTheIconOfItsCurrency)
+{
+    shops[50]->ItemBuyPriceType = ZKBuyPriceType::Chocolate;
+    auto gold = std::make_unique<ZKShopItemData>();
+    gold->UID = 52;
+    gold->BuyPriceAmount = 25000;
+    gold->ItemBuyPriceType = ZKBuyPriceType::Gold;
+    shops[52] = std::move(gold);
+    Add(1101, ZKItemType::Costume, G::Shop, 50);
+    Add(1102, ZKItemType::Costume, G::Shop, 52);
+    buyable = {1101, 1102};
+    int closed = 0;
+    for (const auto& [uid, price, sprite] :
+         {std::tuple{1101u, "1,200", "t_choco"}, std::tuple{1102u, "25,000", "t_Coin"}})
+    {
+        ZKPopup_AvatarPreview* preview = Open(uid, false, ZKItemType::Guitar, &closed);
+        ASSERT_NE(preview, nullptr);
+        EXPECT_EQ(ZKPopupBuild::LabelText(preview->m_PriceLabel), price);
+        EXPECT_EQ(preview->m_PriceIcon->GetSpriteName(), sprite);
+        EXPECT_TRUE(ZKPopupBuild::IsShown(preview->m_BGPrice));
+        preview->OnClickClose();
+        Frames(30);
+    }
+}
+
+namespace
+{
+class PassListener final : public ZKIMessageReceiver
+{
+public:
+    void RegistReceiver(int32_t) override {}
+    void UnregistReceiver(int32_t) override {}
+    void OnMessageProc(const ZKUIMessage& message) override
+    {
+        heard += dynamic_cast<const ZKBuyStarTicketByAvatarPreViewMessage*>(&message) != nullptr;
+    }
+    int heard = 0;
+};
+} // namespace
+
+// The star-pass offer opens the pass's purchase; a bought pass turns the
+// offer into the pass's line and tells the star chest at once.
+TEST_F(AlbumAvatarPreviewTest, ABoughtStarPassTurnsTheOfferIntoThePassLineAndTellsTheStarChest)
+{
+    ZKMessageBus bus;
+    PassListener chest;
+    bus.AddReceiver(static_cast<int32_t>(ZKMessageKind::BuyStarTicketByAvatarPreView), &chest);
+    ZKMessageSender::SetBusLookup([&] { return &bus; });
+    bool answer = false;
+    int opened = 0;
+    ZKAvatarServices::Get().OpenStarPass = [&](std::function<void(bool)> done)
+    {
+        ++opened;
+        starPass = answer;
+        done(answer);
+    };
+    Add(1202, ZKItemType::Guitar, G::StarChestTicket, 0);
+    Add(1101, ZKItemType::Costume, G::Shop, 50);
+    int closed = 0;
+    ZKPopup_AvatarPreview* preview = Open(1202, false, ZKItemType::Guitar, &closed);
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(ZKPopupBuild::IsShown(preview->m_BuyStartPassGroup));
+    preview->OnClickStarPassBuy();
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(ZKPopupBuild::IsShown(preview->m_BuyStartPassGroup)) << "a pass not bought changes nothing";
+    EXPECT_EQ(chest.heard, 0);
+    answer = true;
+    preview->OnClickStarPassBuy();
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(chest.heard, 1) << "sent and delivered before the next frame";
+    EXPECT_FALSE(ZKPopupBuild::IsShown(preview->m_BuyStartPassGroup));
+    EXPECT_TRUE(ZKPopupBuild::IsShown(preview->m_LockGroup));
+    EXPECT_EQ(ZKPopupBuild::LabelText(preview->m_LockLabel), "From the star pass chest");
+    preview->OnClickStarPassBuy();
+    EXPECT_EQ(opened, 2) << "the pass held: no offer";
+    preview->OnClickClose();
+    Frames(30);
+    preview = Open(1101, false, ZKItemType::Guitar, &closed);
+    preview->OnClickStarPassBuy();
+    EXPECT_EQ(opened, 2) << "a shop item has no pass to buy";
+    ZKMessageSender::SetBusLookup(nullptr);
+    bus.RemoveReceiver(static_cast<int32_t>(ZKMessageKind::BuyStarTicketByAvatarPreView), &chest);
 }

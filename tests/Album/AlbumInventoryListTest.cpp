@@ -6,6 +6,8 @@
 
 #include "engine/Object.h"
 #include "engine/World.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Widget.h"
 
 #include <gtest/gtest.h>
 
@@ -217,4 +219,56 @@ TEST_F(AlbumInventoryTest, TheTryOnRecordClosesOnAMatchingBuyAndTheBoughtItemIsW
     calls.clear();
     record.OnItemBought(1102);
     EXPECT_TRUE(calls.empty());
+}
+
+// A strip longer than its window opens on the worn item: in the middle where
+// the strip allows it, against the end where it does not, at the first row
+// when nothing is worn.
+TEST_F(AlbumInventoryTest, TheStripOpensOnTheWornItem)
+{
+    // Twelve owned sitting costumes: three rows of four in falling order.
+    items.clear();
+    owned.clear();
+    for (uint32_t i = 0; i < 12; ++i)
+    {
+        Add(1200 + i, Pose::Sit, G::Shop, 0, 50 - static_cast<int32_t>(i));
+        owned.insert(1200 + i);
+    }
+    // The end rows stand against the window's edge, inside its soft border.
+    const float edge = ZKUICharacterInventoryItemList::WindowSize.y / 2 -
+                       ZKUICharacterInventoryItemObject::CardSize.y / 2 - 4;
+    const struct
+    {
+        uint32_t worn;
+        float want; // its row's offset from the window's middle
+    } cases[] = {{1201, edge}, {1205, 0}, {1210, -edge}, {0, edge}};
+    list->Initialize(ZKItemType::Costume);
+    ASSERT_EQ(Order().front(), 1200u);
+    const engine::ui::Panel* clip = list->m_List.Clip.Get();
+    ASSERT_NE(clip, nullptr);
+    for (const auto& c : cases)
+    {
+        worn = c.worn;
+        list->m_List.View->MoveRelative({0, 90, 0});
+        list->UpdateUIState();
+        const float middle = clip->GetTransform().GetPosition().y + clip->GetClipOffset().y;
+        const uint32_t shown = c.worn ? c.worn : 1200;
+        EXPECT_NEAR(Card(shown)->GetObject().GetTransform().GetPosition().y - middle, c.want, 1.0f) << c.worn;
+    }
+
+    // A tab refreshes its strip before it shows: the strip opens on the worn
+    // item once shown, its cards in the window.
+    worn = 1210;
+    engine::Object* hidden = world.CreateObject("Hidden");
+    hidden->SetActive(false);
+    ZKUICharacterInventoryItemList* later = ZKUICharacterInventoryItemList::Create(*hidden);
+    later->Initialize(ZKItemType::Costume);
+    later->UpdateUIState();
+    hidden->SetActive(true);
+    world.RunFrame(1.0f / 60);
+    const engine::ui::Panel* window = later->m_List.Clip.Get();
+    const float middle = window->GetTransform().GetPosition().y + window->GetClipOffset().y;
+    const ZKUICharacterInventoryItemObject* shown = later->ShownInOrder().at(10);
+    ASSERT_EQ(shown->ItemUID(), worn);
+    EXPECT_NEAR(shown->GetObject().GetTransform().GetPosition().y - middle, -edge, 1.0f);
 }

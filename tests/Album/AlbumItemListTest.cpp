@@ -5,6 +5,8 @@
 
 #include "engine/Object.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Widget.h"
 
 #include <algorithm>
 
@@ -56,4 +58,81 @@ TEST_F(AlbumSceneTest, TheAlbumCardsShowLockAndProgressAndOnlyAnOpenOtherAlbumIs
                                     [](const auto& p) { return p.first == "AlbumUID"; });
     ASSERT_NE(album, chosen.parameters.end());
     EXPECT_EQ(album->second, "2");
+}
+
+namespace
+{
+// Where a card stands in its window: its offset from the window's middle.
+float FromMiddle(const ZKUIAlbumItemList& list, const ZKUIAlbumItemObject& card)
+{
+    const engine::ui::Panel* clip = list.m_List.Clip.Get();
+    return card.GetObject().GetTransform().GetPosition().y -
+           (clip->GetTransform().GetPosition().y + clip->GetClipOffset().y);
+}
+} // namespace
+
+// A list longer than its window opens on the current album, in the middle
+// where the list allows it and against the end where it does not; later
+// refreshes keep the place the player scrolled to.
+TEST_F(AlbumSceneTest, TheAlbumListOpensOnTheCurrentAlbumAndKeepsThePlayersPlaceAfter)
+{
+    std::vector<std::unique_ptr<ZKAlbumData>> rows;
+    for (uint32_t uid = 3; uid <= 10; ++uid)
+    {
+        auto row = std::make_unique<ZKAlbumData>();
+        row->UID = uid;
+        auto state = std::make_unique<ZKAlbumItemState>();
+        state->Set(*row, 1);
+        states.push_back(std::move(state));
+        rows.push_back(std::move(row));
+    }
+    ZKAlbumServices& s = ZKAlbumServices::Get();
+    s.AlbumStates = [this]
+    {
+        std::vector<ZKAlbumItemState*> out;
+        for (auto& st : states)
+            out.push_back(st.get());
+        return out;
+    };
+    // The end cards stand against the window's edge, inside its soft border.
+    const float edge = ZKUIAlbumItemList::WindowSize.y / 2 - ZKUIAlbumItemObject::Size.y / 2 - 4;
+    const struct
+    {
+        uint32_t current;
+        float want; // offset of its card from the window's middle
+    } cases[] = {
+        {5, 0},
+        {1, edge},
+        {10, -edge},
+    };
+    for (const auto& c : cases)
+    {
+        s.CurrentAlbumUID = [&] { return c.current; };
+        ZKUIAlbumItemList* list = ZKUIAlbumItemList::Create(*root);
+        list->Initialize([] {});
+        list->UpdateUIState();
+        const ZKUIAlbumItemObject* card = list->GetCards()[c.current - 1].Get();
+        ASSERT_FLOAT_EQ(list->m_List.Clip->GetClipSoftness().y, 4);
+        EXPECT_NEAR(FromMiddle(*list, *card), c.want, 1.0f) << c.current;
+        if (c.current == 5)
+        {
+            list->m_List.View->MoveRelative({0, 150, 0});
+            const float scrolled = FromMiddle(*list, *card);
+            list->UpdateUIState();
+            EXPECT_FLOAT_EQ(FromMiddle(*list, *card), scrolled) << "a later refresh keeps the place";
+        }
+        world.DestroyImmediate(&list->GetObject());
+    }
+
+    // The album tab fills its list before it shows: the list opens on the
+    // current album once shown.
+    s.CurrentAlbumUID = [] { return 5u; };
+    engine::Object* hidden = world.CreateObject("Hidden");
+    hidden->SetActive(false);
+    ZKUIAlbumItemList* later = ZKUIAlbumItemList::Create(*hidden);
+    later->Initialize([] {});
+    later->UpdateUIState();
+    hidden->SetActive(true);
+    world.RunFrame(1.0f / 60);
+    EXPECT_NEAR(FromMiddle(*later, *later->GetCards()[4].Get()), 0, 1.0f);
 }

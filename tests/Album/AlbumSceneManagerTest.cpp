@@ -2,7 +2,10 @@
 
 #include "ZKAlbumUICharacterBalloon.h"
 #include "ZKAlbumUISaleInfoButton.h"
+#include "ZKGamePropertyData.h"
 #include "ZKInputHelper.h"
+#include "ZKSingleton.h"
+#include "ZKTouchFingers.h"
 
 #include "engine/Object.h"
 #include "engine/Texture2D.h"
@@ -154,6 +157,60 @@ TEST_F(AlbumSceneTest, ThePinchHoldsTheZoomBetweenItsLimits)
             EXPECT_LE(scene->GetZoom(), ZKAlbumSceneManager::MaxZoom);
         }
     EXPECT_FLOAT_EQ(savedZoom, scene->GetZoom());
+}
+
+// A pinch zooms by the game property's factor: 0.05 x factor a pixel of the
+// fingers' spread.
+TEST_F(AlbumSceneTest, ThePinchZoomsByTheGamePropertysFactor)
+{
+    ZKGamePropertyData tuning;
+    tuning.m_FieldKitchenZoomInOutFactor = 0.02f;
+    ZKSingleton<ZKGamePropertyData>::SetInstance(&tuning);
+    scene->Initialize();
+    ZKSingleton<ZKGamePropertyData>::ClearInstance();
+    scene->SettingForField(nullptr, 1);
+    const float start = scene->GetZoom();
+    ZKAlbumSceneManager::Touches touches{};
+    scene->TouchSource = [&] { return touches; };
+    scene->UpdateScale();
+    touches = {2, {100, 600}, {300, 600}, false};
+    scene->UpdateScale();
+    touches.second.x = 200;
+    scene->UpdateScale();
+    EXPECT_NEAR(scene->GetZoom(), start - 100 * 0.05f * 0.02f, 1e-4);
+}
+
+// The room reads the fingers the game's screen hears: the mouse is none, two
+// fingers moving together zoom out, and a pause lifts every finger (an up
+// while the game was away is never heard).
+TEST_F(AlbumSceneTest, TheScreensFingersPinchTheRoomAndAPauseLiftsThem)
+{
+    using Kind = engine::InputEvent::Kind;
+    const auto finger = [](Kind kind, int pointer, float x)
+    {
+        engine::InputEvent e;
+        e.kind = kind;
+        e.pointer = pointer;
+        e.position = {x, 600};
+        ZKTouchFingers::Note(e);
+    };
+    scene->SettingForField(nullptr, 1);
+    scene->UpdateScale();
+    const float start = scene->GetZoom();
+    finger(Kind::PointerDown, 0, 100);
+    finger(Kind::PointerDown, 1, 200);
+    EXPECT_EQ(ZKAlbumSceneManager::ScreenTouches().count, 1) << "the mouse is no finger";
+    finger(Kind::PointerDown, 2, 500);
+    scene->UpdateScale();
+    finger(Kind::PointerMove, 2, 400);
+    scene->UpdateScale();
+    EXPECT_LT(scene->GetZoom(), start);
+    world.SendApplicationPause(true);
+    EXPECT_EQ(ZKAlbumSceneManager::ScreenTouches().count, 0);
+    world.SendApplicationPause(false);
+    finger(Kind::PointerDown, 3, 300);
+    finger(Kind::PointerUp, 3, 300);
+    EXPECT_TRUE(ZKTouchFingers::Down().empty());
 }
 
 TEST_F(AlbumSceneTest, APinchStartingOnAButtonOrTheFirstFrameDoNotZoom)

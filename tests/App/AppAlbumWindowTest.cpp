@@ -25,13 +25,12 @@
 #include "ZKUICharacterInventoryItemList.h"
 #include "ZKUICharacterInventoryItemObject.h"
 #include "ZKUICharacterPreviewRender.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/Sprite.h"
 #include "ZKUIFieldMain.h"
 #include "ZKUIGoodsInfo.h"
-#include "ZKUIUtilText.h"
 #include "ZKUIRoot.h"
+#include "ZKUIUtilText.h"
 #include "ZKUserAlbumState.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
 #include "SdlTestSupport.h"
@@ -104,6 +103,34 @@ protected:
     void Mouse(Uint32 type, engine::Vector2 at)
     {
         PushMouse(type, at);
+        Frame();
+    }
+    // A finger as the window system reports it: normalised to the window.
+    void Finger(Uint32 type, SDL_FingerID id, engine::Vector2 at)
+    {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = at.x / 720.0f;
+        e.tfinger.y = at.y / 1280.0f;
+        SDL_PushEvent(&e);
+    }
+    // Two fingers on the room, from one spread to another over some frames.
+    void Pinch(float from, float to)
+    {
+        constexpr float kY = 600, kMiddle = 360;
+        Finger(SDL_FINGERDOWN, 1, {kMiddle - from / 2, kY});
+        Finger(SDL_FINGERDOWN, 2, {kMiddle + from / 2, kY});
+        Frame();
+        for (int i = 1; i <= 10; ++i)
+        {
+            const float spread = from + (to - from) * static_cast<float>(i) / 10.0f;
+            Finger(SDL_FINGERMOTION, 1, {kMiddle - spread / 2, kY});
+            Finger(SDL_FINGERMOTION, 2, {kMiddle + spread / 2, kY});
+            Frame();
+        }
+        Finger(SDL_FINGERUP, 1, {kMiddle - to / 2, kY});
+        Finger(SDL_FINGERUP, 2, {kMiddle + to / 2, kY});
         Frame();
     }
     void ClickObject(const engine::Object& object)
@@ -238,7 +265,8 @@ TEST_F(AppAlbumWindow, StarsOfAClearedStageDecorateTheAlbumUntilItIsCompleteAndA
     ZKUIGoodsInfo* bar = ZKUIGoodsInfo::Get();
     ASSERT_TRUE(bar && bar->m_DecoStarLabel.Get());
     EXPECT_EQ(bar->GetGoodsInfoType(), ZKGoodsInfoType::ShowOnlyStar);
-    EXPECT_EQ(bar->m_DecoStarLabel->GetText(), ZKUIUtilText::FormatThousands(ZKContentsRules::GetFreeDecoStarCount()));
+    EXPECT_EQ(bar->m_DecoStarLabel->GetText(),
+              ZKUIUtilText::FormatThousands(ZKContentsRules::GetFreeDecoStarCount()));
     Shoot("2-deco-mode");
     ASSERT_FALSE(scene->GetDecoObjects().empty()) << "the room holds the album's pieces";
 
@@ -319,6 +347,18 @@ TEST_F(AppAlbumWindow, StarsOfAClearedStageDecorateTheAlbumUntilItIsCompleteAndA
     EXPECT_FLOAT_EQ(scene->GetZoom(), zoom) << "the view is kept";
     EXPECT_EQ(ZKContentsRules::GetCurrentAlbumUID(), kSecondAlbum);
     Shoot("7-after-restart");
+
+    // Two fingers on the room zoom it, out and in, never past its limits.
+    const float before = scene->GetZoom();
+    ASSERT_GT(before, ZKAlbumSceneManager::MinZoom);
+    Pinch(300, 60);
+    const float pinched = scene->GetZoom();
+    EXPECT_LT(pinched, before) << "fingers moving together zoom out";
+    EXPECT_GE(pinched, ZKAlbumSceneManager::MinZoom);
+    Shoot("7a-pinched-out");
+    Pinch(100, 300);
+    EXPECT_GT(scene->GetZoom(), pinched) << "fingers moving apart zoom in";
+    EXPECT_LE(scene->GetZoom(), ZKAlbumSceneManager::MaxZoom);
     Tab(ZKFieldContentsType::Album);
     Shoot("7b-album-list");
 

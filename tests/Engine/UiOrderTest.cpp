@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 // Counts this program's allocations, so a warm frame can show it makes none.
 #include "ZKCountingAllocator.h"
@@ -273,4 +275,63 @@ TEST_F(UiTest, EveryHandlerOnAnObjectHearsAPress)
         EXPECT_EQ(std::count(events.begin(), events.end(), press), handlers) << handlers;
         input.ClearTouches();
     }
+}
+
+namespace
+{
+// Counts its enables; one given something to wake switches it on as it is
+// enabled (once), as a screen that brings up a neighbour when it shows.
+class EnableCounter final : public Component
+{
+public:
+    int enables = 0;
+    Object* wake = nullptr;
+    void OnEnable() override
+    {
+        ++enables;
+        if (Object* o = wake)
+        {
+            wake = nullptr;
+            o->SetActive(true);
+        }
+    }
+};
+} // namespace
+
+// A tree switched off and on again, once warm, allocates nothing, and a hook
+// that switches on more of the tree on its way still reaches every object once.
+TEST(WorldActivation, SwitchingAWarmTreeOffAndOnAllocatesNothingAndReachesEveryObject)
+{
+    World world;
+    Object* root = world.CreateObject("Root");
+    std::vector<EnableCounter*> counters;
+    const auto branch = [&](const std::string& name, bool active)
+    {
+        Object* b = world.CreateObject(name);
+        b->GetTransform().SetParent(&root->GetTransform(), false);
+        b->SetActive(active);
+        for (int j = 0; j < 3; ++j)
+        {
+            Object* leaf = world.CreateObject("Leaf");
+            leaf->GetTransform().SetParent(&b->GetTransform(), false);
+            counters.push_back(leaf->AddComponent<EnableCounter>());
+        }
+        return b;
+    };
+    for (int i = 0; i < 4; ++i)
+        branch("Branch" + std::to_string(i), true);
+    // The first leaf wakes a hidden branch of its own leaves, in the middle of the walk.
+    Object* hidden = branch("Hidden", false);
+    counters.front()->wake = hidden;
+    root->SetActive(false);
+    root->SetActive(true);
+    for (size_t i = 0; i < counters.size(); ++i)
+        EXPECT_EQ(counters[i]->enables, i < 12 ? 2 : 1) << i;
+    const size_t before = ZKCountingAllocator::Count();
+    root->SetActive(false);
+    root->SetActive(true);
+    EXPECT_EQ(ZKCountingAllocator::Count() - before, 0u);
+    EXPECT_TRUE(hidden->IsActiveInHierarchy());
+    for (size_t i = 0; i < counters.size(); ++i)
+        EXPECT_EQ(counters[i]->enables, i < 12 ? 3 : 2) << i;
 }

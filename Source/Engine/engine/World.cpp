@@ -156,12 +156,15 @@ void World::RefreshActive(Object& o)
             return;
     }
     // Hooks may reshape the tree; walk what was there, skipping the dead.
-    std::vector<Handle<Object>> children;
+    const size_t base = m_refreshChildren.size();
     for (Transform* t : o.m_transform.m_children)
-        children.emplace_back(&t->GetObject());
-    for (auto& h : children)
-        if (Object* child = h.Get(); child && child->GetParent() == &o)
+        m_refreshChildren.emplace_back(&t->GetObject());
+    const size_t end = m_refreshChildren.size();
+    // By index: the children's own runs may grow the list under this one.
+    for (size_t i = base; i < end; ++i)
+        if (Object* child = m_refreshChildren[i].Get(); child && child->GetParent() == &o)
             RefreshActive(*child);
+    m_refreshChildren.resize(base);
 }
 
 void World::Destroy(Object* object)

@@ -133,6 +133,9 @@ private:
     bool m_componentsDirty = false;
     std::vector<Handle<Component>> m_startQueue;
     std::vector<Handle<Object>> m_pendingObjects;
+    // The children RefreshActive walks, one run a call on top of its
+    // caller's: kept, so switching a warm tree on and off allocates nothing.
+    std::vector<Handle<Object>> m_refreshChildren;
     std::vector<Handle<Component>> m_pendingComponents;
     struct Delayed
     {
