@@ -23,6 +23,7 @@
 #include "ZKAddressableAssetManager.h"
 #include "ZKAdsManager.h"
 #include "ZKAlbumData.h"
+#include "ZKAppContext.h"
 #include "ZKCheatDiagnostics.h"
 #include "ZKCheatInputField.h"
 #include "ZKContentsCommonData.h"
@@ -57,10 +58,13 @@
 #include "ZKTestScript.h"
 #include "ZKTimeUtil.h"
 #include "ZKToolSceneFramework.h"
+#include "ZKTrackerFacade.h"
 #include "ZKTutorialController.h"
 #include "ZKTutorialData.h"
 #include "ZKUIGlobalError.h"
+#include "ZKUIGoodsInfo.h"
 #include "ZKUILoading.h"
+#include "ZKUIUtilText.h"
 #include "ZKUnbiasedTime.h"
 
 #include "engine/ui/Label.h"
@@ -507,6 +511,12 @@ TEST_F(DebugConsole, TheAccountResetStartsAFreshAccountOfTheSameId)
     const std::string id = Account().UserData.UserID;
     ASSERT_FALSE(id.empty());
     Account().UserData.Gold = 123456;
+    // The device's one-time flags go with the account: a fresh player sees the popups again.
+    {
+        ZKStoredPrefs stored(world.GetPreferences());
+        ZKPrefKeys(stored).SetPiggyBankPopupShown();
+        ASSERT_FALSE(ZKPrefKeys(stored).ShouldShowPiggyBankPopup());
+    }
     ZKPopup_Cheat* console = OpenConsole();
     ASSERT_NE(console, nullptr);
     Press(*console, "Tab2");
@@ -524,6 +534,8 @@ TEST_F(DebugConsole, TheAccountResetStartsAFreshAccountOfTheSameId)
     ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 2400));
     EXPECT_EQ(Account().UserData.UserID, id);
     EXPECT_NE(Account().UserData.Gold, 123456);
+    ZKStoredPrefs stored(world.GetPreferences());
+    EXPECT_TRUE(ZKPrefKeys(stored).ShouldShowPiggyBankPopup());
     EXPECT_EQ(Account().UserData.BestClearStageLevel, 0);
 }
 
@@ -1169,6 +1181,99 @@ TEST_F(DebugConsole, TheMergeMatchTutorialStartsAgainAfterItWasFinished)
         << "the tutorial's steps run over the play";
     ASSERT_NE(controller->DueTutorial(), nullptr);
     EXPECT_EQ(controller->DueTutorial()->UID, id);
+}
+
+TEST_F(DebugConsole, TheTestLogGoesToTheTrackerChannel)
+{
+    StartInLobby();
+    ZKPopup_Cheat* console = OpenConsole();
+    ASSERT_NE(console, nullptr);
+    Press(*console, "Tab2");
+    Press(*console, "Page2/Button_PluginTest");
+    std::ifstream lines(data / "analytics.jsonl");
+    std::string line, testLog;
+    while (std::getline(lines, line))
+        if (line.find("\"Test_Log\"") != std::string::npos)
+            testLog = line;
+    ASSERT_FALSE(testLog.empty());
+    EXPECT_NE(testLog.find(ZKTrackerFacade::ChannelName), std::string::npos) << testLog;
+}
+
+// A post without a time stops the date tests: no toast, not even the empty feed's.
+TEST_F(DebugConsole, TheDateTestsStopOnAPostWithoutATime)
+{
+    StartInLobby();
+    ZKSNSState* feed = ZKSocialServices::Get().Feed ? ZKSocialServices::Get().Feed() : nullptr;
+    ASSERT_NE(feed, nullptr);
+    feed->Clear();
+    auto post = feed->NewItem();
+    post->Set(1, ZKSNSPostType::AlbumDeco, 0, 0, 0, 0, false);
+    ASSERT_TRUE(feed->AddItem(std::move(post)));
+    ZKPopup_Cheat* console = OpenConsole();
+    ASSERT_NE(console, nullptr);
+    Press(*console, "Tab2");
+    for (const char* button : {"Page2/Button_TestThai1", "Page2/Button_TestThai2"})
+    {
+        Press(*console, button);
+        EXPECT_EQ(console->GetLastNotice(), "") << button;
+    }
+    feed->Clear();
+    Press(*console, "Page2/Button_TestThai1");
+    EXPECT_EQ(console->GetLastNotice(), ZKPopup_Cheat::NoFeedPost);
+}
+
+TEST_F(DebugConsole, TheMergeMatchTutorialLeavesAnUnfinishedProgressAlone)
+{
+    StartInLobby();
+    const auto* fields = ZKTagCategoryInstance<ZKFieldCategory>::Get();
+    const auto* tutorials = ZKTagCategoryInstance<ZKTutorialCategory>::Get();
+    ASSERT_TRUE(fields && tutorials);
+    const uint32_t id = tutorials->GetExistTutorialIDByStageMapUID(fields->MMTutorialStageMapUID);
+    ZKPlayerTutorialManager* progress = ZKTutorialController::Progress();
+    ASSERT_NE(progress, nullptr);
+    ASSERT_NE(progress->FindTutorial(id), nullptr);
+    ASSERT_FALSE(Account().TutorialData.IsComplete(id));
+    const auto before = progress->FindTutorial(id)->State;
+    ZKPopup_Cheat* console = OpenConsole();
+    ASSERT_NE(console, nullptr);
+    Press(*console, "Page0/Button_MergeMatchTutorial");
+    EXPECT_EQ(progress->FindTutorial(id)->State, before);
+}
+
+TEST_F(DebugConsole, FreeHeartsTwiceStartOverAndGoldTwiceAddsUp)
+{
+    StartInLobby();
+    ZKPopup_Cheat* console = OpenConsole();
+    ASSERT_NE(console, nullptr);
+    Press(*console, "Tab1");
+    const int64_t now = ZKContentsRules::UnixNow();
+    Press(*console, "Page1/Button_Cheat7");
+    Press(*console, "Page1/Button_Cheat7");
+    const int64_t end = Account().OnlyClientData.EndHeartFreeTimeSec;
+    EXPECT_GE(end - now, 7200);
+    EXPECT_LE(end - now, 7202);
+    const int64_t gold = Account().UserData.Gold;
+    Press(*console, "Page1/Button_Cheat4");
+    Press(*console, "Page1/Button_Cheat4");
+    EXPECT_EQ(Account().UserData.Gold, gold + 20000);
+}
+
+TEST_F(DebugConsole, TheGoldBarShowsTheGoldCheatsUnderTheConsole)
+{
+    StartInLobby();
+    ZKUIGoodsInfo* bar = ZKUIGoodsInfo::Get();
+    ASSERT_NE(bar, nullptr);
+    const int64_t gold = Account().UserData.Gold;
+    ZKPopup_Cheat* console = OpenConsole();
+    ASSERT_NE(console, nullptr);
+    Press(*console, "Tab1");
+    Press(*console, "Page1/Button_Cheat4");
+    Press(*console, "Page1/Button_Cheat4");
+    for (int i = 0; i < 60; ++i)
+        Frame();
+    ASSERT_TRUE(ZKPopupOpener::IsPopupShown(ZKPopupType::Cheat));
+    EXPECT_EQ(bar->m_GoldLabel.Get()->GetText(), ZKUIUtilText::FormatThousands(gold + 20000));
+    Shoot("console-gold-cheat-on-the-bar");
 }
 #else
 // A player's build: F12 over the lobby opens nothing.
