@@ -1045,8 +1045,10 @@ void ZKPopup_Cheat::OnClickChangeAdsVolume()
     const float value = std::strtof(typed.c_str(), &end);
     if (end == typed.c_str() || *end != '\0' || !std::isfinite(value))
         return;
-    s_adsVolume = std::clamp(value, 0.0f, 1.0f);
-    const std::string shown = ZKTextFormat::Format("{0}", s_adsVolume);
+    const float volume = std::clamp(value, 0.0f, 1.0f);
+    if (ZKAdsManager* ads = ZKAdsManager::Instance())
+        ads->SetAppVolume(volume);
+    const std::string shown = ZKTextFormat::Format("{0}", volume);
     Toast("Volume : " + shown, false);
     input->SetText(shown);
 }

@@ -571,7 +571,7 @@ TEST_F(DebugConsole, TheToolsReachThePlatformStandIns)
     // Ads volume: clamped into 0 to 1, the field shows what was set.
     TypeInto(*console, console->m_AdsVolumeLabel.Get(), "1.5");
     Press(*console, "Page2/Button_AdsVolume");
-    EXPECT_EQ(ZKPopup_Cheat::GetAdsVolume(), 1.0f);
+    EXPECT_EQ(ZKAdsManager::Instance()->GetAppVolume(), 1.0f);
     EXPECT_EQ(console->m_AdsVolumeLabel.Get()->GetText(), "1");
     // The random-distribution test: six buckets of the 65536 draws.
     Press(*console, "Page2/Button_RandomTest");
@@ -1197,6 +1197,29 @@ TEST_F(DebugConsole, TheTestLogGoesToTheTrackerChannel)
             testLog = line;
     ASSERT_FALSE(testLog.empty());
     EXPECT_NE(testLog.find(ZKTrackerFacade::ChannelName), std::string::npos) << testLog;
+}
+
+TEST_F(DebugConsole, TheAdsVolumeIsTheAdsClients)
+{
+    StartInLobby();
+    ZKAdsManager* ads = ZKAdsManager::Instance();
+    ASSERT_NE(ads, nullptr);
+    ZKPopup_Cheat* console = OpenConsole();
+    ASSERT_NE(console, nullptr);
+    Press(*console, "Tab2");
+    const struct
+    {
+        const char* typed;
+        float set;
+        const char* shown;
+    } cases[] = {{"-3", 0.0f, "0"}, {"0.25", 0.25f, "0.25"}, {"abc", 0.25f, "abc"}, {"2", 1.0f, "1"}};
+    for (const auto& c : cases)
+    {
+        TypeInto(*console, console->m_AdsVolumeLabel.Get(), c.typed);
+        Press(*console, "Page2/Button_AdsVolume");
+        EXPECT_EQ(ads->GetAppVolume(), c.set) << c.typed;
+        EXPECT_EQ(console->m_AdsVolumeLabel.Get()->GetText(), c.shown) << c.typed;
+    }
 }
 
 // A post without a time stops the date tests: no toast, not even the empty feed's.
