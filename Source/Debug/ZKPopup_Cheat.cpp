@@ -1123,8 +1123,7 @@ void ZKPopup_Cheat::OnClickResolutionChange()
         return;
     const engine::PixelSize screen = platform->GetWindowSize();
     const engine::PixelSize asked = ResolutionFor(screen.width, screen.height);
-    // The window keeps the size its player gave it; the console tells what a phone would be set to.
-    Toast(ZKTextFormat::Format("Resolution : {0} x {1}", asked.width, asked.height), true);
+    ZKAppEnvironment::SetResolution(asked.width, asked.height, true);
 }
 
 void ZKPopup_Cheat::OnClickClearLocalData()

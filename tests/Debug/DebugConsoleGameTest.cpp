@@ -565,9 +565,21 @@ TEST_F(DebugConsole, TheToolsReachThePlatformStandIns)
     all << lines.rdbuf();
     EXPECT_NE(all.str().find("\"chk_TestLog\""), std::string::npos);
     EXPECT_NE(all.str().find(Account().UserData.UserID), std::string::npos);
-    // Display: what a phone of this window would be set to.
+    // Display: the game's screen is set to the reference shape of this window, full screen,
+    // and the diagnostics count the change.
+    engine::Platform* platform = ZKAppContext::Get().Platform;
+    ASSERT_NE(platform, nullptr);
+    const engine::PixelSize window = platform->GetWindowSize();
+    const engine::PixelSize asked = ZKPopup_Cheat::ResolutionFor(window.width, window.height);
+    const int changesBefore = ZKCheatDiagnostics::Gather().ChangeCount;
     Press(*console, "Page2/Button_ResolutionChange");
-    EXPECT_EQ(console->GetLastNotice(), "Resolution : 720 x 1280");
+    EXPECT_EQ(platform->GetLogicalSize(), asked);
+    const ZKCheatDiagnostics::Facts facts = ZKCheatDiagnostics::Gather();
+    EXPECT_EQ(facts.CurrentWidth, asked.width);
+    EXPECT_EQ(facts.CurrentHeight, asked.height);
+    EXPECT_EQ(facts.ChangeCount, changesBefore + 1);
+    ASSERT_TRUE(platform->SetResolution(platform->GetLogicalSize(), false));
+    Frame();
     // Ads volume: clamped into 0 to 1, the field shows what was set.
     TypeInto(*console, console->m_AdsVolumeLabel.Get(), "1.5");
     Press(*console, "Page2/Button_AdsVolume");
