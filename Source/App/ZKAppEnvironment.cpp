@@ -1,9 +1,11 @@
 #include "ZKAppEnvironment.h"
 
+#include "ZKAppContext.h"
 #include "ZKTextLookup.h"
 #include "ZKTextTableStore.h"
 
 #include "engine/Log.h"
+#include "engine/Platform.h"
 #include "engine/Preferences.h"
 
 #include <algorithm>
@@ -34,6 +36,8 @@ std::string LocaleId(std::string_view locale)
 void ZKAppEnvironment::Reset()
 {
     s_started = false;
+    s_resolutionWidth = s_resolutionHeight = 0;
+    s_resolutionChanges = 0;
     s_tagLoadType = ZKTagLoadType::Debug;
     s_language = ZKLanguage::Max_Count;
     s_appVersion.clear();
@@ -185,4 +189,19 @@ std::string ZKAppEnvironment::GetTextOr(uint32_t id, std::string_view fallback)
     const ZKTextTableStore* store = ZKTextLookup::GetStore();
     const std::string& text = store ? store->GetText(id) : ZKTextTableStore::EmptyText();
     return text.empty() || text == ZKTextTableStore::EmptyText() ? std::string(fallback) : text;
+}
+
+bool ZKAppEnvironment::SetResolution(int width, int height, bool fullscreen)
+{
+    engine::Platform* platform = ZKAppContext::Get().Platform;
+    if (!platform || !platform->SetResolution({width, height}, fullscreen))
+    {
+        engine::Log::Warning("Resolution " + std::to_string(width) + " x " + std::to_string(height) +
+                             " was not taken");
+        return false;
+    }
+    s_resolutionWidth = width;
+    s_resolutionHeight = height;
+    ++s_resolutionChanges;
+    return true;
 }

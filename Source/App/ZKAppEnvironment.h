@@ -34,6 +34,11 @@ public:
     static void SetToolMode(bool v) { s_toolMode = v; }
     static bool IsInEditor() { return false; }
     static float GetMinimumLoadingTimeMs() { return s_minimumLoadingMs; }
+    // Asks the platform for that screen size; what it took and how often are kept.
+    static bool SetResolution(int width, int height, bool fullscreen);
+    static int GetSetResolutionWidth() { return s_resolutionWidth; }
+    static int GetSetResolutionHeight() { return s_resolutionHeight; }
+    static int GetResolutionChangeCount() { return s_resolutionChanges; }
     static void SetMinimumLoadingTimeMs(float ms) { s_minimumLoadingMs = ms; }
 
     static const std::string& GetAppVersion() { return s_appVersion; }
@@ -79,6 +84,8 @@ public:
 
 private:
     static inline bool s_started = false;
+    static inline int s_resolutionWidth = 0, s_resolutionHeight = 0;
+    static inline int s_resolutionChanges = 0;
     static inline ZKTagLoadType s_tagLoadType = ZKTagLoadType::Debug;
     static inline ZKLanguage s_language = ZKLanguage::Max_Count;
     static inline std::string s_appVersion;

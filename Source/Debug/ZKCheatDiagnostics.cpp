@@ -56,6 +56,13 @@ ZKCheatDiagnostics::Facts ZKCheatDiagnostics::Gather()
         f.CurrentHeight = changer->GetCurrentSize().height;
         f.ChangeCount = changer->GetChangeCount();
     }
+    // The console's own resolution changes count with the changer's.
+    if (ZKAppEnvironment::GetResolutionChangeCount() > 0)
+    {
+        f.CurrentWidth = ZKAppEnvironment::GetSetResolutionWidth();
+        f.CurrentHeight = ZKAppEnvironment::GetSetResolutionHeight();
+        f.ChangeCount += ZKAppEnvironment::GetResolutionChangeCount();
+    }
     // A desktop window has the one mode of its display.
     f.ResolutionCount = 1;
     f.ProcessorCount = static_cast<int>(std::thread::hardware_concurrency());

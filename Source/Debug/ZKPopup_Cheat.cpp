@@ -14,6 +14,7 @@
 #include "ZKCheatStageFile.h"
 #include "ZKContentsCommonData.h"
 #include "ZKContentsMissions.h"
+#include "ZKContentsRequestRules.h"
 #include "ZKContentsRules.h"
 #include "ZKFieldData.h"
 #include "ZKGameConstants.h"
@@ -50,10 +51,12 @@
 #include "ZKTextFormat.h"
 #include "ZKTimeUtil.h"
 #include "ZKToolSceneSteps.h"
+#include "ZKTrackerFacade.h"
 #include "ZKTriPeaksSceneBoot.h"
 #include "ZKTutorialController.h"
 #include "ZKTutorialData.h"
 #include "ZKUIGlobalError.h"
+#include "ZKUIGoodsInfo.h"
 #include "ZKUILoading.h"
 #include "ZKUIMessages.h"
 
@@ -935,8 +938,16 @@ void ZKPopup_Cheat::EnterSampleStage(uint32_t stageUid)
 void ZKPopup_Cheat::SendCheat(ZKCheatKind kind, uint32_t value1)
 {
     ZKRequestSender::CheatKey(kind, value1, 0,
-                              [](const ZKRequestRecordPtr&)
-                              { ZKMessageSender::Send(std::make_shared<ZKUpdateUIAllByRewardMessage>()); });
+                              [kind](const ZKRequestRecordPtr&)
+                              {
+                                  // The bar only counts gold and chocolate up as flights land;
+                                  // a cheat's goods come with no flight.
+                                  if (kind == ZKCheatKind::AddGold)
+                                      ZKUIGoodsInfo::SyncCurrGold();
+                                  else if (kind == ZKCheatKind::AddChoco)
+                                      ZKUIGoodsInfo::SyncCurrChoco();
+                                  ZKMessageSender::Send(std::make_shared<ZKUpdateUIAllByRewardMessage>());
+                              });
 }
 
 void ZKPopup_Cheat::OnClickRewardDrop()
@@ -1034,8 +1045,10 @@ void ZKPopup_Cheat::OnClickChangeAdsVolume()
     const float value = std::strtof(typed.c_str(), &end);
     if (end == typed.c_str() || *end != '\0' || !std::isfinite(value))
         return;
-    s_adsVolume = std::clamp(value, 0.0f, 1.0f);
-    const std::string shown = ZKTextFormat::Format("{0}", s_adsVolume);
+    const float volume = std::clamp(value, 0.0f, 1.0f);
+    if (ZKAdsManager* ads = ZKAdsManager::Instance())
+        ads->SetAppVolume(volume);
+    const std::string shown = ZKTextFormat::Format("{0}", volume);
     Toast("Volume : " + shown, false);
     input->SetText(shown);
 }
@@ -1071,7 +1084,7 @@ void ZKPopup_Cheat::OnClickPluginTest()
                            {"CreatedVNumber", std::to_string(user ? user->CreateVersionNumber : 0)},
                            {"InstallerName", ZKAppEnvironment::GetInstallerName()},
                            {"InstallMode", "None"}});
-    ZKAnalytics::LogEvent("Test_Log");
+    ZKTrackerFacade::LogEvent("Test_Log");
 }
 
 void ZKPopup_Cheat::OnClickMergeMatchVersion()
@@ -1110,8 +1123,7 @@ void ZKPopup_Cheat::OnClickResolutionChange()
         return;
     const engine::PixelSize screen = platform->GetWindowSize();
     const engine::PixelSize asked = ResolutionFor(screen.width, screen.height);
-    // The window keeps the size its player gave it; the console tells what a phone would be set to.
-    Toast(ZKTextFormat::Format("Resolution : {0} x {1}", asked.width, asked.height), true);
+    ZKAppEnvironment::SetResolution(asked.width, asked.height, true);
 }
 
 void ZKPopup_Cheat::OnClickClearLocalData()
@@ -1129,6 +1141,7 @@ void ZKPopup_Cheat::OnClickClearLocalData()
             // A copy: the reset clears the account the id is read from.
             const std::string id = saves->Account.UserData.UserID;
             ZKContentsRules::InitNewAccount(id);
+            ZKContentsLoginRules().ResetLocalPrefs();
             saves->MarkAccountDirty();
             saves->WriteNow();
             if (settings.RestartToIntro)
@@ -1208,11 +1221,14 @@ std::optional<int64_t> ZKPopup_Cheat::FirstPostTime()
     const auto& feed = ZKSocialServices::Get().Feed;
     const ZKSNSState* state = feed ? feed() : nullptr;
     const ZKSNSFeedItem* first = state ? state->GetItemAt(0) : nullptr;
-    if (!first || first->CreatedUtcSec < 1)
+    if (!first)
     {
         Toast(NoFeedPost, true);
         return std::nullopt;
     }
+    // A post without a time has no date to show.
+    if (first->CreatedUtcSec < 1)
+        return std::nullopt;
     return first->CreatedUtcSec;
 }
 

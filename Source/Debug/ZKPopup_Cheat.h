@@ -185,8 +185,6 @@ public:
 
     // The size the resolution change asks for on a screen of that many pixels.
     static engine::PixelSize ResolutionFor(int screenWidth, int screenHeight);
-    // The ads volume last set from the console (the house advert is silent).
-    static float GetAdsVolume() { return s_adsVolume; }
 
     int32_t GetHeldPuzzleLevel() const { return m_maxPuzzleLevel; }
     // What the console last showed in a message, a toast or the error box.
@@ -234,5 +232,4 @@ private:
     int32_t m_maxPvpLevel = 0;
     std::string m_lastNotice;
     std::future<ZKVersionControlUtil::Outcome> m_vcs;
-    static inline float s_adsVolume = 1.0f;
 };

@@ -8,6 +8,7 @@
 
 #include "engine/Log.h"
 
+#include <algorithm>
 #include <cmath>
 #include <thread>
 
@@ -70,8 +71,15 @@ void ZKAdsManager::ShowAdmobMediation()
     engine::Log::Info("Ads: the mediation test suite is not on this platform");
 }
 
+void ZKAdsManager::SetAppVolume(float volume)
+{
+    m_appVolume = std::clamp(volume, 0.0f, 1.0f);
+    engine::Log::Info("Ads: application volume " + std::to_string(m_appVolume));
+}
+
 void ZKAdsManager::InitAdmobMediation()
 {
+    SetAppVolume(StartVolume);
     ZKDispatchQueue::Post(
         [this, alive = m_alive]
         {

@@ -39,6 +39,10 @@ public:
     // The ads client's mediation test suite; the desktop client has none and logs the ask.
     void ShowAdmobMediation();
     int GetMediationShowCount() const { return m_mediationShows; }
+    // The volume adverts play at, 0..1; the client starts them at StartVolume.
+    static constexpr float StartVolume = 0.2f;
+    void SetAppVolume(float volume);
+    float GetAppVolume() const { return m_appVolume; }
     bool IsInitComplete() const { return m_initState == ZKAdsInitState::InitComplete; }
     // Only the rewarded slot is made. A test hands in its own slot.
     void CreateAdObjects(std::unique_ptr<ZKAdsObject> rewarded = nullptr);
@@ -73,6 +77,7 @@ private:
     std::map<ZKAdsType, std::unique_ptr<ZKAdsObject>> m_ads;
     ZKAdsType m_shownType = ZKAdsType::AdMobReward;
     int m_mediationShows = 0;
+    float m_appVolume = 1.0f;
     ShowCallback m_pendingShow;
     ZKAdsInitState m_initState = ZKAdsInitState::None;
     std::unique_ptr<Wait> m_wait;

@@ -343,10 +343,15 @@ void UIComboBox::Show()
                              std::round(lineHeight + highlightBorder.height * 2));
     if (chosen)
         Highlight(*chosen);
-    // What scrolls is the lines' text: their hit boxes reach into the padding,
-    // which must not make a list that fits scroll.
-    const float lastBottom = y + step - lineHeight;
-    view->SetStoredBounds({border.x + padding.x, lastBottom, w, firstTop - lastBottom});
+    // What scrolls is the list as the background frames it, border and padding
+    // included, less the clip's soft edge: at either end a line keeps the
+    // margin it has in a list that fits, and the highlight's frame shows whole.
+    // The lines' hit boxes reach below it, which must not make a list that
+    // fits scroll.
+    const float contentTop = firstTop + padding.y + border.y;
+    const float soft = panel->GetClipSoftness().y;
+    view->SetStoredBounds({border.x + padding.x, contentTop - contentHeight + soft, w,
+                           std::max(0.0f, contentHeight - 2 * soft)});
     AddScrollbar(*list, *background);
     view->ResetPosition();
     // Opens scrolled so the choice shows, as the second line when it can.

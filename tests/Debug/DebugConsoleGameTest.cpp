@@ -23,6 +23,7 @@
 #include "ZKAddressableAssetManager.h"
 #include "ZKAdsManager.h"
 #include "ZKAlbumData.h"
+#include "ZKAppContext.h"
 #include "ZKCheatDiagnostics.h"
 #include "ZKCheatInputField.h"
 #include "ZKContentsCommonData.h"
@@ -57,10 +58,13 @@
 #include "ZKTestScript.h"
 #include "ZKTimeUtil.h"
 #include "ZKToolSceneFramework.h"
+#include "ZKTrackerFacade.h"
 #include "ZKTutorialController.h"
 #include "ZKTutorialData.h"
 #include "ZKUIGlobalError.h"
+#include "ZKUIGoodsInfo.h"
 #include "ZKUILoading.h"
+#include "ZKUIUtilText.h"
 #include "ZKUnbiasedTime.h"
 
 #include "engine/ui/Label.h"
@@ -507,6 +511,12 @@ TEST_F(DebugConsole, TheAccountResetStartsAFreshAccountOfTheSameId)
     const std::string id = Account().UserData.UserID;
     ASSERT_FALSE(id.empty());
     Account().UserData.Gold = 123456;
+    // The device's one-time flags go with the account: a fresh player sees the popups again.
+    {
+        ZKStoredPrefs stored(world.GetPreferences());
+        ZKPrefKeys(stored).SetPiggyBankPopupShown();
+        ASSERT_FALSE(ZKPrefKeys(stored).ShouldShowPiggyBankPopup());
+    }
     ZKPopup_Cheat* console = OpenConsole();
     ASSERT_NE(console, nullptr);
     Press(*console, "Tab2");
@@ -524,6 +534,8 @@ TEST_F(DebugConsole, TheAccountResetStartsAFreshAccountOfTheSameId)
     ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 2400));
     EXPECT_EQ(Account().UserData.UserID, id);
     EXPECT_NE(Account().UserData.Gold, 123456);
+    ZKStoredPrefs stored(world.GetPreferences());
+    EXPECT_TRUE(ZKPrefKeys(stored).ShouldShowPiggyBankPopup());
     EXPECT_EQ(Account().UserData.BestClearStageLevel, 0);
 }
 
@@ -553,13 +565,25 @@ TEST_F(DebugConsole, TheToolsReachThePlatformStandIns)
     all << lines.rdbuf();
     EXPECT_NE(all.str().find("\"chk_TestLog\""), std::string::npos);
     EXPECT_NE(all.str().find(Account().UserData.UserID), std::string::npos);
-    // Display: what a phone of this window would be set to.
+    // Display: the game's screen is set to the reference shape of this window, full screen,
+    // and the diagnostics count the change.
+    engine::Platform* platform = ZKAppContext::Get().Platform;
+    ASSERT_NE(platform, nullptr);
+    const engine::PixelSize window = platform->GetWindowSize();
+    const engine::PixelSize asked = ZKPopup_Cheat::ResolutionFor(window.width, window.height);
+    const int changesBefore = ZKCheatDiagnostics::Gather().ChangeCount;
     Press(*console, "Page2/Button_ResolutionChange");
-    EXPECT_EQ(console->GetLastNotice(), "Resolution : 720 x 1280");
+    EXPECT_EQ(platform->GetLogicalSize(), asked);
+    const ZKCheatDiagnostics::Facts facts = ZKCheatDiagnostics::Gather();
+    EXPECT_EQ(facts.CurrentWidth, asked.width);
+    EXPECT_EQ(facts.CurrentHeight, asked.height);
+    EXPECT_EQ(facts.ChangeCount, changesBefore + 1);
+    ASSERT_TRUE(platform->SetResolution(platform->GetLogicalSize(), false));
+    Frame();
     // Ads volume: clamped into 0 to 1, the field shows what was set.
     TypeInto(*console, console->m_AdsVolumeLabel.Get(), "1.5");
     Press(*console, "Page2/Button_AdsVolume");
-    EXPECT_EQ(ZKPopup_Cheat::GetAdsVolume(), 1.0f);
+    EXPECT_EQ(ZKAdsManager::Instance()->GetAppVolume(), 1.0f);
     EXPECT_EQ(console->m_AdsVolumeLabel.Get()->GetText(), "1");
     // The random-distribution test: six buckets of the 65536 draws.
     Press(*console, "Page2/Button_RandomTest");
@@ -1169,6 +1193,122 @@ TEST_F(DebugConsole, TheMergeMatchTutorialStartsAgainAfterItWasFinished)
         << "the tutorial's steps run over the play";
     ASSERT_NE(controller->DueTutorial(), nullptr);
     EXPECT_EQ(controller->DueTutorial()->UID, id);
+}
+
+TEST_F(DebugConsole, TheTestLogGoesToTheTrackerChannel)
+{
+    StartInLobby();
+    ZKPopup_Cheat* console = OpenConsole();
+    ASSERT_NE(console, nullptr);
+    Press(*console, "Tab2");
+    Press(*console, "Page2/Button_PluginTest");
+    std::ifstream lines(data / "analytics.jsonl");
+    std::string line, testLog;
+    while (std::getline(lines, line))
+        if (line.find("\"Test_Log\"") != std::string::npos)
+            testLog = line;
+    ASSERT_FALSE(testLog.empty());
+    EXPECT_NE(testLog.find(ZKTrackerFacade::ChannelName), std::string::npos) << testLog;
+}
+
+TEST_F(DebugConsole, TheAdsVolumeIsTheAdsClients)
+{
+    StartInLobby();
+    ZKAdsManager* ads = ZKAdsManager::Instance();
+    ASSERT_NE(ads, nullptr);
+    ZKPopup_Cheat* console = OpenConsole();
+    ASSERT_NE(console, nullptr);
+    Press(*console, "Tab2");
+    const struct
+    {
+        const char* typed;
+        float set;
+        const char* shown;
+    } cases[] = {{"-3", 0.0f, "0"}, {"0.25", 0.25f, "0.25"}, {"abc", 0.25f, "abc"}, {"2", 1.0f, "1"}};
+    for (const auto& c : cases)
+    {
+        TypeInto(*console, console->m_AdsVolumeLabel.Get(), c.typed);
+        Press(*console, "Page2/Button_AdsVolume");
+        EXPECT_EQ(ads->GetAppVolume(), c.set) << c.typed;
+        EXPECT_EQ(console->m_AdsVolumeLabel.Get()->GetText(), c.shown) << c.typed;
+    }
+}
+
+// A post without a time stops the date tests: no toast, not even the empty feed's.
+TEST_F(DebugConsole, TheDateTestsStopOnAPostWithoutATime)
+{
+    StartInLobby();
+    ZKSNSState* feed = ZKSocialServices::Get().Feed ? ZKSocialServices::Get().Feed() : nullptr;
+    ASSERT_NE(feed, nullptr);
+    feed->Clear();
+    auto post = feed->NewItem();
+    post->Set(1, ZKSNSPostType::AlbumDeco, 0, 0, 0, 0, false);
+    ASSERT_TRUE(feed->AddItem(std::move(post)));
+    ZKPopup_Cheat* console = OpenConsole();
+    ASSERT_NE(console, nullptr);
+    Press(*console, "Tab2");
+    for (const char* button : {"Page2/Button_TestThai1", "Page2/Button_TestThai2"})
+    {
+        Press(*console, button);
+        EXPECT_EQ(console->GetLastNotice(), "") << button;
+    }
+    feed->Clear();
+    Press(*console, "Page2/Button_TestThai1");
+    EXPECT_EQ(console->GetLastNotice(), ZKPopup_Cheat::NoFeedPost);
+}
+
+TEST_F(DebugConsole, TheMergeMatchTutorialLeavesAnUnfinishedProgressAlone)
+{
+    StartInLobby();
+    const auto* fields = ZKTagCategoryInstance<ZKFieldCategory>::Get();
+    const auto* tutorials = ZKTagCategoryInstance<ZKTutorialCategory>::Get();
+    ASSERT_TRUE(fields && tutorials);
+    const uint32_t id = tutorials->GetExistTutorialIDByStageMapUID(fields->MMTutorialStageMapUID);
+    ZKPlayerTutorialManager* progress = ZKTutorialController::Progress();
+    ASSERT_NE(progress, nullptr);
+    ASSERT_NE(progress->FindTutorial(id), nullptr);
+    ASSERT_FALSE(Account().TutorialData.IsComplete(id));
+    const auto before = progress->FindTutorial(id)->State;
+    ZKPopup_Cheat* console = OpenConsole();
+    ASSERT_NE(console, nullptr);
+    Press(*console, "Page0/Button_MergeMatchTutorial");
+    EXPECT_EQ(progress->FindTutorial(id)->State, before);
+}
+
+TEST_F(DebugConsole, FreeHeartsTwiceStartOverAndGoldTwiceAddsUp)
+{
+    StartInLobby();
+    ZKPopup_Cheat* console = OpenConsole();
+    ASSERT_NE(console, nullptr);
+    Press(*console, "Tab1");
+    const int64_t now = ZKContentsRules::UnixNow();
+    Press(*console, "Page1/Button_Cheat7");
+    Press(*console, "Page1/Button_Cheat7");
+    const int64_t end = Account().OnlyClientData.EndHeartFreeTimeSec;
+    EXPECT_GE(end - now, 7200);
+    EXPECT_LE(end - now, 7202);
+    const int64_t gold = Account().UserData.Gold;
+    Press(*console, "Page1/Button_Cheat4");
+    Press(*console, "Page1/Button_Cheat4");
+    EXPECT_EQ(Account().UserData.Gold, gold + 20000);
+}
+
+TEST_F(DebugConsole, TheGoldBarShowsTheGoldCheatsUnderTheConsole)
+{
+    StartInLobby();
+    ZKUIGoodsInfo* bar = ZKUIGoodsInfo::Get();
+    ASSERT_NE(bar, nullptr);
+    const int64_t gold = Account().UserData.Gold;
+    ZKPopup_Cheat* console = OpenConsole();
+    ASSERT_NE(console, nullptr);
+    Press(*console, "Tab1");
+    Press(*console, "Page1/Button_Cheat4");
+    Press(*console, "Page1/Button_Cheat4");
+    for (int i = 0; i < 60; ++i)
+        Frame();
+    ASSERT_TRUE(ZKPopupOpener::IsPopupShown(ZKPopupType::Cheat));
+    EXPECT_EQ(bar->m_GoldLabel.Get()->GetText(), ZKUIUtilText::FormatThousands(gold + 20000));
+    Shoot("console-gold-cheat-on-the-bar");
 }
 #else
 // A player's build: F12 over the lobby opens nothing.

@@ -314,6 +314,37 @@ TEST_F(ComboBoxTest, ALongListOpensOnItsChoice)
     EXPECT_EQ(shown.back(), 11);
 }
 
+// A scrolled list keeps the margin of a list that fits at the clip's edges:
+// the chosen line's highlight shows whole and clear of the clip's soft edge,
+// at the top, in the middle and at the end.
+TEST_F(ComboBoxTest, TheHighlightOfALongListsChoiceKeepsTheListsMargin)
+{
+    for (const int choice : {0, 5, 11})
+    {
+        UIComboBox* box = Box("Sort", Numbered(12));
+        box->keepValue = true;
+        box->padding.y = 10;
+        Frame();
+        box->SetValue("Line " + std::to_string(choice));
+        box->Show();
+        engine::Object* clip = List(box) ? List(box)->FindChild("Panel") : nullptr;
+        ASSERT_NE(clip, nullptr);
+        const auto* panel = clip->GetComponent<engine::ui::Panel>();
+        engine::Object* frame = clip->FindChild("Highlight");
+        ASSERT_TRUE(panel && frame);
+        ASSERT_GT(box->padding.y, panel->GetClipSoftness().y);
+        const auto* highlight = frame->GetComponent<engine::ui::Sprite>();
+        const float top = panel->GetClipOffset().y + panel->GetClipSize().y / 2;
+        const float bottom = panel->GetClipOffset().y - panel->GetClipSize().y / 2;
+        const float y = frame->GetTransform().GetLocalPosition().y;
+        EXPECT_LE(y, top - box->padding.y + 0.5f) << choice;
+        EXPECT_GE(y - highlight->GetHeight(), bottom + box->padding.y - 0.5f) << choice;
+        UIComboBox::Close();
+        world.Destroy(&box->GetObject());
+        Frame();
+    }
+}
+
 // The bar beside a long list moves it, and the pointer on the bar keeps the list open.
 TEST_F(ComboBoxTest, TheScrollBarMovesALongListAndHoldsItOpen)
 {

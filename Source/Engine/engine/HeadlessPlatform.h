@@ -49,6 +49,15 @@ public:
         m_openedURLs.push_back(url);
         return true;
     }
+    bool SetResolution(PixelSize logical, bool fullscreen) override
+    {
+        if (logical.width < 1 || logical.height < 1)
+            return false;
+        m_logical = logical;
+        m_fullscreen = fullscreen;
+        return true;
+    }
+    bool IsFullscreen() const { return m_fullscreen; }
     const std::string& GetClipboardText() const { return m_clipboard; }
     const std::vector<std::string>& GetOpenedURLs() const { return m_openedURLs; }
 
@@ -58,6 +67,7 @@ public:
 
 private:
     PixelSize m_logical;
+    bool m_fullscreen = false;
     PixelSize m_window;
     Rect m_safeArea;
     bool m_hasSafeArea = false;

@@ -107,6 +107,10 @@ public:
     // one (the game's loop waits out the other). False, and unchanged, when
     // the back end cannot or the count is none of these.
     virtual bool SetVSyncCount(int /*count*/) { return false; }
+    // The game's screen size in logical units, and whether the window fills
+    // its display. False, and unchanged, for a size below 1 or a back end
+    // that cannot.
+    virtual bool SetResolution(PixelSize /*logical*/, bool /*fullscreen*/) { return false; }
     virtual int GetVSyncCount() const { return 0; }
     // The part of the window not covered by notches or bars, in pixels.
     virtual Rect GetSafeArea() const

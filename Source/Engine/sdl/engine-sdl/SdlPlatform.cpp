@@ -1450,6 +1450,24 @@ PixelSize SdlPlatform::GetLogicalSize() const
     return m_impl->logical;
 }
 
+bool SdlPlatform::SetResolution(PixelSize logical, bool fullscreen)
+{
+    if (logical.width < 1 || logical.height < 1)
+        return false;
+    if (SDL_RenderSetLogicalSize(m_impl->renderer, logical.width, logical.height) != 0)
+        return false;
+    m_impl->logical = logical;
+    if (fullscreen != m_impl->fullscreen)
+        ToggleFullscreen();
+    // The game lays its screen out again, as after the window was resized.
+    SDL_Event resized{};
+    resized.type = SDL_WINDOWEVENT;
+    resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    resized.window.windowID = SDL_GetWindowID(m_impl->window);
+    SDL_PushEvent(&resized);
+    return true;
+}
+
 bool SdlPlatform::SetVSyncCount(int count)
 {
     if (count < 0 || count > 2)

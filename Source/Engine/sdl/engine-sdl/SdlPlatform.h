@@ -81,6 +81,7 @@ public:
     bool SetClipboardText(const std::string& text) override;
     bool OpenURL(const std::string& url) override;
     bool SetVSyncCount(int count) override;
+    bool SetResolution(PixelSize logical, bool fullscreen) override;
     int GetVSyncCount() const override;
     // Whether the renderer waits for the display when it presents.
     bool IsPresentVSync() const;
