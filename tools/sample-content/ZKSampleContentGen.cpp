@@ -680,6 +680,7 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(901513, "선 자세", "Standing");
     texts.Fixed(901514, "새로운", "New");
     texts.Fixed(901515, "닫기", "Close");
+    texts.Fixed(679938, "효과 없음", "No effect");
     // The tutorial's skip button and the words of its guided steps.
     texts.Fixed(901630, "건너뛰기", "Skip");
     texts.Fixed(901631, "안녕하세요! 제가 안내해 드릴게요. 같은 색 블록 세 개를 한 줄로 맞추면 터져요.",
