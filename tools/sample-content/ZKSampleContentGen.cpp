@@ -1456,6 +1456,8 @@ struct Builder
             // In a play the room is carried so she stands in the corner over the board.
             album.AlbumPosXIngame = -60;
             album.AlbumPosYIngame = 420;
+            // A taller screen lifts the room with its top, half the extra height.
+            album.AlbumPosYIngame_MaxHeight = 780;
             // A tree: the floor first, pieces on it and on them, a window and
             // a picture on it; the floor and the window come free. A child's
             // place is measured from its parent's. The window hangs between
