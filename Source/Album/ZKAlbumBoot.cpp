@@ -2,7 +2,9 @@
 
 #include "ZKAchievementData.h"
 #include "ZKAlbumData.h"
+#include "ZKAlbumSceneManager.h"
 #include "ZKAlbumServices.h"
+#include "ZKAlbumUIManager.h"
 #include "ZKAnalytics.h"
 #include "ZKAppEnvironment.h"
 #include "ZKAvatarServices.h"
@@ -34,6 +36,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/World.h"
+#include "engine/ui/Sprite.h"
 
 #include <memory>
 
@@ -212,6 +215,17 @@ void ZKAlbumBoot::Register(Sources sources)
     ZKPopup_AlbumDecoComplete::FlyGoods = [](uint32_t item, int32_t count, engine::Vector3 from)
     { ZKUIGoodsInfo::PlayGoodsDirect(item, count, from, nullptr); };
     RegisterAvatarServices();
+    // A match-3 play, PvP too, shows the album's room behind the board; the
+    // card game's screen keeps its own place for her.
+    ZKAlbumUIManager::SetRoom(
+        [](engine::Object& albumParent, uint32_t album, ZKAlbumUIManager::Mode mode)
+        {
+            if (mode == ZKAlbumUIManager::Mode::Ingame || mode == ZKAlbumUIManager::Mode::IngamePvp)
+                ZKAlbumSceneManager::SetUpIngameRoom(albumParent, album,
+                                                     mode == ZKAlbumUIManager::Mode::IngamePvp
+                                                         ? ZKAlbumSceneMode::IngamePvp
+                                                         : ZKAlbumSceneMode::IngameMatch3);
+        });
     s.SmileCharacter = []
     {
         if (ZKCharacterRenderManager* manager = ZKCharacterBoot::GetManager())
@@ -385,6 +399,7 @@ void ZKAlbumBoot::Unregister()
 {
     s_sources = {};
     ZKPopup_AlbumDecoComplete::FlyGoods = nullptr;
+    ZKAlbumUIManager::SetRoom({});
     ZKAlbumServices::Reset();
     ZKAvatarServices::Reset();
 }

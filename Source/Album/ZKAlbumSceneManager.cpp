@@ -5,6 +5,7 @@
 #include "ZKAlbumServices.h"
 #include "ZKAlbumUICharacterBalloon.h"
 #include "ZKAlbumUIDecorateObject.h"
+#include "ZKAlbumUIManager.h"
 #include "ZKAlbumUISaleInfoButton.h"
 #include "ZKCharacterBoot.h"
 #include "ZKCharacterRenderManager.h"
@@ -167,6 +168,29 @@ ZKAlbumSceneManager* ZKAlbumSceneManager::Get()
 bool ZKAlbumSceneManager::Initialize()
 {
     s_instance = engine::Handle<M>(this);
+    Prepare();
+    return true;
+}
+
+ZKAlbumSceneManager* ZKAlbumSceneManager::SetUpIngameRoom(engine::Object& albumParent, uint32_t albumUID,
+                                                          ZKAlbumSceneMode mode)
+{
+    M* room = nullptr;
+    if (engine::Object* made = albumParent.FindChild(IngameRoomName))
+        room = made->GetComponent<M>();
+    if (!room)
+    {
+        room = Create(albumParent);
+        room->GetObject().SetName(IngameRoomName);
+        room->Prepare();
+    }
+    room->SetParent(albumParent);
+    room->SettingForIngame(albumUID, mode);
+    return room;
+}
+
+void ZKAlbumSceneManager::Prepare()
+{
     m_pinchHoldFrames = 0;
     if (const ZKGamePropertyData* tuning = ZKSingleton<ZKGamePropertyData>::Instance())
         m_FieldKitchenZoomInOutFactor = tuning->m_FieldKitchenZoomInOutFactor;
@@ -177,7 +201,6 @@ bool ZKAlbumSceneManager::Initialize()
     ZKUIHelper::SetActive(m_CaptureFrame.Get(), false);
     if (ZKAlbumChangeDirect* change = m_AlbumChangeDirect.Get())
         change->m_AnimationClipLength = 0.8f;
-    return true;
 }
 
 void ZKAlbumSceneManager::OnDestroy()
@@ -241,6 +264,9 @@ void ZKAlbumSceneManager::SettingForField(std::function<void()> startCallback, u
 void ZKAlbumSceneManager::SettingForIngame(uint32_t albumUID, ZKAlbumSceneMode mode)
 {
     m_mode = mode;
+    // A play may come before any lobby visit: the pieces the save owns first.
+    if (const auto& sync = ZKAlbumServices::Get().SyncAlbums)
+        sync();
     GetObject().SetActive(true);
     ZKUIHelper::SetActive(_trCharacterParent.Get(), mode != ZKAlbumSceneMode::IngamePvp);
     ClearDecoObjects();
@@ -396,14 +422,11 @@ void ZKAlbumSceneManager::ApplyAlbumLayout(const ZKAlbumData& row, bool ingame)
         return;
     if (ingame)
     {
-        const engine::World* world = engine::World::Current();
-        (void)world;
-        const float height = 1280;
-        const float t = std::clamp((height - 1280.0f) / (2000.0f - 1280.0f), 0.0f, 1.0f);
+        m_ingameHeight = ZKAlbumUIManager::ActiveHeight();
         backdrop->GetTransform().SetLocalPosition(
-            {row.AlbumPosXIngame,
-             row.AlbumPosYIngame + t * (row.AlbumPosYIngame_MaxHeight - row.AlbumPosYIngame), 0});
-        const float z = row.AlbumScaleIngame;
+            {row.AlbumPosXIngame, ZKAlbumUIManager::IngameBackdropY(row, m_ingameHeight), 0});
+        // As the HUD's heroine takes it: a row without a zoom would hide the room.
+        const float z = row.AlbumScaleIngame > 0 ? row.AlbumScaleIngame : 1.0f;
         scale->GetTransform().SetLocalScale({z, z, z});
         return;
     }
@@ -1206,8 +1229,16 @@ void ZKAlbumSceneManager::PlayCharacterSmile()
         smile();
 }
 
+bool ZKAlbumSceneManager::NeedsIngameRelayout() const
+{
+    return m_mode == ZKAlbumSceneMode::IngameMatch3 && m_albumUID != 0 &&
+           ZKAlbumUIManager::ActiveHeight() != m_ingameHeight;
+}
+
 void ZKAlbumSceneManager::Update()
 {
+    if (NeedsIngameRelayout())
+        UpdatePos(true);
     if (m_pinchHoldFrames > 0)
         --m_pinchHoldFrames;
     // The pieces for sale breathe in decoration mode.

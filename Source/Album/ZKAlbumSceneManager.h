@@ -54,8 +54,9 @@ enum class ZKAlbumPinchState : int32_t
 // purchase runs the star flight and the opening of the piece (its children
 // then wait for sale); the album's last piece runs the completion popup, the
 // photo for the feed and the move to the next album, and ends in decoration
-// mode again. The zoom and the pan are kept in the album's saved view. (In a
-// play, the HUD's ZKAlbumUIManager stands the heroine by the board instead.)
+// mode again. The zoom and the pan are kept in the album's saved view. In a
+// play the screen has a room of its own, a fixed picture behind the board,
+// and the HUD's ZKAlbumUIManager stands the heroine in front of it.
 class ZKUISound;
 
 // Marks what a pinch may start on: the room's backdrop. A finger on any other
@@ -136,7 +137,15 @@ public:
 
     // The scene on its own object under the parent, hidden until set up.
     static ZKAlbumSceneManager* Create(engine::Object& parent);
+    // The lobby's room, the one Initialize registered.
     static ZKAlbumSceneManager* Get();
+    // The play's own room under the screen's album parent, its panel sorted
+    // behind the screen's: made at the first set-up, set up again at every
+    // other, and gone with the screen. It is not the lobby's room (Get), and
+    // its heroine is the HUD's, in front of it.
+    static ZKAlbumSceneManager* SetUpIngameRoom(engine::Object& albumParent, uint32_t albumUID,
+                                                ZKAlbumSceneMode mode);
+    static constexpr const char* IngameRoomName = "AlbumRoom";
 
     bool Initialize();
     void SetParent(engine::Object& parent);
@@ -219,6 +228,8 @@ private:
         std::vector<ZKRewardEntry> rewards;
     };
 
+    void Prepare();
+    bool NeedsIngameRelayout() const;
     void BuildAlbum(uint32_t albumUID);
     void ClearDecoObjects();
     ZKAlbumUIDecorateObject* TakeDecoObject();
@@ -271,4 +282,6 @@ private:
     float m_pulse = 0;
     int m_sequences = 0;
     bool m_characterAttached = false;
+    // The UI root's height at the last in-game layout.
+    int m_ingameHeight = 0;
 };

@@ -4,11 +4,15 @@
 #include "ZKHudBuild.h"
 #include "ZKTagCategoryInstance.h"
 #include "ZKUIHelper.h"
+#include "ZKUIRoot.h"
 
 #include "engine/Object.h"
 #include "engine/ui/AnimationCurve.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tween.h"
+#include "engine/ui/UIRoot.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -47,28 +51,52 @@ const ZKAlbumData* ZKAlbumUIManager::FindAlbum() const
     return albums && m_albumUid != 0 ? albums->GetAlbumDataByUID(m_albumUid) : nullptr;
 }
 
+float ZKAlbumUIManager::IngameBackdropY(const ZKAlbumData& album, int activeHeight)
+{
+    const float t =
+        std::clamp((static_cast<float>(activeHeight) - 1280.0f) / (2000.0f - 1280.0f), 0.0f, 1.0f);
+    return album.AlbumPosYIngame + t * (album.AlbumPosYIngame_MaxHeight - album.AlbumPosYIngame);
+}
+
+int ZKAlbumUIManager::ActiveHeight()
+{
+    const ZKUIRoot* ui = ZKUIRoot::Instance();
+    const engine::ui::UIRoot* root = ui ? ui->UIRoot() : nullptr;
+    return root ? root->GetActiveHeight() : engine::ui::UIRoot::ManualHeight;
+}
+
 void ZKAlbumUIManager::SettingForIngame(uint32_t albumUid, Mode mode)
 {
     m_albumUid = albumUid;
     m_mode = mode;
     GetObject().SetActive(true);
+    if (engine::Object* parent = GetObject().GetParent(); parent && s_room)
+        s_room(*parent, albumUid, mode);
+    PlaceCharacter();
+    EndSmile();
+}
+
+void ZKAlbumUIManager::PlaceCharacter()
+{
     const ZKAlbumData* album = FindAlbum();
+    m_placedHeight = ActiveHeight();
     // In a match-3 play the album's backdrop is moved and zoomed by its
     // in-game values, and she stands where it carries her; PvP keeps the
     // field's layout.
-    const bool ingameLayout = album && mode == Mode::Ingame;
+    const bool ingameLayout = album && m_mode == Mode::Ingame;
     const float zoom = ingameLayout && album->AlbumScaleIngame > 0 ? album->AlbumScaleIngame : 1.0f;
     const engine::Vector3 backdrop =
-        ingameLayout ? engine::Vector3{album->AlbumPosXIngame, album->AlbumPosYIngame, 0} : engine::Vector3{};
+        ingameLayout ? engine::Vector3{album->AlbumPosXIngame, IngameBackdropY(*album, m_placedHeight), 0}
+                     : engine::Vector3{};
     // The card game's screen has a place of its own for her: the room's does not apply.
     const engine::Vector3 place =
-        album && mode != Mode::IngameTripeaks
+        album && m_mode != Mode::IngameTripeaks
             ? backdrop + engine::Vector3{album->CharacterPosX, album->CharacterPosY, 0} * zoom
             : engine::Vector3{};
     if (engine::Object* character = m_characterRoot.Get())
     {
         // The album places its character; the rendered one is not shown in PvP.
-        character->SetActive(album && mode != Mode::IngamePvp);
+        character->SetActive(album && m_mode != Mode::IngamePvp);
         character->GetTransform().SetLocalPosition(place);
         m_restScale = (album && album->CharacterScale > 0 ? album->CharacterScale : 1.0f) * zoom;
         if (engine::ui::TweenScale* hop = m_hop.Get())
@@ -85,7 +113,13 @@ void ZKAlbumUIManager::SettingForIngame(uint32_t albumUid, Mode mode)
         anchor->GetTransform().SetLocalPosition(offset ? place + (CharacterFeet + *offset) * m_restScale
                                                        : place + BalloonAnchor);
     }
-    EndSmile();
+}
+
+// A screen whose UI height changed carries her with the room.
+void ZKAlbumUIManager::Update()
+{
+    if (m_mode == Mode::Ingame && m_albumUid != 0 && ActiveHeight() != m_placedHeight)
+        PlaceCharacter();
 }
 
 // A smile still under way ends with the play.

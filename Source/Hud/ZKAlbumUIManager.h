@@ -59,6 +59,19 @@ public:
     };
     static void SetRenderedCharacter(RenderedCharacter character) { s_rendered = std::move(character); }
 
+    // The album's room behind the board, where the album subsystem hands one
+    // in: set up under the screen's album parent for the album and the mode at
+    // every set-up of the play, and gone with the screen.
+    using RoomSetUp = std::function<void(engine::Object& albumParent, uint32_t albumUid, Mode mode)>;
+    static void SetRoom(RoomSetUp room) { s_room = std::move(room); }
+
+    // The room's y in a match-3 play: AlbumPosYIngame on a screen 1280 UI
+    // units high, rising linearly to AlbumPosYIngame_MaxHeight at 2000, and
+    // held there above.
+    static float IngameBackdropY(const ZKAlbumData& album, int activeHeight);
+    // The UI's height now, 1280 without a UI root.
+    static int ActiveHeight();
+
     // Which table names the albums; none: the loaded album table.
     const ZKAlbumDataCategory* Albums = nullptr;
 
@@ -69,7 +82,8 @@ public:
     void SetParent(engine::Object& parent);
     // The album shown in a play: mode 1 in-game, 2 in-game PvP (the character
     // hidden, the balloon's place kept), 3 the card game (she stands at the
-    // parent's place, at the album's own scale).
+    // parent's place, at the album's own scale). The room, when one is handed
+    // in, is set up first, behind her.
     void SettingForIngame(uint32_t albumUid, Mode mode);
     void ClearForIngame();
     // Where the character's balloon points, in world space; the zero vector
@@ -84,14 +98,17 @@ public:
     const engine::ui::Sprite* GetCharacter() const { return m_character.Get(); }
 
 protected:
+    void Update() override;
     void OnDisable() override;
 
 private:
     const ZKAlbumData* FindAlbum() const;
+    void PlaceCharacter();
     void SetFace(bool smiling);
     void EndSmile();
 
     static inline RenderedCharacter s_rendered;
+    static inline RoomSetUp s_room;
     engine::Handle<engine::Object> m_characterRoot;
     engine::Handle<engine::ui::Sprite> m_character;
     engine::Handle<engine::ui::TweenScale> m_hop;
@@ -99,6 +116,8 @@ private:
     engine::RoutineId m_smileEnd{};
     uint32_t m_albumUid = 0;
     float m_restScale = 1.0f;
+    // The UI height the character was last placed for.
+    int m_placedHeight = 0;
     bool m_rendered = false;
     Mode m_mode = Mode::None;
 };

@@ -1,7 +1,9 @@
 // What the game's boot hands the album scene and its popup: the hooks the
 // scene only calls, checked for what they reach.
 #include "ZKAlbumBoot.h"
+#include "ZKAlbumSceneManager.h"
 #include "ZKAlbumServices.h"
+#include "ZKAlbumUIManager.h"
 #include "ZKAnalytics.h"
 #include "ZKGameConstants.h"
 #include "ZKGoodsState.h"
@@ -17,6 +19,7 @@
 #include "engine/Object.h"
 #include "engine/TemplateLibrary.h"
 #include "engine/World.h"
+#include "engine/ui/Sprite.h"
 
 #include <gtest/gtest.h>
 
@@ -124,4 +127,35 @@ TEST_F(AlbumBootTest, AFailedPhotoIsReportedAndGivesNoPicture)
     EXPECT_EQ(event.parameters[0].first, "Version");
     EXPECT_EQ(event.parameters[1].first, "Message");
     EXPECT_FALSE(event.parameters[1].second.empty());
+}
+
+TEST_F(AlbumBootTest, APlaysAlbumCharacterSetsTheRoomUpBehindItExceptInTheCardGame)
+{
+    const struct
+    {
+        ZKAlbumUIManager::Mode mode;
+        bool room;
+        ZKAlbumSceneMode roomMode;
+    } cases[] = {{ZKAlbumUIManager::Mode::Ingame, true, ZKAlbumSceneMode::IngameMatch3},
+                 {ZKAlbumUIManager::Mode::IngamePvp, true, ZKAlbumSceneMode::IngamePvp},
+                 {ZKAlbumUIManager::Mode::IngameTripeaks, false, {}}};
+    for (const auto& c : cases)
+    {
+        engine::Object* parent = world.CreateObject("AlbumParent");
+        ZKAlbumUIManager* character = ZKAlbumUIManager::Create(*parent);
+        character->SettingForIngame(7501, c.mode);
+        const engine::Object* made = parent->FindChild(ZKAlbumSceneManager::IngameRoomName);
+        ASSERT_EQ(made != nullptr, c.room) << static_cast<int>(c.mode);
+        if (c.room)
+        {
+            EXPECT_EQ(made->GetComponent<ZKAlbumSceneManager>()->GetMode(), c.roomMode);
+            EXPECT_EQ(made->GetComponent<ZKAlbumSceneManager>()->GetAlbumUID(), 7501u);
+            EXPECT_EQ(ZKAlbumSceneManager::Get(), nullptr) << "a play's room is not the lobby's";
+        }
+    }
+    // Without the album subsystem the character stands alone.
+    ZKAlbumBoot::Unregister();
+    engine::Object* parent = world.CreateObject("AlbumParent");
+    ZKAlbumUIManager::Create(*parent)->SettingForIngame(7501, ZKAlbumUIManager::Mode::Ingame);
+    EXPECT_EQ(parent->FindChild(ZKAlbumSceneManager::IngameRoomName), nullptr);
 }

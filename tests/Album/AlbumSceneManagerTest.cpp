@@ -6,6 +6,8 @@
 #include "ZKInputHelper.h"
 #include "ZKSingleton.h"
 #include "ZKTouchFingers.h"
+#include "ZKUIDefaultTemplates.h"
+#include "ZKUIRoot.h"
 
 #include "engine/Object.h"
 #include "engine/Texture2D.h"
@@ -429,4 +431,100 @@ TEST_F(AlbumSceneTest, ThePhotoTakesTheRoomBetweenTheCornersWithoutTheFrame)
     const int shutterDepth = shutter->GetComponent<engine::ui::Sprite>()->GetDepth();
     EXPECT_GT(shutterDepth, border->GetComponent<engine::ui::Sprite>()->GetDepth());
     EXPECT_GT(shutter->FindChild("Label")->GetComponent<engine::ui::Label>()->GetDepth(), shutterDepth);
+}
+
+namespace
+{
+// The game's UI root, whose height the in-game layout follows.
+class AlbumIngameRoomTest : public AlbumSceneTest
+{
+protected:
+    AlbumIngameRoomTest()
+    {
+        ZKUIDefaultTemplates::Register(world.GetTemplates());
+        ui = ZKUIRoot::Create();
+        ZKAlbumData& row = *albums.AlbumDataList[0];
+        row.AlbumPosXIngame = -60;
+        row.AlbumPosYIngame = 400;
+        row.AlbumPosYIngame_MaxHeight = 760;
+        row.AlbumScaleIngame = 0.8f;
+        row.CharacterPosX = 40;
+        row.CharacterPosY = -300;
+        row.CharacterScale = 1;
+    }
+    ~AlbumIngameRoomTest() override { ZKUIRoot::FreeInstance(); }
+    // A screen of this many UI units high at the reference width.
+    void ScreenHeight(int units) { ui->UIRoot()->SetScreenSize(720, units); }
+    float BackdropY(const ZKAlbumSceneManager& room) const
+    {
+        return room.m_BGDragObjectTransform.Get()->GetTransform().GetLocalPosition().y;
+    }
+
+    ZKUIRoot* ui = nullptr;
+};
+} // namespace
+
+TEST_F(AlbumIngameRoomTest, TheMatch3RoomRisesWithTheScreensHeightUpToItsMaxHeight)
+{
+    const struct
+    {
+        int height;
+        float y;
+    } cases[] = {{1100, 400}, {1280, 400}, {1640, 580}, {2000, 760}, {2400, 760}};
+    for (const auto& c : cases)
+    {
+        ScreenHeight(c.height);
+        scene->SettingForIngame(1, ZKAlbumSceneMode::IngameMatch3);
+        EXPECT_FLOAT_EQ(BackdropY(*scene), c.y) << c.height;
+        EXPECT_FLOAT_EQ(scene->GetBackdropX(), -60);
+        EXPECT_FLOAT_EQ(scene->GetZoom(), 0.8f);
+    }
+    EXPECT_FLOAT_EQ(savedZoom, 0) << "a play's layout is not the player's view";
+}
+
+TEST_F(AlbumIngameRoomTest, AChangeOfTheUIHeightInAMatch3PlayRelaysTheRoomOutOnTheNextFrame)
+{
+    ScreenHeight(1280);
+    scene->SettingForIngame(1, ZKAlbumSceneMode::IngameMatch3);
+    ScreenHeight(2000);
+    EXPECT_FLOAT_EQ(BackdropY(*scene), 400);
+    Frames(1);
+    EXPECT_FLOAT_EQ(BackdropY(*scene), 760);
+    // PvP keeps the field's layout whatever the height.
+    scene->SettingForIngame(1, ZKAlbumSceneMode::IngamePvp);
+    const float y = BackdropY(*scene);
+    ScreenHeight(1280);
+    Frames(1);
+    EXPECT_FLOAT_EQ(BackdropY(*scene), y);
+    EXPECT_FLOAT_EQ(scene->GetZoom(), 0.9f);
+}
+
+TEST_F(AlbumIngameRoomTest, APlayHasARoomOfItsOwnWithTheOwnedPiecesAndLeavesTheLobbysAlone)
+{
+    Own(1, 12);
+    engine::Object* screen = world.CreateObject("AlbumParent");
+    ZKAlbumSceneManager* room =
+        ZKAlbumSceneManager::SetUpIngameRoom(*screen, 1, ZKAlbumSceneMode::IngameMatch3);
+    ASSERT_NE(room, nullptr);
+    EXPECT_NE(room, scene);
+    EXPECT_EQ(ZKAlbumSceneManager::Get(), scene) << "the lobby's room stays the registered one";
+    EXPECT_EQ(room->GetObject().GetParent(), screen);
+    EXPECT_EQ(room->GetMode(), ZKAlbumSceneMode::IngameMatch3);
+    ASSERT_EQ(room->GetDecoObjects().size(), 4u);
+    // Owned pieces show, the ones for sale do not, and there is nothing to buy.
+    EXPECT_TRUE(room->GetUIDecoObjectByID(11)->GetObject().IsActiveSelf());
+    EXPECT_TRUE(room->GetUIDecoObjectByID(12)->GetObject().IsActiveSelf());
+    EXPECT_FALSE(room->GetUIDecoObjectByID(13)->GetObject().IsActiveSelf());
+    EXPECT_FALSE(room->IsEditMode());
+    EXPECT_FALSE(room->IsDragEnabled());
+    // The next play on the same screen sets the same room up again.
+    EXPECT_EQ(ZKAlbumSceneManager::SetUpIngameRoom(*screen, 2, ZKAlbumSceneMode::IngamePvp), room);
+    EXPECT_EQ(room->GetAlbumUID(), 2u);
+    EXPECT_EQ(room->GetDecoObjects().size(), 1u);
+    // Gone with the screen; the lobby's room is still there.
+    const engine::Handle<ZKAlbumSceneManager> made(room);
+    world.Destroy(screen);
+    Frames(1);
+    EXPECT_EQ(made.Get(), nullptr);
+    EXPECT_EQ(ZKAlbumSceneManager::Get(), scene);
 }

@@ -4,13 +4,16 @@
 // (its popup, the move to the next album), and finds all of it again after a
 // restart. Pictures in <build>/album-shots/.
 #include "AppGameSession.h"
+#include "ZKAlbumData.h"
 #include "ZKAlbumSceneManager.h"
 #include "ZKAlbumUIDecorateObject.h"
+#include "ZKAlbumUIManager.h"
 #include "ZKAlbumUISaleInfoButton.h"
 #include "ZKAvatarServices.h"
 #include "ZKBlockAI.h"
 #include "ZKCharacterBoot.h"
 #include "ZKContentsRules.h"
+#include "ZKHudMainScreen.h"
 #include "ZKIngameContext.h"
 #include "ZKIngameSceneFramework.h"
 #include "ZKIngameSceneParts.h"
@@ -22,11 +25,13 @@
 #include "ZKPopup_Closet.h"
 #include "ZKPopup_IngameClearNew.h"
 #include "ZKPopup_ItemGetResult.h"
+#include "ZKTagCategoryInstance.h"
 #include "ZKUICharacterInventoryItemList.h"
 #include "ZKUICharacterInventoryItemObject.h"
 #include "ZKUICharacterPreviewRender.h"
 #include "ZKUIFieldMain.h"
 #include "ZKUIGoodsInfo.h"
+#include "ZKUIIngameMain.h"
 #include "ZKUIRoot.h"
 #include "ZKUIUtilText.h"
 #include "ZKUserAlbumState.h"
@@ -442,4 +447,58 @@ TEST_F(AppAlbumWindow, StarsOfAClearedStageDecorateTheAlbumUntilItIsCompleteAndA
     Start();
     ASSERT_TRUE(RunUntil([&] { return AtHome(); }, 2400));
     EXPECT_TRUE(ZKContentsRules::IsEquippedInCurrentAlbum(guitar)) << "she still wears it after a restart";
+}
+
+TEST_F(AppAlbumWindow, APlayShowsTheAlbumsRoomWithItsPiecesBehindTheBoard)
+{
+    // A new player goes straight into the first level.
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 3000));
+    ASSERT_TRUE(AppGameSession::SkipTheShownTutorial([&](auto done, int n) { return RunUntil(done, n); },
+                                                     [&](const engine::Object& o) { ClickObject(o); }, 1200));
+    ASSERT_TRUE(RunUntil([&] { return Scene() && Scene()->GetContext()->CanPause(); }, 3000));
+    auto* hud = dynamic_cast<ZKHudMainScreen*>(Scene()->GetMainScreen());
+    ZKUIIngameMain* screen = hud ? hud->GetScreen() : nullptr;
+    ASSERT_TRUE(screen && screen->m_AlbumParent.Get());
+    engine::Object& albumParent = *screen->m_AlbumParent.Get();
+    engine::Object* made = albumParent.FindChild(ZKAlbumSceneManager::IngameRoomName);
+    ASSERT_NE(made, nullptr) << "the play's screen has the album's room";
+    ZKAlbumSceneManager* room = made->GetComponent<ZKAlbumSceneManager>();
+    ASSERT_NE(room, nullptr);
+    EXPECT_NE(room, ZKAlbumSceneManager::Get()) << "it is not the lobby's room";
+    EXPECT_EQ(room->GetMode(), ZKAlbumSceneMode::IngameMatch3);
+    EXPECT_EQ(room->GetAlbumUID(), kFirstAlbum);
+    const auto* row = ZKTagCategoryInstance<ZKAlbumDataCategory>::Get()->GetAlbumDataByUID(kFirstAlbum);
+    ASSERT_NE(row, nullptr);
+    EXPECT_FLOAT_EQ(room->GetZoom(), row->AlbumScaleIngame);
+    EXPECT_FLOAT_EQ(room->GetBackdropX(), row->AlbumPosXIngame);
+    EXPECT_FLOAT_EQ(room->m_BGDragObjectTransform.Get()->GetTransform().GetLocalPosition().y,
+                    row->AlbumPosYIngame)
+        << "a 720 x 1280 window is the least height";
+    EXPECT_FALSE(room->IsDragEnabled());
+
+    // The pieces a lobby visit would have bought; the next play shows them.
+    ZKLocalAlbumData* album = nullptr;
+    for (ZKLocalAlbumData& a : Account().AlbumCollectionData.AlbumList)
+        album = a.ID == kFirstAlbum ? &a : album;
+    if (!album)
+    {
+        album = &Account().AlbumCollectionData.AlbumList.emplace_back();
+        album->ID = kFirstAlbum;
+    }
+    for (const auto& deco : row->AlbumDecoDataList)
+    {
+        ZKLocalAlbumDecoData owned;
+        owned.ID = deco->UID;
+        album->AddDeco(owned);
+    }
+    ZKContentsRules::Save();
+    screen->m_AlbumUIManager.Get()->SettingForIngame(kFirstAlbum, ZKAlbumUIManager::Mode::Ingame);
+    EXPECT_EQ(albumParent.FindChild(ZKAlbumSceneManager::IngameRoomName), made) << "the same room again";
+    ASSERT_EQ(room->GetDecoObjects().size(), row->AlbumDecoDataList.size());
+    for (const auto& handle : room->GetDecoObjects())
+        EXPECT_TRUE(handle.Get() && handle.Get()->GetObject().IsActiveInHierarchy())
+            << (handle.Get() ? handle.Get()->GetDecoID() : 0) << " is drawn";
+    Wait(30);
+    Shoot("12-play-room");
 }

@@ -680,6 +680,7 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(901513, "선 자세", "Standing");
     texts.Fixed(901514, "새로운", "New");
     texts.Fixed(901515, "닫기", "Close");
+    texts.Fixed(679938, "효과 없음", "No effect");
     // The tutorial's skip button and the words of its guided steps.
     texts.Fixed(901630, "건너뛰기", "Skip");
     texts.Fixed(901631, "안녕하세요! 제가 안내해 드릴게요. 같은 색 블록 세 개를 한 줄로 맞추면 터져요.",
@@ -1455,6 +1456,8 @@ struct Builder
             // In a play the room is carried so she stands in the corner over the board.
             album.AlbumPosXIngame = -60;
             album.AlbumPosYIngame = 420;
+            // A taller screen lifts the room with its top, half the extra height.
+            album.AlbumPosYIngame_MaxHeight = 780;
             // A tree: the floor first, pieces on it and on them, a window and
             // a picture on it; the floor and the window come free. A child's
             // place is measured from its parent's. The window hangs between
