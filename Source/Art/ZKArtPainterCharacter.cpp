@@ -357,6 +357,21 @@ void ZKPaintCharacterPart(cairo_t* cr, const ZKSpriteDrawing& d, double w, doubl
         Set(cr, {1.0, 0.97, 0.75});
         cairo_fill(cr);
     }
+    else if (piece == "puff")
+    {
+        // A soft glow under the sparkle's four points, smooth at its full size.
+        const double cx = w / 2, cy = h / 2;
+        cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, 0, cx, cy, w / 2);
+        cairo_pattern_add_color_stop_rgba(glow, 0, 1.0, 0.98, 0.85, 0.9);
+        cairo_pattern_add_color_stop_rgba(glow, 0.45, 1.0, 0.97, 0.8, 0.45);
+        cairo_pattern_add_color_stop_rgba(glow, 1, 1.0, 0.97, 0.75, 0);
+        cairo_set_source(cr, glow);
+        cairo_paint(cr);
+        cairo_pattern_destroy(glow);
+        StarPath(cr, cx, cy, w / 2 - 4, 4, 0.3);
+        Set(cr, {1.0, 0.97, 0.75}, 0.85);
+        cairo_fill(cr);
+    }
     else if (piece == "heart")
     {
         const double cx = w / 2, top = h * 0.3, bottom = h - 4;

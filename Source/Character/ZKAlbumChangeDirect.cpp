@@ -3,6 +3,8 @@
 #include "ZKAppContext.h"
 #include "ZKInputLocker.h"
 #include "ZKScreenScaler.h"
+#include "ZKUICharacterRenderBlur.h"
+#include "ZKUICharacterRenderTextureSyncer_Base.h"
 
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -26,6 +28,9 @@ std::vector<engine::Handle<ZKAlbumChangeDirect>> s_holders;
 // The page's back.
 constexpr engine::Color32 kPageBack{236, 228, 216, 255};
 constexpr engine::Vector2 kScreen{720, 1280};
+// The page's curl at the fold: a brown shade fading into the flap.
+constexpr engine::Color32 kShade{90, 70, 50, 110};
+constexpr float kShadeWidth = 48;
 
 std::vector<engine::Vector2> ToScreen(std::vector<engine::Vector2> polygon)
 {
@@ -56,7 +61,9 @@ bool ZKAlbumChangeDirect::EnsureTextures()
     engine::Platform* platform = GetPlatform();
     if (!platform)
         return false;
-    const engine::PixelSize size = platform->GetLogicalSize();
+    // The screen's pixels, as the character's own textures: a larger window
+    // gets a finer page, not one stretched from the UI's size.
+    const engine::PixelSize size = platform->GetWindowSize();
     if (m_kept != engine::NoTexture && size == m_size)
         return true;
     ReleaseTextures();
@@ -131,29 +138,43 @@ void ZKAlbumChangeDirect::DrawTargets(engine::DrawList& list,
 {
     if (!IsRunning() || !EnsureTextures())
         return;
+    const engine::Rect area = TextureArea();
+    const float pixelsPerUnit = static_cast<float>(m_size.width) / area.width;
+    const engine::Vector2 offset{-area.x * pixelsPerUnit, -area.y * pixelsPerUnit};
     if (m_capturePending && drawAlbum)
     {
-        // The room draws into its own textures (her picture) on the way: each
-        // return to the screen is a return to the snapshot here.
+        // The room draws into its own textures (her picture) on the way, as it
+        // drew them: each return to the screen is a return to the snapshot,
+        // whose drawing goes from the UI's units into its pixels.
         engine::DrawList room;
         drawAlbum(room);
         list.SetTarget(m_kept, true);
-        size_t from = 0;
+        bool intoOwn = false;
         const auto& commands = room.GetCommands();
         for (size_t i = 0; i < commands.size(); ++i)
-            if (commands[i].kind == engine::DrawList::Kind::SetTarget &&
-                commands[i].texture == engine::NoTexture)
+        {
+            const auto& c = commands[i];
+            if (c.kind == engine::DrawList::Kind::SetTarget)
             {
-                list.Append(room, from, i);
-                list.SetTarget(m_kept);
-                from = i + 1;
+                intoOwn = c.texture != engine::NoTexture;
+                if (intoOwn)
+                    list.Append(room, i, i + 1);
+                else
+                    list.SetTarget(m_kept);
             }
-        list.Append(room, from, commands.size());
+            else if (intoOwn)
+                list.Append(room, i, i + 1);
+            else
+                ZKUICharacterRenderBlur::AppendMapped(room, i, i + 1, list, pixelsPerUnit, offset, 1);
+        }
         list.SetTarget(engine::NoTexture);
         m_capturePending = false;
     }
+    engine::DrawList turned;
+    Draw(turned);
     list.SetTarget(m_page, true);
-    Draw(list);
+    ZKUICharacterRenderBlur::AppendMapped(turned, 0, turned.GetCommands().size(), list, pixelsPerUnit, offset,
+                                          1);
     list.SetTarget(engine::NoTexture);
     if (!m_pageWidget.Get())
     {
@@ -165,8 +186,19 @@ void ZKAlbumChangeDirect::DrawTargets(engine::DrawList& list,
     }
     engine::ui::TextureWidget* page = m_pageWidget.Get();
     page->GetTransform().SetPosition({screenMiddle.x, screenMiddle.y, page->GetTransform().GetPosition().z});
-    page->SetDimensions(static_cast<float>(m_size.width), static_cast<float>(m_size.height));
+    page->SetDimensions(area.width, area.height);
     ShowPage(true);
+}
+
+engine::Rect ZKAlbumChangeDirect::TextureArea() const
+{
+    if (m_size.width <= 0 || m_size.height <= 0)
+        return {0, 0, kScreen.x, kScreen.y};
+    // The screen's pixels over the 720 x 1280 layout, centred on it.
+    const float unitsPerPixel = ZKUICharacterRenderTextureSyncer_Base::ScaleFor(m_size.width, m_size.height);
+    const float w = static_cast<float>(m_size.width) * unitsPerPixel,
+                h = static_cast<float>(m_size.height) * unitsPerPixel;
+    return {(kScreen.x - w) / 2, (kScreen.y - h) / 2, w, h};
 }
 
 void ZKAlbumChangeDirect::Draw(engine::DrawList& list) const
@@ -178,17 +210,27 @@ void ZKAlbumChangeDirect::Draw(engine::DrawList& list) const
     {
         // Still flat: the change goes on behind the frozen picture.
         if (m_snapshot != engine::NoTexture)
-            list.Quad({0, 0, kScreen.x, kScreen.y}, {255, 255, 255, 255}, m_snapshot);
+            list.Quad(TextureArea(), {255, 255, 255, 255}, m_snapshot);
         return;
     }
     const engine::Vector2 corner = m_active->Corner(kScreen.x, kScreen.y);
-    const auto split =
-        ZKAlbumChangeDirectTextureMask::SplitPage(page, corner, FrontCorner(GetTurnProgress()));
+    const engine::Vector2 front = FrontCorner(GetTurnProgress());
+    const auto split = ZKAlbumChangeDirectTextureMask::SplitPage(page, corner, front);
+    // A row a pixel of the page's texture: the fold's edges step no coarser than a drawn line.
+    const engine::Rect area = TextureArea();
+    const float row = m_size.height > 0 ? area.height / static_cast<float>(m_size.height) : 1.0f;
     if (m_snapshot != engine::NoTexture)
-        ZKAlbumChangeDirectTextureMask::FillRows(list, ToScreen(split.flat), m_snapshot, kScreen,
-                                                 {255, 255, 255, 255});
-    ZKAlbumChangeDirectTextureMask::FillRows(list, ToScreen(split.flap), engine::NoTexture, kScreen,
-                                             kPageBack);
+        ZKAlbumChangeDirectTextureMask::FillRows(list, ToScreen(split.flat), m_snapshot, area,
+                                                 {255, 255, 255, 255}, row);
+    ZKAlbumChangeDirectTextureMask::FillRows(list, ToScreen(split.flap), engine::NoTexture, area, kPageBack,
+                                             row);
+    const auto fold = ZKAlbumChangeDirectTextureMask::FoldFor(corner, {front.x, front.y, 0}, 0);
+    std::vector<engine::Vertex2D> shade =
+        ZKAlbumChangeDirectTextureMask::FoldShade(split, fold, kShadeWidth, kShade);
+    for (engine::Vertex2D& v : shade)
+        v.position = {v.position.x + kScreen.x / 2, kScreen.y / 2 - v.position.y};
+    if (!shade.empty())
+        list.Geometry(std::move(shade));
 }
 
 void ZKAlbumChangeDirect::LateUpdate()

@@ -46,8 +46,8 @@ public:
     // Before the UI is drawn: a snapshot asked for is drawn from the album
     // (drawAlbum draws its tree, this page not in it), then the page into its
     // own texture, which the page's widget in the album shows under the
-    // lobby's UI. Both textures are the UI's size, kept across turns and made
-    // again only when that size changes.
+    // lobby's UI. Both textures are the screen's pixel size, kept across
+    // turns and made again only when that size changes.
     void DrawTargets(engine::DrawList& list, const std::function<void(engine::DrawList&)>& drawAlbum,
                      engine::Vector3 screenMiddle);
     // The kept textures of every direct go back (the window closes).
@@ -90,6 +90,8 @@ private:
     engine::TextureId m_kept = engine::NoTexture;
     engine::TextureId m_page = engine::NoTexture;
     engine::PixelSize m_size{};
+    // Where the textures lie over the 720 x 1280 layout (y down).
+    engine::Rect TextureArea() const;
     int m_created = 0;
     bool m_capturePending = false;
     engine::Handle<engine::ui::TextureWidget> m_pageWidget;

@@ -38,8 +38,14 @@ public:
     static Split SplitPage(const engine::Rect& page, engine::Vector2 corner, engine::Vector2 front);
 
     // Fills a convex polygon (screen units, y down) in rows of whole quads,
-    // each showing the part of the texture under it (the frozen page drawn
-    // at screen size); NoTexture fills with the colour.
-    static void FillRows(engine::DrawList& list, const std::vector<engine::Vector2>& polygon, engine::TextureId texture,
-                         engine::Vector2 screen, engine::Color32 color, float rowHeight = 4);
+    // each showing the part of the texture under it (the frozen page, laid
+    // over textureArea, copied 1:1); NoTexture fills with the colour. Rows
+    // of one pixel of the texture leave the edges as fine as a drawn line.
+    static void FillRows(engine::DrawList& list, const std::vector<engine::Vector2>& polygon,
+                         engine::TextureId texture, const engine::Rect& textureArea, engine::Color32 color,
+                         float rowHeight);
+    // The shading on the flap along the fold line (UI space, y up): darkest
+    // at the line, gone `width` into the flap, across the fold's direction.
+    static std::vector<engine::Vertex2D> FoldShade(const Split& split, const Fold& fold, float width,
+                                                   engine::Color32 dark);
 };

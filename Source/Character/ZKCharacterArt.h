@@ -37,11 +37,12 @@ inline constexpr std::array<Look, LookCount> Accessories{
 inline constexpr std::array<const char*, 3> CostumePieces{"body", "arm", "leg"};
 // The shared pieces: the head, the stool a sitting pose sits on, the hands
 // on the guitar, and the face.
-// The sparkle, heart, note, star and ring are the change effects'; all
-// but the sparkle are white, so each effect tints them its own colour.
-inline constexpr std::array<const char*, 14> SharedPieces{
-    "head",        "stool", "hand",    "eyes_open", "eyes_closed", "eyes_smile", "mouth",
-    "mouth_smile", "blush", "sparkle", "heart",     "note",        "star",       "ring"};
+// The sparkle, heart, note, star, ring and puff are the change effects';
+// all but the sparkle and the puff are white, so each effect tints them its
+// own colour. The puff is drawn at the size it is shown at its fullest.
+inline constexpr std::array<const char*, 15> SharedPieces{
+    "head",  "stool",   "hand",  "eyes_open", "eyes_closed", "eyes_smile", "mouth", "mouth_smile",
+    "blush", "sparkle", "heart", "note",      "star",        "ring",       "puff"};
 
 inline std::string SkinLetter(bool twist)
 {
@@ -95,6 +96,8 @@ inline Size PieceSize(std::string_view piece)
         return {56, 56};
     if (piece == "ring")
         return {128, 128};
+    if (piece == "puff")
+        return {150, 150};
     if (piece == "mouth")
         return {36, 18};
     if (piece == "blush")

@@ -235,7 +235,7 @@ void ZKCharacterRenderManager::DrawChangeDirect(engine::ui::SpriteSource& sprite
             draw("sparkle", {centre.x + std::cos(a) * r, centre.y + std::sin(a) * r * 1.2f},
                  square(24 + 36 * grow), {255, 255, 255, Alpha(grow)});
         }
-        draw("sparkle", centre, square(150 * grow), {255, 255, 255, Alpha(grow * 0.85f)});
+        draw("puff", centre, square(150 * grow), {255, 255, 255, Alpha(grow * 0.85f)});
         break;
     }
     case ZKCharacterChangeDirectType::Costume00_T:

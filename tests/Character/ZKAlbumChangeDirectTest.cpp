@@ -138,6 +138,48 @@ TEST(ZKAlbumChangeFoldTest, ThePageSplitsAtTheFoldAndTheFlapLandsMirrored)
     EXPECT_EQ(ZKAlbumChangeDirectTextureMask::SplitPage({0, 0, 10, 10}, {10, 0}, {10, 0}).flat.size(), 4u);
 }
 
+// The shade lies on the flap along the fold line: darkest on the line,
+// gone at its width into the flap, and nowhere past the flap's edges.
+TEST(ZKAlbumChangeFoldTest, TheShadeFadesFromTheFoldLineIntoTheFlap)
+{
+    struct Case
+    {
+        engine::Vector2 corner, front;
+    };
+    for (const Case& c :
+         {Case{{360, -640}, {360, 0}}, Case{{360, -640}, {-60, -200}}, Case{{-360, -640}, {100, -300}}})
+    {
+        const auto split =
+            ZKAlbumChangeDirectTextureMask::SplitPage({-360, -640, 720, 1280}, c.corner, c.front);
+        const auto fold = ZKAlbumChangeDirectTextureMask::FoldFor(c.corner, {c.front.x, c.front.y, 0}, 0);
+        const auto shade = ZKAlbumChangeDirectTextureMask::FoldShade(split, fold, 40, {0, 0, 0, 100});
+        ASSERT_GE(shade.size(), 3u);
+        ASSERT_EQ(shade.size() % 3, 0u);
+        const engine::Vector2 d{c.front.x - c.corner.x, c.front.y - c.corner.y},
+            m{(c.front.x + c.corner.x) / 2, (c.front.y + c.corner.y) / 2};
+        const float len = std::hypot(d.x, d.y);
+        int onLine = 0, atWidth = 0;
+        for (const engine::Vertex2D& v : shade)
+        {
+            // Its depth into the flap, which lies on the front corner's side.
+            const float depth = ((v.position.x - m.x) * d.x + (v.position.y - m.y) * d.y) / len;
+            EXPECT_GE(depth, -1e-2f);
+            EXPECT_LE(depth, 40 + 1e-2f);
+            EXPECT_NEAR(v.color.a, 100 * (1 - depth / 40), 1.01f);
+            onLine += depth < 1e-2f;
+            atWidth += depth > 40 - 1e-2f;
+            // Inside the page.
+            EXPECT_GE(v.position.x, -360 - 1e-2f);
+            EXPECT_LE(v.position.x, 360 + 1e-2f);
+        }
+        EXPECT_GT(onLine, 0);
+        EXPECT_GT(atWidth, 0);
+    }
+    // No flap, no shade.
+    const auto flat = ZKAlbumChangeDirectTextureMask::SplitPage({0, 0, 10, 10}, {10, 0}, {10, 0});
+    EXPECT_TRUE(ZKAlbumChangeDirectTextureMask::FoldShade(flat, {}, 40, {0, 0, 0, 100}).empty());
+}
+
 // Three frames of the turn: the old album peeling from the bottom right over
 // the new one. The old one is frozen into a render target first.
 TEST_F(ZKAlbumChangeDirectTest, ThreeFramesOfThePageTurn)
@@ -277,6 +319,50 @@ TEST_F(ZKAlbumChangeDirectTest, TheRoomAloneIsFrozenIntoOneKeptSnapshotMadeAgain
     // The window goes before the world: its textures are given back first.
     ZKAlbumChangeDirect::GiveBackTextures();
     EXPECT_EQ(direct->GetTextureSize(), (engine::PixelSize{}));
+    direct->TexturePlatform = nullptr;
+}
+
+// On a window larger than the UI the snapshot and the page take the
+// screen's pixels: the room is drawn into them scaled to those pixels, and
+// the page's widget still spans the UI.
+TEST_F(ZKAlbumChangeDirectTest, OnALargerWindowTheSnapshotTakesTheScreensPixels)
+{
+    engine::HeadlessPlatform window({720, 1280});
+    window.SetWindowSize({1080, 1920});
+    direct->TexturePlatform = &window;
+    direct->PlayAlbumChangeDirect(true, nullptr);
+    std::vector<engine::Rect> roomQuads;
+    for (int i = 0; i < 200 && direct->IsRunning(); ++i)
+    {
+        engine::DrawList list;
+        bool drawn = false;
+        direct->DrawTargets(list,
+                            [&](engine::DrawList& room)
+                            {
+                                drawn = true;
+                                room.Quad({0, 0, 720, 1280}, {200, 180, 150, 255});
+                                room.Quad({100, 200, 10, 20}, {0, 0, 255, 255});
+                            },
+                            {});
+        if (drawn)
+            for (const auto& c : list.GetCommands())
+                if (c.kind == engine::DrawList::Kind::Quad && c.texture == engine::NoTexture)
+                    roomQuads.push_back(c.rect);
+        if (const engine::ui::TextureWidget* page = direct->GetPageWidget())
+        {
+            EXPECT_NEAR(page->GetWidth(), 720, 1e-3f);
+            EXPECT_NEAR(page->GetHeight(), 1280, 1e-3f);
+        }
+        Frames(1);
+    }
+    EXPECT_EQ(direct->GetTextureSize(), (engine::PixelSize{1080, 1920}));
+    ASSERT_GE(roomQuads.size(), 2u);
+    EXPECT_NEAR(roomQuads[0].width, 1080, 1e-3f);
+    EXPECT_NEAR(roomQuads[0].height, 1920, 1e-3f);
+    EXPECT_NEAR(roomQuads[1].x, 150, 1e-3f);
+    EXPECT_NEAR(roomQuads[1].y, 300, 1e-3f);
+    EXPECT_NEAR(roomQuads[1].width, 15, 1e-3f);
+    ZKAlbumChangeDirect::GiveBackTextures();
     direct->TexturePlatform = nullptr;
 }
 

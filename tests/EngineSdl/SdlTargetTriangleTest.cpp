@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -25,14 +26,17 @@ using engine::TextureId;
 using engine::Vector2;
 using engine::Vertex2D;
 
-// 16 x 16 texels of their own colours: solid, see-through and half faded by turns.
+// 16 x 16 texels of their own colours: solid, see-through and half faded by
+// turns; the lowest rows' ends are see-through, wider row by row.
 engine::Texture2D Pattern()
 {
     engine::Texture2D t(16, 16);
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x)
         {
-            const int a = (x + y) % 4 == 0 ? 0 : (x * y) % 3 == 0 ? 255 : 40 + 13 * x + 3 * y;
+            const int margin = std::max(0, (y - 11) * 2);
+            const bool end = x < margin || x > 15 - margin;
+            const int a = end || (x + y) % 4 == 0 ? 0 : (x * y) % 3 == 0 ? 255 : 40 + 13 * x + 3 * y;
             t.SetPixel(x, y,
                        {static_cast<uint8_t>(x * 16), static_cast<uint8_t>(y * 16),
                         static_cast<uint8_t>(255 - x * y), static_cast<uint8_t>(a)});
@@ -175,6 +179,14 @@ TEST(SdlTargetTriangles, TurnedPicturesInATargetAreDrawnAsSdlDrawsThem)
          {
              Turned(l, p, {100, 100}, {40, 30}, 30, white, whole);
              l.Quad({150, 300, 150, 200}, {30, 160, 90, 180});
+         }},
+        {"the see-through ends of rows, of the whole picture and of its lower half, turned a little and much",
+         [&](DrawList& l, TextureId p)
+         {
+             Turned(l, p, {120, 150}, {100, 120}, 3, white, whole);
+             Turned(l, p, {250, 200}, {90, 60}, -8, {255, 255, 255, 160}, {0, 0.5f, 1, 0.5f});
+             Turned(l, p, {150, 420}, {110, 80}, 64, white, {0, 0.5f, 1, 0.5f});
+             Turned(l, p, {280, 520}, {60, 90}, 172, {200, 255, 120, 255}, whole);
          }},
         {"a turned picture over a plain one SDL draws",
          [&](DrawList& l, TextureId p)

@@ -9,6 +9,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <compare>
 #include <cstdint>
@@ -19,6 +20,19 @@
 
 namespace engine
 {
+
+namespace
+{
+// The texels that are not see-through, row by row, over one region of a
+// picture: a turned part's rows skip what maps onto the empty ends of the
+// texel rows they cross.
+struct OpaqueRows
+{
+    using Spans = std::vector<std::pair<int, int>>; // first and last opaque texel; first > last: none
+    int top = 0;
+    Spans rows;
+};
+} // namespace
 
 struct SdlPlatform::Impl
 {
@@ -68,6 +82,9 @@ struct SdlPlatform::Impl
     SDL_Rect bounds{};
     std::vector<SDL_Rect> clips;
     bool clipped = false; // SDL drops the clip when the target changes
+    // A streamed picture's texels never change after it is made; a region's rows stay true.
+    std::map<std::tuple<SDL_Texture*, int, int, int, int>, OpaqueRows> opaque;
+    const OpaqueRows& Opaque(SDL_Texture* t, const uint8_t* texels, int pitch, SDL_Rect region);
 
     // Copies held at most: four screens' worth of pixels, and frames an unused one stays.
     static constexpr int64_t MaxCopyPixels = 4 * 720 * 1280;
@@ -553,6 +570,7 @@ void SdlPlatform::ReleaseTexture(TextureId texture)
         if (m_impl->mirror.owner == t)
             m_impl->mirror.owner = nullptr;
         m_impl->DropCopies([t](const Impl::CopyKey& k, const Impl::Copy&) { return k.source == t; });
+        std::erase_if(m_impl->opaque, [t](const auto& kept) { return std::get<0>(kept.first) == t; });
         SDL_DestroyTexture(t);
         m_impl->textures.erase(texture);
     }
@@ -752,6 +770,7 @@ struct Texels
 {
     const uint8_t* pixels = nullptr;
     int pitch = 0, width = 0, height = 0;
+    const OpaqueRows* opaque = nullptr; // over the texels the triangle reads; null: unknown
 };
 
 struct Canvas
@@ -883,6 +902,29 @@ void KeepInside(int64_t value, int64_t step, int64_t area, int64_t size, int64_t
         last = first - 1;
 }
 
+// Narrows [first, last] to the pixels whose texel can be opaque: `along`
+// is the coordinate the spans are kept by (from `start`), `across` the one
+// they bound. False when no pixel is left.
+bool KeepOpaque(const OpaqueRows::Spans& spans, int start, int64_t along, int64_t alongStep, int64_t across,
+                int64_t acrossStep, int64_t area, int64_t& first, int64_t& last)
+{
+    const int64_t a0 = FloorDiv(along + first * alongStep, area),
+                  a1 = FloorDiv(along + last * alongStep, area);
+    const int64_t from = std::min(a0, a1) - start, to = std::max(a0, a1) - start;
+    if (from < 0 || to >= static_cast<int64_t>(spans.size()))
+        return true; // outside the region: nothing known
+    int64_t lo = INT64_MAX, hi = INT64_MIN;
+    for (int64_t k = from; k <= to; ++k)
+    {
+        lo = std::min<int64_t>(lo, spans[static_cast<size_t>(k)].first);
+        hi = std::max<int64_t>(hi, spans[static_cast<size_t>(k)].second);
+    }
+    if (lo > hi)
+        return false;
+    KeepInside(across - lo * area, acrossStep, area, hi - lo + 1, first, last);
+    return first <= last;
+}
+
 // One row's run of a triangle, `count` pixels from `out`. Where both texel
 // coordinates stay inside the picture only the remainders are carried and
 // the texel's offset moves by whole steps plus the carries; clamping is
@@ -900,6 +942,12 @@ void BlitRun(const Texels& src, const RunValues& run, SDL_Color colour, uint32_t
         return;
     }
     BlitClamped<modColour, modAlpha>(src, run, colour, out, 0, first);
+    BlitClamped<modColour, modAlpha>(src, run, colour, out, last + 1, count);
+    // See-through texels blend to nothing: only where the run's texel can be
+    // opaque in one of the texel rows it crosses is it drawn.
+    if (src.opaque &&
+        !KeepOpaque(src.opaque->rows, src.opaque->top, run.v, run.dv, run.u, run.du, run.area, first, last))
+        return;
     const Stepper u(run.u + first * run.du, run.du, run.area), v(run.v + first * run.dv, run.dv, run.area);
     const uint8_t* const texels = src.pixels;
     const int64_t pitch = src.pitch, area = run.area, udr = u.dr, vdr = v.dr;
@@ -918,7 +966,6 @@ void BlitRun(const Texels& src, const RunValues& run, SDL_Color colour, uint32_t
         vr = vc ? vr - area : vr;
         at += step + (uc ? 4 : 0) + (vc ? pitch : 0);
     }
-    BlitClamped<modColour, modAlpha>(src, run, colour, out, last + 1, count);
 }
 
 // The drawn part of the canvas; empty when nothing is.
@@ -1211,13 +1258,23 @@ bool SdlPlatform::Impl::MirroredGeometry(const DrawList& list, const DrawList::C
         if (!locked && SDL_LockTexture(t, nullptr, &texels, &pitch) != 0)
             return true; // the rest of the picture is lost for this frame
         locked = true;
-        const Texels now{static_cast<const uint8_t*>(texels), pitch, tw, th};
         // As SDL queues them: texels and half pixels cut toward zero.
         const auto texel = [&](int k) -> SDL_Point
         {
             return {static_cast<int>(p[k].uv.x * static_cast<float>(tw)),
                     static_cast<int>(p[k].uv.y * static_cast<float>(th))};
         };
+        SDL_Rect region{};
+        {
+            const SDL_Point k[4] = {texel(0), texel(1), texel(2), texel(3)};
+            const int x0 = std::min({k[0].x, k[1].x, k[2].x, k[3].x}),
+                      x1 = std::max({k[0].x, k[1].x, k[2].x, k[3].x});
+            const int y0 = std::min({k[0].y, k[1].y, k[2].y, k[3].y}),
+                      y1 = std::max({k[0].y, k[1].y, k[2].y, k[3].y});
+            region = {x0, y0, std::min(x1, tw - 1) - x0 + 1, std::min(y1, th - 1) - y0 + 1};
+        }
+        const Texels now{static_cast<const uint8_t*>(texels), pitch, tw, th,
+                         &Opaque(t, static_cast<const uint8_t*>(texels), pitch, region)};
         const auto point = [&](int k) -> SDL_Point {
             return {static_cast<int>(p[k].position.x) * 2, static_cast<int>(p[k].position.y) * 2};
         };
@@ -1233,6 +1290,27 @@ bool SdlPlatform::Impl::MirroredGeometry(const DrawList& list, const DrawList::C
     if (locked)
         SDL_UnlockTexture(t);
     return true;
+}
+
+const OpaqueRows& SdlPlatform::Impl::Opaque(SDL_Texture* t, const uint8_t* texels, int pitch, SDL_Rect region)
+{
+    if (opaque.size() >= 4096) // pictures whose texel corners move: start over rather than grow
+        opaque.clear();
+    auto [it, made] = opaque.try_emplace({t, region.x, region.y, region.w, region.h});
+    OpaqueRows& rows = it->second;
+    if (!made)
+        return rows;
+    rows.top = region.y;
+    rows.rows.assign(static_cast<size_t>(std::max(region.h, 0)), {INT_MAX, INT_MIN});
+    for (int y = 0; y < region.h; ++y)
+    {
+        const uint8_t* row = texels + static_cast<ptrdiff_t>(region.y + y) * pitch;
+        auto& span = rows.rows[static_cast<size_t>(y)];
+        for (int x = region.x; x < region.x + region.w; ++x)
+            if (row[x * 4 + 3] != 0)
+                span = {std::min(span.first, x), x};
+    }
+    return rows;
 }
 
 void SdlPlatform::Impl::Geometry(const DrawList& list, const DrawList::Command& c)
