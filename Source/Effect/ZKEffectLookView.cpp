@@ -129,10 +129,11 @@ void ZKEffectLookView::Draw(const std::vector<ZKUIEffect*>& active)
         const ZKEffectLook& look = effect.GetLook();
         if (sprite->GetAtlas() != look.Atlas)
             sprite->SetAtlas(look.Atlas);
-        if (sprite->GetSpriteName() != look.Sprite)
-            sprite->SetSpriteName(look.Sprite);
+        const std::string picture = effect.GetShownSprite();
+        if (sprite->GetSpriteName() != picture)
+            sprite->SetSpriteName(picture);
         engine::ui::SpriteFrame frame;
-        if (!source || !source->FindSprite(look.Atlas, look.Sprite, frame))
+        if (!source || !source->FindSprite(look.Atlas, picture, frame))
             frame.size = {FallbackSide, FallbackSide};
         // The UI draws no mirror image: a flipped effect shows its own picture.
         const engine::Vector3 scale = effect.GetLocalScale();

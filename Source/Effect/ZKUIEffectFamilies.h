@@ -29,6 +29,7 @@ public:
     }
     void SetAlpha(float alpha) { Look().Alpha = alpha; }
     void SetSheetCycles(int32_t cycles) { Look().SheetCycles = cycles; }
+    void SetSheetFps(float fps) { Look().SheetFps = fps; }
     void SetText(std::string text) { Look().Text = std::move(text); }
 
 protected:

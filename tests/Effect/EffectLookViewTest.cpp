@@ -97,7 +97,9 @@ TEST_F(EffectLookScene, AnEffectPlayedInTheSceneShowsOneWidgetWithItsLookAtItsPl
         EXPECT_EQ(View().GetShown().front(), &effect);
         const engine::ui::Sprite& w = *View().GetWidget(0);
         EXPECT_EQ(w.GetAtlas(), look.Atlas);
-        EXPECT_EQ(w.GetSpriteName(), look.Sprite);
+        // The sprite itself, or the frame of its sheet the effect is at.
+        EXPECT_EQ(w.GetSpriteName(), effect.GetShownSprite());
+        EXPECT_EQ(w.GetSpriteName().rfind(look.Sprite, 0), 0u);
         EXPECT_FALSE(look.Sprite.empty());
         // The scene places effects in the board view's units, one to one.
         const engine::Transform& t = w.GetObject().GetTransform();
@@ -126,6 +128,36 @@ TEST_F(EffectLookScene, ABoltIsAsLongAsTheWayBetweenItsEnds)
     ASSERT_EQ(ShownWidgets(), 1u);
     EXPECT_FLOAT_EQ(View().GetWidget(0)->GetHeight(), 234.0f);
     EXPECT_EQ(View().GetWidget(0)->GetObject().GetTransform().GetLocalPosition(), (Vector3{0, 117, 0}));
+}
+
+// A sheet's frames follow the effect's time: the lightning runs its four
+// frames once per its cycles over its life and ends on its last; a flock
+// beats on at its own rate however long it flies.
+TEST_F(EffectLookScene, ASpriteSheetShowsTheFrameItsTimeHasReached)
+{
+    ZKEffectPool& pool = ZKEffectPool::Shared();
+    Manager().PlayBlockCandyLightning({0, 0, 0}, {0, 234, 0});
+    ASSERT_EQ(pool.GetActiveCount(), 1u);
+    const ZKUIEffect& bolt = *pool.GetActiveList().front();
+    ASSERT_EQ(bolt.GetLook().Sprite, "fx_bolt");
+    ASSERT_EQ(ZKEffectSheetFrames("fx_bolt"), 4);
+    std::vector<std::string> seen;
+    while (pool.GetActiveCount() > 0 && seen.size() < 600)
+    {
+        Frame();
+        if (pool.GetActiveCount() == 0)
+            break;
+        ASSERT_EQ(View().GetWidget(0)->GetSpriteName(), bolt.GetShownSprite());
+        if (seen.empty() || seen.back() != bolt.GetShownSprite())
+            seen.push_back(bolt.GetShownSprite());
+    }
+    const int32_t cycles = bolt.GetLook().SheetCycles;
+    ASSERT_GE(cycles, 1);
+    std::vector<std::string> expected;
+    for (int32_t c = 0; c < cycles; ++c)
+        for (int32_t f = 0; f < 4; ++f)
+            expected.push_back(ZKEffectSheetFrameName("fx_bolt", f));
+    EXPECT_EQ(seen, expected) << "every frame in order, once per cycle, none skipped at 60 frames a second";
 }
 
 TEST_F(EffectLookScene, ThreeHundredEffectsThenNoneMakeNoNewWidgetAfterTheFirstRound)
