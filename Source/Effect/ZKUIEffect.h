@@ -35,6 +35,11 @@ struct ZKEffectLook
     float SheetFps = 0.0f;
     // Words drawn over the sprite (a quest's progress); none: the sprite alone.
     std::string Text;
+    // A size of its own, in the view's units, that the sprite's own size
+    // turns into as TargetProgress runs from 0 to 1 (a flight piece growing
+    // to its mission icon's size); 0 wide or high: the sprite's own size.
+    engine::Vector2 TargetSize{0.0f, 0.0f};
+    float TargetProgress = 0.0f;
 };
 
 // How many frames the effect atlas holds for a sprite's sheet ("<sprite>_0"

@@ -140,6 +140,9 @@ public:
     // The way along the path and the look's size over the flight's progress;
     // until set, straight progress and the kind's own size.
     void SetCurves(ZKCurve move, ZKCurve scale);
+    // The piece turns from its sprite's size into this one (view units) over
+    // its move time.
+    void SetTargetSize(engine::Vector2 size) { Look().TargetSize = size; }
 
     float GetDuration() const override;
     // What its play returns: the seconds until it reaches its target.

@@ -3,6 +3,7 @@
 #include "ZKEffectTestKit.h"
 #include "ZKIngameEffectScene.h"
 #include "ZKUIDefaultTemplates.h"
+#include "ZKUIEffectFamilies.h"
 #include "ZKUIRoot.h"
 
 #include "engine/Object.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -245,6 +247,48 @@ TEST(EffectLookView, EffectsDrawFloorFirstThenLowMediumAndHighAtTheirSpritesSize
     EXPECT_EQ(view.GetWidgetCount(), 0u);
     view.Draw(s.pool.GetActiveList());
     EXPECT_EQ(view.GetWidgetCount(), 0u);
+}
+
+// A mission piece with a picture of its own flies at the picture's size and
+// turns into the mission icon's 78 x 78 by its arrival, evenly over its move.
+TEST(EffectLookView, AMissionPiecesPictureTurnsIntoTheIconsSizeOnItsWay)
+{
+    engine::World world;
+    world.MakeCurrent();
+    engine::Object* parent = world.CreateObject("Ingame");
+    ZKEffectTest::Screen s;
+    SizedSprites sprites;
+    sprites.sizes = {{"G_Jewel_Red", {120, 60}}};
+    ZKEffectLookView view(1.0f);
+    view.SetSpriteSource(&sprites);
+    view.SetParent(parent);
+    ASSERT_GT(s.manager.PlayGeneralMoveToMission(ZKBlockColor::Red, {0, 0, 0}, {0, 300, 0},
+                                                 ZKMissionMoveEnd::MissionEnd,
+                                                 {"Atlas/IngameAtlas", "G_Jewel_Red"}, 0.0f),
+              0.0f);
+    ASSERT_EQ(s.pool.GetActiveCount(), 1u);
+    const auto* flight = dynamic_cast<const ZKUIEffectMove*>(s.pool.GetActiveList().front());
+    ASSERT_NE(flight, nullptr);
+    const auto sizeNow = [&]
+    {
+        view.Draw(s.pool.GetActiveList());
+        const engine::ui::Sprite* w = view.GetWidget(0);
+        return w ? engine::Vector2{w->GetWidth(), w->GetHeight()} : engine::Vector2{};
+    };
+    EXPECT_EQ(sizeNow(), (engine::Vector2{120, 60})) << "at its start, the picture's own size";
+    bool halfSeen = false;
+    while (!flight->HasArrived() && s.pool.GetActiveCount() > 0)
+    {
+        s.pool.Update(ZKEffectTest::Dt);
+        const float t = std::min((flight->GetElapsed() - flight->GetDelay()) / flight->GetMoveTime(), 1.0f);
+        const engine::Vector2 now = sizeNow();
+        EXPECT_NEAR(now.x, 120.0f - 42.0f * t, 1e-3f) << t;
+        EXPECT_NEAR(now.y, 60.0f + 18.0f * t, 1e-3f) << t;
+        halfSeen |= t > 0.4f && t < 0.6f;
+    }
+    EXPECT_TRUE(halfSeen);
+    EXPECT_EQ(sizeNow(), (engine::Vector2{78, 78})) << "arrived: the icon's size";
+    EXPECT_GE(s.RunUntilIdle(), 0);
 }
 
 TEST_F(EffectLookScene, EffectsSitInTheBoardFramesSpaceWhereThePortsCellsAre)
