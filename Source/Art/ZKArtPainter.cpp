@@ -1347,6 +1347,133 @@ bool Thing(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
         cairo_pattern_destroy(p);
         return true;
     }
+    case F::Lightning:
+    {
+        // A zigzag from top to bottom: each frame shifts its knees, so the
+        // sheet flickers as it runs.
+        constexpr int Knees = 7;
+        const double step = h / (Knees + 1);
+        cairo_move_to(cr, cx, 1);
+        for (int k = 1; k <= Knees; ++k)
+        {
+            const int side = ((k + d.mask) % 2) ? 1 : -1;
+            const double swing = (0.25 + 0.18 * ((k * 3 + d.mask * 5) % 4)) * (w / 2 - 2);
+            cairo_line_to(cr, cx + side * swing, k * step);
+        }
+        cairo_line_to(cr, cx, h - 1);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        Source(cr, c, 0.45);
+        cairo_set_line_width(cr, w * 0.45);
+        cairo_stroke_preserve(cr);
+        Source(cr, Tint(c, 0.7));
+        cairo_set_line_width(cr, std::max(2.0, w * 0.14));
+        cairo_stroke(cr);
+        return true;
+    }
+    case F::LineLight:
+    {
+        // The glow's strength over the four frames: rising, full, falling, low.
+        constexpr double Strength[4] = {0.55, 1.0, 0.7, 0.35};
+        const double k = Strength[std::clamp(d.mask, 0, 3)];
+        cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
+        cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, 0);
+        cairo_pattern_add_color_stop_rgba(p, 0.5 - 0.12 * k, c.r, c.g, c.b, 0.6 * k);
+        cairo_pattern_add_color_stop_rgba(p, 0.5, 1, 1, 1, k);
+        cairo_pattern_add_color_stop_rgba(p, 0.5 + 0.12 * k, c.r, c.g, c.b, 0.6 * k);
+        cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
+        cairo_set_source(cr, p);
+        cairo_paint(cr);
+        cairo_pattern_destroy(p);
+        return true;
+    }
+    case F::FlyingFish:
+    {
+        const bool up = d.mask % 2 == 0;
+        const double fy = d.lit ? cy - r * 0.35 : cy;
+        if (d.lit)
+        {
+            // The trail: a fading streak of sparkles under the fish.
+            cairo_pattern_t* p = cairo_pattern_create_linear(0, fy, 0, h);
+            cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, 0.8);
+            cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
+            cairo_move_to(cr, cx - r * 0.35, fy + r * 0.3);
+            cairo_curve_to(cr, cx - r * 0.2, fy + r, cx + r * 0.2, fy + r * 1.3, cx, h - 1);
+            cairo_curve_to(cr, cx + r * 0.3, fy + r * 1.2, cx + r * 0.45, fy + r * 0.8, cx + r * 0.35,
+                           fy + r * 0.3);
+            cairo_close_path(cr);
+            cairo_set_source(cr, p);
+            cairo_fill(cr);
+            cairo_pattern_destroy(p);
+            for (int i = 0; i < 4; ++i)
+                Dot(cr, cx + ((i % 2) ? 1 : -1) * r * (0.2 + 0.1 * i), fy + r * (0.6 + 0.3 * i), r * 0.07);
+            FillWith(cr, kWhite);
+        }
+        // The wings, up or down; the body over them, its tail fin below.
+        for (int side = -1; side <= 1; side += 2)
+        {
+            cairo_save(cr);
+            cairo_translate(cr, cx + side * r * 0.55, fy - (up ? r * 0.35 : -r * 0.05));
+            cairo_rotate(cr, side * (up ? -0.6 : 0.35));
+            cairo_scale(cr, r * 0.6, r * 0.26);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+            cairo_restore(cr);
+            Source(cr, Tint(c, 0.75));
+            cairo_fill_preserve(cr);
+            Stroke(cr, Shade(c, 0.55), 2);
+        }
+        cairo_move_to(cr, cx, fy + r * 0.35);
+        cairo_line_to(cr, cx - r * 0.3, fy + r * 0.75);
+        cairo_line_to(cr, cx + r * 0.3, fy + r * 0.75);
+        cairo_close_path(cr);
+        FillOutline(cr, c, w, h, 2);
+        cairo_save(cr);
+        cairo_translate(cr, cx, fy);
+        cairo_scale(cr, r * 0.32, r * 0.5);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+        cairo_restore(cr);
+        FillOutline(cr, c, w, h, 2.5);
+        Dot(cr, cx - r * 0.12, fy - r * 0.22, r * 0.07);
+        Dot(cr, cx + r * 0.12, fy - r * 0.22, r * 0.07);
+        FillWith(cr, kInk);
+        return true;
+    }
+    case F::Swarm:
+    {
+        // Three bees, the lead one ahead (up) and larger.
+        const bool up = d.mask % 2 == 0;
+        const std::pair<double, double> at[3] = {{0.0, -0.45}, {-0.55, 0.35}, {0.55, 0.45}};
+        for (int i = 2; i >= 0; --i)
+        {
+            const double bx = cx + at[i].first * r, by = cy + at[i].second * r;
+            const double br = r * (i == 0 ? 0.42 : 0.32);
+            for (int side = -1; side <= 1; side += 2)
+            {
+                cairo_save(cr);
+                cairo_translate(cr, bx + side * br * 0.55, by - br * (up ? 0.75 : 0.2));
+                cairo_rotate(cr, side * (up ? 0.5 : 1.1));
+                cairo_scale(cr, br * 0.5, br * 0.28);
+                cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+                cairo_restore(cr);
+                Source(cr, {0.96, 0.96, 0.98}, 0.9);
+                cairo_fill_preserve(cr);
+                Stroke(cr, {0.25, 0.25, 0.3}, 1.5);
+            }
+            cairo_save(cr);
+            cairo_translate(cr, bx, by);
+            cairo_scale(cr, br * 0.55, br * 0.75);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+            cairo_restore(cr);
+            FillOutline(cr, c, w, h, 2);
+            for (int s = -1; s <= 1; s += 2)
+            {
+                cairo_move_to(cr, bx - br * 0.5, by + s * br * 0.25);
+                cairo_line_to(cr, bx + br * 0.5, by + s * br * 0.25);
+            }
+            Stroke(cr, kInk, std::max(2.0, br * 0.18));
+        }
+        return true;
+    }
     default:
         return false;
     }

@@ -735,6 +735,25 @@ void Effects(Builder& b)
     // A beam across a row and a bolt between two cells, both drawn upright.
     b.Picture(kEffects, "fx_stripe", F::Bar, 0xFFFFFF, 0, {}, 40, 702);
     b.Picture(kEffects, "fx_bolt", F::Bar, 0xFFF9C4, 0, {}, 16, 156);
+    // The sheets the looks run through (their frames "<name>_0" ..): the
+    // lightning's jags, the line light's pulse, the flocks' wing beats.
+    for (int f = 0; f < 4; ++f)
+    {
+        b.Add(kEffects, "fx_bolt_" + std::to_string(f), {F::Lightning, 0xFFF9C4, M::None, f}, 32, 156);
+        b.Add(kEffects, "fx_linelight_" + std::to_string(f), {F::LineLight, 0xFFF176, M::None, f}, 702, 48);
+    }
+    b.Picture(kEffects, "fx_linelight", F::LineLight, 0xFFF176, 0, {}, 702, 48);
+    // Drawn white: the play tints the fish in its block's colour.
+    b.Picture(kEffects, "fx_fish", F::FlyingFish, 0xF5F5F5, 0, {}, 96, 96);
+    b.Add(kEffects, "fx_fish_trail", {F::FlyingFish, 0xF5F5F5, M::None, 0, 1}, 96, 96);
+    b.Picture(kEffects, "fx_bees", F::Swarm, 0xFFCA28, 0, {}, 96, 96);
+    for (int f = 0; f < 2; ++f)
+    {
+        b.Add(kEffects, "fx_fish_" + std::to_string(f), {F::FlyingFish, 0xF5F5F5, M::None, f}, 96, 96);
+        b.Add(kEffects, "fx_fish_trail_" + std::to_string(f), {F::FlyingFish, 0xF5F5F5, M::None, f, 1}, 96,
+              96);
+        b.Add(kEffects, "fx_bees_" + std::to_string(f), {F::Swarm, 0xFFCA28, M::None, f}, 96, 96);
+    }
     b.Badge(kEffects, "fx_combo", 0xFFCA28, "C+");
     b.Badge(kEffects, "fx_combo_big", 0xFF7043, "C++");
     b.Badge(kEffects, "fx_banner", 0x5C6BC0, "!", 0, 312, 96);

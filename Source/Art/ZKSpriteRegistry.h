@@ -74,6 +74,11 @@ enum class ZKArtFigure
     Candy,      // a wrapped sweet
     Wing,       // one feathered wing, pointing left; mask 1 the large upper one
     Glow,       // a firefly's light
+    // The effects' sheet frames; mask the frame (0 ..).
+    Lightning,  // a bolt down the sprite's length, its jags moving with the frame
+    LineLight,  // a glowing line across, its light swelling and falling with the frame
+    FlyingFish, // a fish on two wings, wings up on even frames; lit 1 its trail streams below
+    Swarm,      // three bees, their wings up on even frames
     Ribbon,     // a gift ribbon crossing the block with a bow on top
     Crown,      // a small crown, the mirror's top icon
     Character,  // the album's stand-in character, head and shoulders; mask 1 smiling

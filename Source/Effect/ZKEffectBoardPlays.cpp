@@ -95,6 +95,23 @@ float PlayInPerspective(ZKIngameEffectManager& m, ZKIngameEffectKind kind, Vecto
     return m.StartPerspectiveFlight(*flight, from, to, duration, delay);
 }
 
+// Wing beats a second, two sheet frames each (up, then down): the fish's at
+// speed 1, the bees' always.
+constexpr float FishWingBeatsPerSecond = 3.0f;
+constexpr float BeeWingBeatsPerSecond = 6.0f;
+constexpr int32_t FishTrailFrames = 10;
+
+// A flock faces the way it flies; the bees fly as a swarm.
+void DressFlock(ZKUIEffectPerspectiveMove& flock)
+{
+    flock.SetTurnsToRun(true);
+    if (flock.GetKind() == ZKIngameEffectKind::GimmickBeeMoveTarget)
+    {
+        flock.SetSprite("fx_bees");
+        flock.SetSheetFps(2.0f * BeeWingBeatsPerSecond);
+    }
+}
+
 ZKIngameSoundKind FlockStartSound(ZKIngameEffectKind kind)
 {
     switch (kind)
@@ -141,14 +158,23 @@ float PlayFishMoveTarget(ZKIngameEffectManager& m, Vector3 from, Vector3 to, flo
                          ZKBlockColor color)
 {
     m.PlaySound(ZKIngameSoundKind::Block_FishTargetMoveStart);
+    // Its wings beat at the tuning's fast speed; its trail follows from the
+    // eleventh frame of the flight.
+    const float beat = FishWingBeatsPerSecond * std::max(Game(m).m_FishWingAnimationFastFactor, 0.0f);
     return PlayInPerspective(m, ZKIngameEffectKind::BlockFish, from, to, duration, 0.0f, LandInSmoke, nullptr,
-                             [color](ZKUIEffectPerspectiveMove& fish)
-                             { fish.SetColor(ZKIngameEffectManager::GetColorTint(color)); });
+                             [color, beat](ZKUIEffectPerspectiveMove& fish)
+                             {
+                                 fish.SetColor(ZKIngameEffectManager::GetColorTint(color));
+                                 fish.SetSprite("fx_fish");
+                                 fish.SetSheetFps(2.0f * beat);
+                                 fish.SetTrail("fx_fish_trail", FishTrailFrames);
+                             });
 }
 
 float PlayBeeMoveTarget(ZKIngameEffectManager& m, Vector3 from, Vector3 to, float duration)
 {
-    return PlayInPerspective(m, ZKIngameEffectKind::GimmickBeeMoveTarget, from, to, duration, 0.0f, LandInSmoke);
+    return PlayInPerspective(m, ZKIngameEffectKind::GimmickBeeMoveTarget, from, to, duration, 0.0f,
+                             LandInSmoke, nullptr, DressFlock);
 }
 
 bool FirecrackerSwingsRight(ZKIngameEffectManager& m, Vector3 from, Vector3 to)
@@ -255,8 +281,11 @@ float PlayFlockMoveTarget(ZKIngameEffectManager& m, ZKIngameEffectKind kind, Vec
     const Vector3 a = from * (1.0f / units), b = to * (1.0f / units);
     const float moveTime =
         standard > 0.0f ? ZKIngameUtil::GetMoveDuration({a.x, a.y}, {b.x, b.y}, minimum, standard, factor) : minimum;
+    // The light bottle is no flock.
+    const std::function<void(ZKUIEffectPerspectiveMove&)> dress = bottle ? nullptr : DressFlock;
     return PlayInPerspective(m, kind, from, to, moveTime, p.m_GimmickBeeDelayShowTime,
-                             [](ZKIngameEffectManager& manager, Vector3 at) { manager.PlayMissionMoveEnd(at); });
+                             [](ZKIngameEffectManager& manager, Vector3 at) { manager.PlayMissionMoveEnd(at); },
+                             nullptr, dress);
 }
 
 float PlaySkillCollectMoveTarget(ZKIngameEffectManager& m, Vector3 from, Vector3 to, ZKBlockColor color)

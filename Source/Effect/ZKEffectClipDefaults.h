@@ -89,8 +89,8 @@
     X(GimmickFireFly, 0.3f, -1.0f, 0.5f, "fx_flight")                                                        \
     X(GimmickLightBottle, 0.3f, -1.0f, 0.5f, "fx_flight")                                                    \
     X(GimmickLineDecreaserFocus, 1.5f, -1.0f, 0.0f, "fx_spark")                                              \
-    X(GimmickLineDecreaserMoveLine, 0.3f, -1.0f, 0.5f, "fx_flight")                                          \
-    X(GimmickLineDecreaserLineLight, 1.5f, -1.0f, 0.0f, "fx_spark")                                          \
+    X(GimmickLineDecreaserMoveLine, 0.3f, -1.0f, 0.5f, "fx_bolt")                                            \
+    X(GimmickLineDecreaserLineLight, 1.5f, -1.0f, 0.0f, "fx_linelight")                                      \
     X(GimmickHeartRingBoxHit, 1.0f, -1.0f, 0.0f, "fx_spark")                                                 \
     X(GimmickTambourineDamaged, 1.0f, -1.0f, 0.0f, "fx_spark")                                               \
     X(GimmickHeartRingBoxMoveTarget, 0.3f, -1.0f, 0.5f, "fx_flight")                                         \

@@ -47,6 +47,15 @@ bool IsLaidAlong(const std::string& sprite)
 {
     return sprite == "fx_bolt";
 }
+
+// The sprite's size on its way to the look's own target size.
+engine::Vector2 SizeNow(engine::Vector2 sprite, const ZKEffectLook& look)
+{
+    if (!(look.TargetSize.x > 0.0f && look.TargetSize.y > 0.0f))
+        return sprite;
+    const float t = std::clamp(look.TargetProgress, 0.0f, 1.0f);
+    return sprite + (look.TargetSize - sprite) * t;
+}
 } // namespace
 
 ZKEffectLookView::~ZKEffectLookView()
@@ -129,17 +138,19 @@ void ZKEffectLookView::Draw(const std::vector<ZKUIEffect*>& active)
         const ZKEffectLook& look = effect.GetLook();
         if (sprite->GetAtlas() != look.Atlas)
             sprite->SetAtlas(look.Atlas);
-        if (sprite->GetSpriteName() != look.Sprite)
-            sprite->SetSpriteName(look.Sprite);
+        const std::string picture = effect.GetShownSprite();
+        if (sprite->GetSpriteName() != picture)
+            sprite->SetSpriteName(picture);
         engine::ui::SpriteFrame frame;
-        if (!source || !source->FindSprite(look.Atlas, look.Sprite, frame))
+        if (!source || !source->FindSprite(look.Atlas, picture, frame))
             frame.size = {FallbackSide, FallbackSide};
         // The UI draws no mirror image: a flipped effect shows its own picture.
         const engine::Vector3 scale = effect.GetLocalScale();
         const float size = look.Size;
-        const float width = frame.size.x * std::abs(scale.x) * size;
+        const engine::Vector2 own = SizeNow(frame.size, look);
+        const float width = own.x * std::abs(scale.x) * size;
         const float height = IsLaidAlong(look.Sprite) ? std::abs(scale.y) * m_unitsPerWorld * size
-                                                      : frame.size.y * std::abs(scale.y) * size;
+                                                      : own.y * std::abs(scale.y) * size;
         sprite->SetDimensions(width, height);
         engine::Color c = look.Tint;
         c.a = std::clamp(look.Tint.a * look.Alpha, 0.0f, 1.0f);

@@ -670,6 +670,12 @@ bool ZKIngameEffectManager::PlayCurtainDestroy(engine::Vector3 position)
     return true;
 }
 
+namespace
+{
+// A mission icon's side in the view's units: where the flying pieces end.
+constexpr float MissionPieceSide = 78.0f;
+} // namespace
+
 float ZKIngameEffectManager::MissionShowDelay() const
 {
     return m_blockProperties ? m_blockProperties->m_AnimalShowDelayTime : 0.0f;
@@ -733,11 +739,13 @@ float ZKIngameEffectManager::PlayGeneralMoveToMission(ZKBlockColor color, engine
                                                                       start, target, end, color, laterStart);
     if (!flight)
         return 0.0f;
-    // The picture has its own colours.
+    // The picture has its own colours and size, and turns into a mission
+    // icon's on the way.
     if (!picture.Sprite.empty())
     {
         flight->SetPicture(picture.Atlas, picture.Sprite);
         flight->SetColor(engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
+        flight->SetTargetSize({MissionPieceSide, MissionPieceSide});
     }
     return flight->GetArrivalTime();
 }

@@ -2,6 +2,46 @@
 
 #include "ZKEffectPool.h"
 
+#include <algorithm>
+#include <cmath>
+
+int32_t ZKEffectSheetFrames(std::string_view sprite)
+{
+    // The lightning flickers through four jags, the line's light pulses, the
+    // flocks beat their wings up and down.
+    if (sprite == "fx_bolt" || sprite == "fx_linelight")
+        return 4;
+    if (sprite == "fx_fish" || sprite == "fx_fish_trail" || sprite == "fx_bees")
+        return 2;
+    return 1;
+}
+
+std::string ZKEffectSheetFrameName(std::string_view sprite, int32_t frame)
+{
+    return std::string(sprite) + "_" + std::to_string(frame);
+}
+
+std::string ZKUIEffect::GetShownSprite() const
+{
+    const int32_t frames = ZKEffectSheetFrames(m_look.Sprite);
+    if (frames <= 1)
+        return m_look.Sprite;
+    const float elapsed = std::max(m_elapsed, 0.0f);
+    int64_t step = 0;
+    if (m_look.SheetFps > 0.0f && std::isfinite(m_look.SheetFps))
+        step = static_cast<int64_t>(elapsed * m_look.SheetFps);
+    else
+    {
+        const float duration = GetDuration();
+        const float life =
+            duration > 0.0f && std::isfinite(duration) ? std::min(elapsed / duration, 1.0f) : 0.0f;
+        const int64_t total = static_cast<int64_t>(std::max(m_look.SheetCycles, 1)) * frames;
+        // The last frame holds at the very end instead of wrapping to the first.
+        step = std::min(static_cast<int64_t>(life * static_cast<float>(total)), total - 1);
+    }
+    return ZKEffectSheetFrameName(m_look.Sprite, static_cast<int32_t>(step % frames));
+}
+
 void ZKUIEffect::Initialize(ZKIngameEffectKind kind, const ZKEffectClip& clip, ZKEffectPool* pool)
 {
     m_kind = kind;

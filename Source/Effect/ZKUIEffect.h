@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 class ZKEffectPool;
 
@@ -29,9 +30,23 @@ struct ZKEffectLook
     float Alpha = 1.0f;
     // How many times its sprite sheet runs over the effect's life.
     int32_t SheetCycles = 1;
+    // Frames a second instead, for a sheet that beats on while it lasts (a
+    // flock's wings); 0: the sheet runs SheetCycles times over the life.
+    float SheetFps = 0.0f;
     // Words drawn over the sprite (a quest's progress); none: the sprite alone.
     std::string Text;
+    // A size of its own, in the view's units, that the sprite's own size
+    // turns into as TargetProgress runs from 0 to 1 (a flight piece growing
+    // to its mission icon's size); 0 wide or high: the sprite's own size.
+    engine::Vector2 TargetSize{0.0f, 0.0f};
+    float TargetProgress = 0.0f;
 };
+
+// How many frames the effect atlas holds for a sprite's sheet ("<sprite>_0"
+// ..); 1: the sprite is one picture.
+int32_t ZKEffectSheetFrames(std::string_view sprite);
+// The picture of the sheet's frame i.
+std::string ZKEffectSheetFrameName(std::string_view sprite, int32_t frame);
 
 // The base of every effect: made once for its kind, then taken from the pool,
 // placed, started, finished and returned again and again. Every effect ends:
@@ -91,6 +106,9 @@ public:
     engine::Vector3 GetLocalScale() const { return m_localScale; }
     const ZKEffectClip& GetClip() const { return m_clip; }
     const ZKEffectLook& GetLook() const { return m_look; }
+    // The picture its look shows now: the sheet frame its time has reached,
+    // or the look's sprite when that has no sheet.
+    std::string GetShownSprite() const;
     int32_t GetInitializeCount() const { return m_initializeCount; }
     // Counts activations: tells one play of a pooled effect from the next.
     uint32_t GetActivation() const { return m_activation; }

@@ -24,6 +24,10 @@ constexpr int BannerPanelDepth = 400;
 constexpr float ScreenEdge = 360.0f;
 constexpr float IconSize = 84.0f;
 constexpr float IconSpacing = 110.0f;
+constexpr float PlateWidth = 240.0f;
+constexpr float PlateHeight = 60.0f;
+constexpr float NoteSize = 72.0f;
+const char* const CommonAtlas = "Atlas/CommonUIAtlas";
 
 std::function<engine::Object*()>& ScreenParent()
 {
@@ -49,6 +53,16 @@ engine::ui::Sprite* Plain(engine::Object& parent, std::string name, int depth)
     auto* sprite = Child(parent, std::move(name))->AddComponent<engine::ui::Sprite>();
     sprite->SetDepth(depth);
     return sprite;
+}
+
+// A picture of the common UI atlas at a place on the banner, hidden without a name.
+void Picture(engine::ui::Sprite& sprite, const std::string& name, engine::Vector2 size, engine::Vector3 at)
+{
+    sprite.GetObject().SetActive(!name.empty());
+    sprite.SetAtlas(CommonAtlas);
+    sprite.SetSpriteName(name);
+    sprite.SetDimensions(size.x, size.y);
+    sprite.GetObject().GetTransform().SetLocalPosition(at);
 }
 
 engine::ui::Label* Text(engine::Object& parent, std::string name, int depth)
@@ -172,6 +186,7 @@ void ZKUIEffectBanner::OnActivated()
 {
     ZKUIEffectTimed::OnActivated();
     m_text = {};
+    m_art = {};
     m_locker = false;
     m_icons.clear();
     m_pictures.clear();
@@ -217,6 +232,8 @@ void ZKUIEffectBanner::Build()
     m_lockerSprite.Get()->SetColor({0, 0, 0, 0.35f});
     m_lockerSprite.Get()->SetHitTarget(true);
     m_band = Plain(*root, "Band", 1);
+    m_plate = Plain(*root, "TitlePlate", 2);
+    m_note = Plain(*root, "NoteIcon", 3);
     m_title = Text(*root, "Title", 3);
     m_line = Text(*root, "Line", 3);
 }
@@ -240,7 +257,11 @@ void ZKUIEffectBanner::Draw()
     m_lockerSprite.Get()->GetObject().GetTransform().SetLocalPosition(-at);
     engine::ui::Sprite* band = m_band.Get();
     band->SetDimensions(m_text.Width, m_text.Height);
-    band->SetColor(m_text.Band);
+    const bool bandPictured = !m_art.Band.empty();
+    band->SetAtlas(bandPictured ? CommonAtlas : "");
+    band->SetSpriteName(m_art.Band);
+    band->SetType(bandPictured ? engine::ui::Sprite::Type::Sliced : engine::ui::Sprite::Type::Simple);
+    band->SetColor(bandPictured ? engine::Color{1.0f, 1.0f, 1.0f, m_text.Band.a} : m_text.Band);
     engine::ui::Label* title = m_title.Get();
     title->SetFontSize(m_text.TitleSize);
     title->SetDimensions(m_text.Width - 40.0f, m_text.TitleSize * 1.4f);
@@ -248,6 +269,10 @@ void ZKUIEffectBanner::Draw()
     const float titleY = m_text.Line.empty() ? 0.0f : m_text.Height * (m_icons.empty() ? 0.12f : 0.25f);
     title->GetObject().GetTransform().SetLocalPosition({0, titleY, 0});
     title->SetText(m_text.Title);
+    // The plate rides on the band's top edge, the note sits left of the title.
+    Picture(*m_plate.Get(), m_art.Title, {PlateWidth, PlateHeight}, {0, m_text.Height * 0.5f, 0});
+    Picture(*m_note.Get(), m_art.Note, {NoteSize, NoteSize},
+            {-(m_text.Width * 0.5f - NoteSize * 0.5f - 24.0f), titleY, 0});
     engine::ui::Label* line = m_line.Get();
     line->SetFontSize(std::max(20, m_text.TitleSize / 2));
     line->SetDimensions(m_text.Width - 40.0f, m_text.TitleSize * 0.8f);
@@ -355,6 +380,7 @@ void ZKUIEffect_StageStartDirect::StartDirect(ZKStageDirectDifficulty difficulty
         m_textId = 1219843;
         words = "Super Hard Stage!";
     }
+    SetArt({m_bg, m_titleSprite, m_icon});
     ZKEffectBannerText text;
     text.Title = ZKEffectText(m_textId, words);
     text.Line = targets.empty() ? "" : ZKEffectText(900508, "Clear the missions!");

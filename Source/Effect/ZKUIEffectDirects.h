@@ -75,6 +75,16 @@ struct ZKEffectBannerText
     int32_t TitleSize = 64;
 };
 
+// A banner's own artwork in the common UI atlas: the band (nine-sliced, drawn
+// white in place of the text's band colour), the plate over the title and
+// the note icon beside it; an empty name leaves that piece out.
+struct ZKEffectBannerArt
+{
+    std::string Band;
+    std::string Title;
+    std::string Note;
+};
+
 // A banner over the board, drawn in the UI tree: a band with a title and a
 // line, faded in at its start and out before its end. It is built once,
 // under the UI's in-game parent, the first time it shows, and hidden when
@@ -113,6 +123,7 @@ protected:
     void OnReleased() override;
 
     void SetText(ZKEffectBannerText text) { m_text = std::move(text); }
+    void SetArt(ZKEffectBannerArt art) { m_art = std::move(art); }
     void SetLocker(bool on) { m_locker = on; }
     // The pictures it carries, at their places on the banner.
     void SetIcons(const std::vector<engine::Vector3>& homes);
@@ -124,6 +135,7 @@ private:
     void Build();
 
     ZKEffectBannerText m_text;
+    ZKEffectBannerArt m_art;
     bool m_locker = false;
     std::vector<ZKEffectIconMover> m_icons;
     std::vector<ZKEffectIconPicture> m_pictures;
@@ -132,6 +144,8 @@ private:
     engine::Handle<engine::ui::Sprite> m_lockerSprite;
     engine::Handle<engine::ui::Label> m_title;
     engine::Handle<engine::ui::Label> m_line;
+    engine::Handle<engine::ui::Sprite> m_plate;
+    engine::Handle<engine::ui::Sprite> m_note;
     std::vector<engine::Handle<engine::ui::Sprite>> m_iconSprites;
 };
 

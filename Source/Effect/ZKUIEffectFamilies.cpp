@@ -139,6 +139,7 @@ void ZKUIEffectMove::Step()
     const float progress = m_moveTime > 0.0f ? flying / m_moveTime : 1.0f;
     const float along = std::min(progress, 1.0f);
     SetWorldPosition(PathPoint(m_move.Empty() ? progress : m_move.Evaluate(along)));
+    Look().TargetProgress = along;
     if (!m_scale.Empty())
         Look().Size = m_scale.Evaluate(along);
     if (progress >= 1.0f && !m_arrived)

@@ -29,6 +29,7 @@ public:
     }
     void SetAlpha(float alpha) { Look().Alpha = alpha; }
     void SetSheetCycles(int32_t cycles) { Look().SheetCycles = cycles; }
+    void SetSheetFps(float fps) { Look().SheetFps = fps; }
     void SetText(std::string text) { Look().Text = std::move(text); }
 
 protected:
@@ -139,6 +140,9 @@ public:
     // The way along the path and the look's size over the flight's progress;
     // until set, straight progress and the kind's own size.
     void SetCurves(ZKCurve move, ZKCurve scale);
+    // The piece turns from its sprite's size into this one (view units) over
+    // its move time.
+    void SetTargetSize(engine::Vector2 size) { Look().TargetSize = size; }
 
     float GetDuration() const override;
     // What its play returns: the seconds until it reaches its target.

@@ -157,8 +157,33 @@ void ZKUIEffectPerspectiveMove::OnActivated()
     m_arrived = false;
     m_curves = {};
     m_swing = {};
+    m_trailSprite.clear();
+    m_trailFrames = 0;
+    m_framesFlown = 0;
+    m_turnsToRun = false;
     SetAlpha(1.0f);
     SetAngle(0.0f);
+}
+
+void ZKUIEffectPerspectiveMove::OnUpdateEffect()
+{
+    const engine::Vector3 before = m_seen;
+    Step();
+    if (m_turnsToRun)
+    {
+        // Degrees from up, counter-clockwise: a run to the right turns it clockwise.
+        constexpr float RadToDeg = 57.29578f;
+        const engine::Vector2 v = (m_seen - before).xy();
+        const float length = v.Length();
+        if (length > 1e-5f)
+        {
+            const float a = std::acos(std::clamp(v.y / length, -1.0f, 1.0f)) * RadToDeg;
+            SetAngle(v.x > 0.0f ? 360.0f - a : a);
+        }
+    }
+    if (!m_trailSprite.empty() && GetElapsed() >= m_delay && m_framesFlown <= m_trailFrames &&
+        ++m_framesFlown > m_trailFrames)
+        SetSprite(m_trailSprite);
 }
 
 void ZKUIEffectPerspectiveMove::OnDeactivated()

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <string>
 
 class ZKGamePropertyData;
 
@@ -124,6 +125,15 @@ public:
     // its duration.
     void SetArriveCallback(std::function<void()> onArrive) { m_onArrive = std::move(onArrive); }
     void SetSwing(const ZKEffectPerspectiveSwing& swing) { m_swing = swing; }
+    // The picture takes this sprite once it has flown trailFrames frames (the
+    // fish's trail starts a little after its launch).
+    void SetTrail(std::string sprite, int32_t trailFrames)
+    {
+        m_trailSprite = std::move(sprite);
+        m_trailFrames = trailFrames;
+    }
+    // The picture turns to face the way it flies (a flock).
+    void SetTurnsToRun(bool on) { m_turnsToRun = on; }
 
     float GetDuration() const override { return m_delay + GetMoveDuration(); }
     float GetMoveDuration() const { return 1.0f / m_speed; }
@@ -134,7 +144,7 @@ public:
 
 protected:
     void OnActivated() override;
-    void OnUpdateEffect() override { Step(); }
+    void OnUpdateEffect() override;
     void OnDeactivated() override;
     // At the arrival; the effect ends unless an arrival callback was set.
     virtual void OnArrive();
@@ -153,4 +163,8 @@ private:
     ZKEffectPerspectiveCurves m_curves;
     ZKEffectPerspectiveSwing m_swing;
     std::function<void()> m_onArrive;
+    std::string m_trailSprite;
+    int32_t m_trailFrames = 0;
+    int32_t m_framesFlown = 0;
+    bool m_turnsToRun = false;
 };

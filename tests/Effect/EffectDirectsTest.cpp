@@ -10,6 +10,7 @@
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 
 #include <gtest/gtest.h>
 
@@ -334,12 +335,75 @@ TEST(EffectDirects, PvpResultShowsTheGroupsOfItsResult)
     }
 }
 
-TEST(EffectDirects, ABannerDrawsItsTextInTheUiWhileItShowsAndHidesWhenItEnds)
+namespace
+{
+// The banners build themselves under this parent while it lives.
+struct BannerScreen
 {
     engine::World world;
-    world.MakeCurrent();
-    engine::Object* parent = world.CreateObject("IngameParent");
-    ZKUIEffectBanner::SetScreenParent([parent] { return parent; });
+    engine::Object* parent = nullptr;
+    BannerScreen()
+    {
+        world.MakeCurrent();
+        parent = world.CreateObject("IngameParent");
+        ZKUIEffectBanner::SetScreenParent([p = parent] { return p; });
+    }
+    ~BannerScreen() { ZKUIEffectBanner::SetScreenParent(nullptr); }
+};
+} // namespace
+
+// The stage banner stands on its difficulty's artwork; a banner without
+// artwork, played from the same pool afterwards, shows its plain band again.
+TEST(EffectDirects, TheStageBannerDrawsItsDifficultysArtworkAndOtherBannersAPlainBand)
+{
+    BannerScreen ui;
+    {
+        Screen s;
+        s.manager.PlayStageStartDirect(ZKStageDirectDifficulty::Hard, false, {}, false);
+        auto* banner = dynamic_cast<ZKUIEffectBanner*>(s.pool.GetActiveList().front());
+        ASSERT_NE(banner, nullptr);
+        s.pool.Update(Dt);
+        engine::Object* root = banner->GetScreenObject();
+        ASSERT_NE(root, nullptr);
+        const auto sprite = [root](const char* name)
+        {
+            engine::Object* o = root->FindChild(name);
+            return o ? o->GetComponent<engine::ui::Sprite>() : nullptr;
+        };
+        ASSERT_TRUE(sprite("Band") && sprite("TitlePlate") && sprite("NoteIcon"));
+        EXPECT_EQ(sprite("Band")->GetAtlas(), "Atlas/CommonUIAtlas");
+        EXPECT_EQ(sprite("Band")->GetSpriteName(), "new_missionStartBG02");
+        EXPECT_EQ(sprite("Band")->GetType(), engine::ui::Sprite::Type::Sliced);
+        EXPECT_EQ(sprite("TitlePlate")->GetSpriteName(), "new_missionStartTitle02");
+        EXPECT_TRUE(sprite("TitlePlate")->GetObject().IsActiveSelf());
+        EXPECT_EQ(sprite("NoteIcon")->GetSpriteName(), "icon_beamnote02");
+        EXPECT_TRUE(sprite("NoteIcon")->GetObject().IsActiveSelf());
+        EXPECT_GE(s.RunUntilIdle(), 0);
+
+        // A difficulty with no artwork keeps the band in its own colour.
+        s.manager.PlayStageStartDirect(static_cast<ZKStageDirectDifficulty>(5), false, {}, false);
+        s.pool.Update(Dt);
+        EXPECT_EQ(banner->GetScreenObject(), root) << "the pooled banner is played again";
+        EXPECT_TRUE(sprite("Band")->GetSpriteName().empty());
+        EXPECT_EQ(sprite("Band")->GetType(), engine::ui::Sprite::Type::Simple);
+        EXPECT_FALSE(sprite("TitlePlate")->GetObject().IsActiveSelf());
+        EXPECT_FALSE(sprite("NoteIcon")->GetObject().IsActiveSelf());
+        EXPECT_GE(s.RunUntilIdle(), 0);
+
+        s.manager.PlayGameWinAnim();
+        auto* win = dynamic_cast<ZKUIEffectBanner*>(s.pool.GetActiveList().front());
+        ASSERT_NE(win, nullptr);
+        s.pool.Update(Dt);
+        engine::Object* band = win->GetScreenObject()->FindChild("Band");
+        ASSERT_NE(band, nullptr);
+        EXPECT_TRUE(band->GetComponent<engine::ui::Sprite>()->GetSpriteName().empty());
+        EXPECT_GE(s.RunUntilIdle(), 0);
+    }
+}
+
+TEST(EffectDirects, ABannerDrawsItsTextInTheUiWhileItShowsAndHidesWhenItEnds)
+{
+    BannerScreen ui;
     {
         Screen s;
         const float seconds = s.manager.PlayGameWinAnim();
@@ -347,7 +411,7 @@ TEST(EffectDirects, ABannerDrawsItsTextInTheUiWhileItShowsAndHidesWhenItEnds)
         ASSERT_NE(banner, nullptr);
         engine::Object* root = banner->GetScreenObject();
         ASSERT_NE(root, nullptr);
-        EXPECT_EQ(root->GetTransform().GetParent(), &parent->GetTransform());
+        EXPECT_EQ(root->GetTransform().GetParent(), &ui.parent->GetTransform());
         EXPECT_TRUE(root->IsActiveSelf());
         engine::Object* title = root->FindChild("Title");
         ASSERT_NE(title, nullptr);
@@ -365,7 +429,6 @@ TEST(EffectDirects, ABannerDrawsItsTextInTheUiWhileItShowsAndHidesWhenItEnds)
         EXPECT_TRUE(root->IsActiveSelf());
         EXPECT_GE(s.RunUntilIdle(), 0);
     }
-    ZKUIEffectBanner::SetScreenParent(nullptr);
 }
 
 TEST(EffectDirects, TheBannersSayWhatHappened)

@@ -3,6 +3,7 @@
 #include "ZKEffectTestKit.h"
 #include "ZKIngameEffectScene.h"
 #include "ZKUIDefaultTemplates.h"
+#include "ZKUIEffectFamilies.h"
 #include "ZKUIRoot.h"
 
 #include "engine/Object.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -97,7 +99,9 @@ TEST_F(EffectLookScene, AnEffectPlayedInTheSceneShowsOneWidgetWithItsLookAtItsPl
         EXPECT_EQ(View().GetShown().front(), &effect);
         const engine::ui::Sprite& w = *View().GetWidget(0);
         EXPECT_EQ(w.GetAtlas(), look.Atlas);
-        EXPECT_EQ(w.GetSpriteName(), look.Sprite);
+        // The sprite itself, or the frame of its sheet the effect is at.
+        EXPECT_EQ(w.GetSpriteName(), effect.GetShownSprite());
+        EXPECT_EQ(w.GetSpriteName().rfind(look.Sprite, 0), 0u);
         EXPECT_FALSE(look.Sprite.empty());
         // The scene places effects in the board view's units, one to one.
         const engine::Transform& t = w.GetObject().GetTransform();
@@ -126,6 +130,36 @@ TEST_F(EffectLookScene, ABoltIsAsLongAsTheWayBetweenItsEnds)
     ASSERT_EQ(ShownWidgets(), 1u);
     EXPECT_FLOAT_EQ(View().GetWidget(0)->GetHeight(), 234.0f);
     EXPECT_EQ(View().GetWidget(0)->GetObject().GetTransform().GetLocalPosition(), (Vector3{0, 117, 0}));
+}
+
+// A sheet's frames follow the effect's time: the lightning runs its four
+// frames once per its cycles over its life and ends on its last; a flock
+// beats on at its own rate however long it flies.
+TEST_F(EffectLookScene, ASpriteSheetShowsTheFrameItsTimeHasReached)
+{
+    ZKEffectPool& pool = ZKEffectPool::Shared();
+    Manager().PlayBlockCandyLightning({0, 0, 0}, {0, 234, 0});
+    ASSERT_EQ(pool.GetActiveCount(), 1u);
+    const ZKUIEffect& bolt = *pool.GetActiveList().front();
+    ASSERT_EQ(bolt.GetLook().Sprite, "fx_bolt");
+    ASSERT_EQ(ZKEffectSheetFrames("fx_bolt"), 4);
+    std::vector<std::string> seen;
+    while (pool.GetActiveCount() > 0 && seen.size() < 600)
+    {
+        Frame();
+        if (pool.GetActiveCount() == 0)
+            break;
+        ASSERT_EQ(View().GetWidget(0)->GetSpriteName(), bolt.GetShownSprite());
+        if (seen.empty() || seen.back() != bolt.GetShownSprite())
+            seen.push_back(bolt.GetShownSprite());
+    }
+    const int32_t cycles = bolt.GetLook().SheetCycles;
+    ASSERT_GE(cycles, 1);
+    std::vector<std::string> expected;
+    for (int32_t c = 0; c < cycles; ++c)
+        for (int32_t f = 0; f < 4; ++f)
+            expected.push_back(ZKEffectSheetFrameName("fx_bolt", f));
+    EXPECT_EQ(seen, expected) << "every frame in order, once per cycle, none skipped at 60 frames a second";
 }
 
 TEST_F(EffectLookScene, ThreeHundredEffectsThenNoneMakeNoNewWidgetAfterTheFirstRound)
@@ -213,6 +247,48 @@ TEST(EffectLookView, EffectsDrawFloorFirstThenLowMediumAndHighAtTheirSpritesSize
     EXPECT_EQ(view.GetWidgetCount(), 0u);
     view.Draw(s.pool.GetActiveList());
     EXPECT_EQ(view.GetWidgetCount(), 0u);
+}
+
+// A mission piece with a picture of its own flies at the picture's size and
+// turns into the mission icon's 78 x 78 by its arrival, evenly over its move.
+TEST(EffectLookView, AMissionPiecesPictureTurnsIntoTheIconsSizeOnItsWay)
+{
+    engine::World world;
+    world.MakeCurrent();
+    engine::Object* parent = world.CreateObject("Ingame");
+    ZKEffectTest::Screen s;
+    SizedSprites sprites;
+    sprites.sizes = {{"G_Jewel_Red", {120, 60}}};
+    ZKEffectLookView view(1.0f);
+    view.SetSpriteSource(&sprites);
+    view.SetParent(parent);
+    ASSERT_GT(s.manager.PlayGeneralMoveToMission(ZKBlockColor::Red, {0, 0, 0}, {0, 300, 0},
+                                                 ZKMissionMoveEnd::MissionEnd,
+                                                 {"Atlas/IngameAtlas", "G_Jewel_Red"}, 0.0f),
+              0.0f);
+    ASSERT_EQ(s.pool.GetActiveCount(), 1u);
+    const auto* flight = dynamic_cast<const ZKUIEffectMove*>(s.pool.GetActiveList().front());
+    ASSERT_NE(flight, nullptr);
+    const auto sizeNow = [&]
+    {
+        view.Draw(s.pool.GetActiveList());
+        const engine::ui::Sprite* w = view.GetWidget(0);
+        return w ? engine::Vector2{w->GetWidth(), w->GetHeight()} : engine::Vector2{};
+    };
+    EXPECT_EQ(sizeNow(), (engine::Vector2{120, 60})) << "at its start, the picture's own size";
+    bool halfSeen = false;
+    while (!flight->HasArrived() && s.pool.GetActiveCount() > 0)
+    {
+        s.pool.Update(ZKEffectTest::Dt);
+        const float t = std::min((flight->GetElapsed() - flight->GetDelay()) / flight->GetMoveTime(), 1.0f);
+        const engine::Vector2 now = sizeNow();
+        EXPECT_NEAR(now.x, 120.0f - 42.0f * t, 1e-3f) << t;
+        EXPECT_NEAR(now.y, 60.0f + 18.0f * t, 1e-3f) << t;
+        halfSeen |= t > 0.4f && t < 0.6f;
+    }
+    EXPECT_TRUE(halfSeen);
+    EXPECT_EQ(sizeNow(), (engine::Vector2{78, 78})) << "arrived: the icon's size";
+    EXPECT_GE(s.RunUntilIdle(), 0);
 }
 
 TEST_F(EffectLookScene, EffectsSitInTheBoardFramesSpaceWhereThePortsCellsAre)

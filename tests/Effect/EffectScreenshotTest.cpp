@@ -175,7 +175,7 @@ TEST(EffectScreenshot, RainbowAndRainbowOnAFullBoard)
         for (const ZKUIEffect* effect : effects)
         {
             const ZKEffectLook& look = effect->GetLook();
-            const ZKSpriteEntry* entry = art.Find(look.Atlas, look.Sprite);
+            const ZKSpriteEntry* entry = art.Find(look.Atlas, effect->GetShownSprite());
             if (!entry)
             {
                 ++missingSprites;
@@ -215,8 +215,23 @@ TEST(EffectScreenshot, EveryKindsLookIsDrawnByTheArt)
         const ZKEffectClip& clip = ZKEffectClipTable::Defaults().Get(kind);
         EXPECT_NE(art.Find(ZKEffectLook{}.Atlas, clip.Sprite), nullptr) << ZKGetEffectKindName(kind);
     }
-    for (const char* extra : {"fx_combo_big", "fx_web_2"})
+    for (const char* extra : {"fx_combo_big", "fx_web_2", "fx_fish", "fx_fish_trail", "fx_bees"})
         EXPECT_NE(art.Find(ZKEffectLook{}.Atlas, extra), nullptr) << extra;
+    // Every frame of every sheet, all of one size.
+    for (const char* sheet : {"fx_bolt", "fx_linelight", "fx_fish", "fx_fish_trail", "fx_bees"})
+    {
+        const int32_t frames = ZKEffectSheetFrames(sheet);
+        EXPECT_GT(frames, 1) << sheet;
+        const ZKSpriteEntry* first = art.Find(ZKEffectLook{}.Atlas, ZKEffectSheetFrameName(sheet, 0));
+        ASSERT_NE(first, nullptr) << sheet;
+        for (int32_t f = 1; f < frames; ++f)
+        {
+            const ZKSpriteEntry* frame = art.Find(ZKEffectLook{}.Atlas, ZKEffectSheetFrameName(sheet, f));
+            ASSERT_NE(frame, nullptr) << sheet << " " << f;
+            EXPECT_EQ(frame->width, first->width) << sheet << " " << f;
+            EXPECT_EQ(frame->height, first->height) << sheet << " " << f;
+        }
+    }
 }
 
 TEST(EffectScreenshot, PerspectiveFlightsOnTheDefaultTuningComeDownOnTheirTargets)
@@ -292,8 +307,8 @@ TEST(EffectScreenshot, PerspectiveFlightsOnTheDefaultTuningComeDownOnTheirTarget
         cairo_arc(cr, tx, ty, 30.0, 0.0, 2.0 * std::numbers::pi);
         cairo_stroke(cr);
         const ZKEffectLook& look = f.flight->GetLook();
-        if (const ZKSpriteEntry* entry = art.Find(look.Atlas, look.Sprite))
-            DrawAt(cr, *entry, lx, ly, 0, look.Size, look.Size, look.Tint, 1.0);
+        if (const ZKSpriteEntry* entry = art.Find(look.Atlas, f.flight->GetShownSprite()))
+            DrawAt(cr, *entry, lx, ly, look.Angle, look.Size, look.Size, look.Tint, 1.0);
         // Landed on its target: a pixel off at most.
         EXPECT_NEAR(lx, tx, 1.0) << ZKGetEffectKindName(f.kind);
         EXPECT_NEAR(ly, ty, 1.0) << ZKGetEffectKindName(f.kind);
