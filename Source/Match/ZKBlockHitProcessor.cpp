@@ -23,17 +23,17 @@ constexpr int MaxBlockSteps = 1000;
 
 ZKBlockHitProcessor::ZKBlockHitProcessor()
 {
-    // A cascade's step lists a cell once for every shape through it.
-    m_matchedRecords.reserve(256);
     m_matchedSpecials.reserve(32);
     m_matchedBlackBlocks.reserve(32);
-    m_queuedFlights.reserve(32);
-    m_landingFlights.reserve(32);
     m_rainbowMadeSpecials.reserve(32);
-    m_brokenCements.reserve(16);
+    // These lists trade their storage with the step's scratch lists (swap), so
+    // each must hold as much as a scratch list: a smaller one would go round
+    // the pool and grow the next time it is the matched records of a big
+    // cascade step (which list a cell once for every shape through it).
     for (RecordList* list :
-         {&m_linkBrickHits, &m_rulerHits, &m_flowerpotHits, &m_sweaterHits, &m_carpetBundleHits})
-        list->reserve(16);
+         {&m_matchedRecords, &m_queuedFlights, &m_landingFlights, &m_brokenCements, &m_linkBrickHits,
+          &m_rulerHits, &m_flowerpotHits, &m_sweaterHits, &m_carpetBundleHits})
+        list->reserve(ZKBlockListPool::ListCapacity);
     m_mushroomQueue.reserve(16);
     m_bigCandyQueue.reserve(16);
     m_changeCandidates.reserve(128);

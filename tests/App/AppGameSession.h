@@ -15,9 +15,9 @@
 #include "ZKLoginServices.h"
 #include "ZKSceneFrameworkManager.h"
 #include "ZKSingleton.h"
+#include "ZKTriPeaksSceneBoot.h"
 #include "ZKTutorialController.h"
 #include "ZKTutorialMainUI.h"
-#include "ZKTriPeaksSceneBoot.h"
 #include "ZKUIFieldContents_Home.h"
 
 #include "engine/PlatformLoop.h"
@@ -53,7 +53,8 @@ struct AppGameSession
     }
     // The headless app over an off-screen platform and its data folder, every
     // stage open and the built atlases in use; ReleaseWindow undoes it.
-    static void PrepareWindow(engine::World& world, engine::Platform& platform, const std::filesystem::path& data)
+    static void PrepareWindow(engine::World& world, engine::Platform& platform,
+                              const std::filesystem::path& data)
     {
         ZKHeadlessBoot::Prepare(world, platform, data);
         ZKAppContext::Get().OpenEveryStage = true;
@@ -65,18 +66,7 @@ struct AppGameSession
         ZKIngameSceneParts::Reset();
         ZKHeadlessBoot::Release();
     }
-    // Books the first level as cleared, as its clear would: no play in
-    // progress after it, so the next start opens the field. The beginner's
-    // gift of that level counts as taken, so the home is free to press.
-    static void SaveFirstLevelCleared()
-    {
-        auto* saves = ZKSingleton<ZKLocalDataManager>::Instance();
-        saves->Account.UserData.BestClearStageLevel = 1;
-        saves->Account.OnlyClientData.LastTryStageLevel = 0;
-        saves->Account.OnlyClientData.BeginUserRewardCount = 1;
-        saves->MarkAccountDirty();
-        saves->WriteNow();
-    }
+    static void SaveFirstLevelCleared() { ZKHeadlessBoot::SaveFirstLevelCleared(); }
     // The home's Start button once the home shows it; null before.
     static const engine::Object* HomeStartButton()
     {
@@ -87,7 +77,8 @@ struct AppGameSession
     // A new player who skips the tutorial on screen: its skip button shows
     // after a few seconds, and a press on it ends the tutorial as its last
     // step would. False when no tutorial shows within `limit` frames.
-    template <class RunUntil, class Press> static bool SkipTheShownTutorial(RunUntil runUntil, Press press, int limit)
+    template <class RunUntil, class Press>
+    static bool SkipTheShownTutorial(RunUntil runUntil, Press press, int limit)
     {
         const auto skip = []() -> const engine::Object*
         {

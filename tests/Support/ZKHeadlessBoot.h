@@ -8,6 +8,7 @@
 #include "ZKBootServices.h"
 #include "ZKDispatchQueue.h"
 #include "ZKFoundationStartup.h"
+#include "ZKLocalDataManager.h"
 #include "ZKLoginServices.h"
 #include "ZKMain.h"
 #include "ZKSceneFrameworkManager.h"
@@ -60,6 +61,19 @@ inline ZKSceneFrameworkManager* StartIntoField(engine::World& world, double fram
     for (int i = 0; i < 600 && !IsInField(manager); ++i)
         world.RunFrame(frame);
     return IsInField(manager) ? manager : nullptr;
+}
+
+// Books the first level as cleared, as its clear would: no play in
+// progress after it, so the next start opens the field. The beginner's
+// gift of that level counts as taken, so the home is free to press.
+inline void SaveFirstLevelCleared()
+{
+    auto* saves = ZKSingleton<ZKLocalDataManager>::Instance();
+    saves->Account.UserData.BestClearStageLevel = 1;
+    saves->Account.OnlyClientData.LastTryStageLevel = 0;
+    saves->Account.OnlyClientData.BeginUserRewardCount = 1;
+    saves->MarkAccountDirty();
+    saves->WriteNow();
 }
 
 // After the view has gone: the manager's teardown and the process state.

@@ -2,14 +2,9 @@
 // the intro, the field and the in-game scene. Without a display it draws off-screen, and
 // --screenshot writes the last frame as a PNG.
 
-#include "ZKAppContext.h"
-#include "ZKAppView.h"
-#include "ZKCharacterBoot.h"
-#include "ZKGameParts.h"
+#include "ZKGameBoot.h"
 #include "ZKGameRequestBoot.h"
-#include "ZKGameScreen.h"
 #include "ZKLocalPush.h"
-#include "ZKMain.h"
 #include "ZKPvpDriverMain.h"
 #include "ZKPvpNetworkManager.h"
 #include "ZKSceneFrameworkManager.h"
@@ -175,23 +170,8 @@ int main(int argc, char** argv)
         world.SetAudioDevice(std::move(*audio));
     else
         std::fprintf(stderr, "zk-game: no sound: %s\n", audio.error().ToString().c_str());
-    ZKAppContext& context = ZKAppContext::Get();
-    context.AssetsRoot = ZK_ASSETS_DIR;
-    context.SoundFolder = ZK_SOUND_DIR;
-    context.AtlasFolder = ZK_ART_DIR;
-    context.ContentFolder = content;
-    context.StartStage = stage;
-    // The home offers the levels in order, so the entry keeps its level lock.
-    context.OpenEveryStage = false;
-    context.Platform = platform->get();
-
-    engine::PlatformLoop loop(world, **platform);
-    ZKAppView view(world, loop);
-    ZKGameScreen screen(world, loop);
-    ZKGameParts::Register();
-    ZKCharacterBoot::AttachToLoop(loop);
-    ZKGameRequestBoot::Register();
-    world.CreateObject("Main")->AddComponent<ZKMain>();
+    ZKGameBoot boot(world, **platform, {ZK_ASSETS_DIR, ZK_SOUND_DIR, ZK_ART_DIR, content}, stage);
+    engine::PlatformLoop& loop = boot.GetLoop();
 
     auto last = std::chrono::steady_clock::now();
     const auto started = last;
@@ -222,8 +202,8 @@ int main(int argc, char** argv)
         }
         // Kept as soon as the player has moved or sized the window: a game
         // that is killed opens where it was left.
-        if (!options.offscreen &&
-            placement.Update((*platform)->GetPlacement(), std::chrono::duration<double>(now - started).count()))
+        if (!options.offscreen && placement.Update((*platform)->GetPlacement(),
+                                                   std::chrono::duration<double>(now - started).count()))
         {
             placement.GetStored().Store(world.GetPreferences());
             if (const auto saved = world.GetPreferences().Save(); !saved.ok())
