@@ -397,10 +397,24 @@ void FlyGoodsPictures(ZKGoodsFlyIn flight)
                                              flight.Count, std::move(flight.Landed), std::move(flight.End));
 }
 
-void StartStage(int32_t level, bool infinite, std::vector<uint32_t> boosts)
+void StartStage(int32_t level, bool infinite, std::vector<uint32_t> boosts, const ZKRequestRecordPtr& answer)
 {
     auto args = std::make_shared<ZKIngameSceneArgs>();
-    if (!infinite)
+    if (infinite)
+    {
+        // The endless level is the one the entry answered with (the kept one,
+        // or one drawn from the endless list).
+        const auto* endless = dynamic_cast<const ZKEnterNormalStageInfiniteResponse*>(answer.get());
+        if (!endless || endless->StageMapUID == 0)
+        {
+            ZKPopupOpener::ShowConfirmError();
+            return;
+        }
+        args->StageUID = endless->StageMapUID;
+        args->FieldLevel = endless->Level;
+        args->IsInfinite = true;
+    }
+    else
     {
         const ZKFieldData* field = ZKContentsRules::GetNormalFieldByLevel(level);
         args->StageUID = field ? field->StageMapUID : 0;
@@ -436,7 +450,7 @@ void ZKLobbyBoot::SendEntry(int32_t level, bool infinite, const std::vector<uint
         {
             if (answer && answer->IsSuccess)
             {
-                StartStage(level, infinite, boosts);
+                StartStage(level, infinite, boosts, answer);
                 return;
             }
             ShowEntryRefusal(answer);

@@ -190,6 +190,22 @@ protected:
         ASSERT_NE(Account().PvpData.SeasonStartTimeSec, 0);
     }
     static ZKLocalData_Account& Account() { return ZKSingleton<ZKLocalDataManager>::Instance()->Account; }
+    // Writes the save with this best cleared level, no play in progress and
+    // today's gift taken (so entering the lobby offers no gift), with `more`
+    // on top, and starts the game anew from it.
+    void RestartFromSave(int32_t bestClear, const std::function<void(ZKLocalData_Account&)>& more)
+    {
+        auto* saves = ZKSingleton<ZKLocalDataManager>::Instance();
+        saves->Account.UserData.BestClearStageLevel = bestClear;
+        saves->Account.OnlyClientData.LastTryStageLevel = 0;
+        saves->Account.OnlyClientData.DailyRewardAccepted = true;
+        saves->Account.OnlyClientData.EndDailyRewardTimeSec = std::numeric_limits<int64_t>::max() / 2;
+        more(saves->Account);
+        saves->MarkAccountDirty();
+        saves->WriteNow();
+        Stop();
+        Start();
+    }
     // The player's own side, the same in every kind of PvP match: the
     // account's name, portrait, flag and emotions on the matching card, in
     // the play's start and on the HUD's panel, not a stand-in.
@@ -575,17 +591,7 @@ TEST_F(AppPopupRoadWindow, ComingHomeOffersTheOwedCompensationThenAsksForARating
 {
     Start();
     ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 3000));
-    auto* saves = ZKSingleton<ZKLocalDataManager>::Instance();
-    saves->Account.UserData.BestClearStageLevel = 10;
-    saves->Account.OnlyClientData.LastTryStageLevel = 0;
-    saves->Account.OnlyClientData.PvpForceLoseRewardCount = 1;
-    // Today's gift is taken: the day's renewal on entering the lobby offers no other popup.
-    saves->Account.OnlyClientData.DailyRewardAccepted = true;
-    saves->Account.OnlyClientData.EndDailyRewardTimeSec = std::numeric_limits<int64_t>::max() / 2;
-    saves->MarkAccountDirty();
-    saves->WriteNow();
-    Stop();
-    Start();
+    RestartFromSave(10, [](ZKLocalData_Account& a) { a.OnlyClientData.PvpForceLoseRewardCount = 1; });
 
     auto* gift = Await<ZKPopup_BugFixReward>(ZKPopupType::BugFixReward, 2400);
     ASSERT_NE(gift, nullptr) << "the home offers the compensation";
@@ -1189,5 +1195,52 @@ TEST_F(AppPopupRoadWindow, TheModeTabsShowTheirCardsOverTheHome)
     RunUntil([] { return false; }, 200);
     EXPECT_EQ(lessonShown(), Lesson::OnlyExplain) << "no tab's lesson over the home";
     ShootLobby("window-tab-home-again");
+}
+
+// Past the last normal level Start offers the endless stage, and Play plays
+// it: the kept endless level, for one heart.
+TEST_F(AppPopupRoadWindow, PastTheLastLevelStartPlaysTheEndlessStage)
+{
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200));
+    RestartFromSave(30,
+                    [](ZKLocalData_Account& a)
+                    {
+                        a.UserData.HeartModifyTimeSec = 0;
+                        a.OnlyClientData.BeginUserRewardCount = 1;
+                        a.OnlyClientData.InfiniteStageLevel = 4;
+                    });
+    ASSERT_TRUE(RunUntil([&] { return InField(); }, 2400));
+    // Close whatever the chain opens.
+    for (int i = 0; i < 12 && RunUntil([] { return ZKPopupOpener::IsUIBusy(); }, 90); ++i)
+    {
+        if (auto* ask = Await<ZKPopup_AppEvaluateRequest>(ZKPopupType::AppEvaluateRequest, 1))
+            Press(*ask, "Panel/Button_Later");
+        else
+            Escape();
+        RunUntil([] { return false; }, 30);
+    }
+    ASSERT_TRUE(RunUntil([&] { return AtHome() && !ZKPopupOpener::IsUIBusy(); }, 600));
+    ShootLobby("endless-home");
+    ClickObject(*AppGameSession::HomeStartButton());
+    auto* enter = Await<ZKPopup_IngameEnterNew>(ZKPopupType::IngameEnterNew);
+    ASSERT_NE(enter, nullptr);
+    const auto* record = dynamic_cast<const ZKPopup_IngameEnterNewArgs*>(enter->GetData().get());
+    ASSERT_NE(record, nullptr);
+    EXPECT_TRUE(record->IsInfinite);
+    EXPECT_EQ(record->StageLevel, 4);
+    ShootLobby("endless-enter");
+    const int32_t hearts = ZKContentsRules::GetHeartCount();
+    Press(*enter, "Panel/Button_Play");
+    ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 3000)) << "the endless stage starts";
+    const ZKIngameStartInfo& start = Scene()->GetStartInfo();
+    EXPECT_TRUE(start.IsInfinite);
+    EXPECT_EQ(start.FieldLevel, 4);
+    const ZKFieldData* field = ZKContentsRules::GetNormalFieldByLevel(4);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(start.Setting.StageUID, field->StageMapUID);
+    EXPECT_EQ(ZKContentsRules::GetHeartCount(), hearts - 1) << "the endless stage costs one heart";
+    EXPECT_EQ(Account().OnlyClientData.InfiniteStageLevel, 4);
+    ShootLobby("endless-play");
 }
 } // namespace
