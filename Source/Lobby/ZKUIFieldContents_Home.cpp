@@ -185,6 +185,7 @@ void AddBalloon(ZKUIFieldContents_Home& home, engine::Object& parent)
                                          {0, 8, 0}, 22)
                                 ->GetObject();
     balloon->m_Balloon = &body->GetObject();
+    ZKFieldMainUI_BalloonReward::ListenForPresses(body->GetObject(), *balloon);
     balloon->m_RootObject = root;
     root->SetActive(false);
     home.m_BalloonReward = balloon;
@@ -489,23 +490,28 @@ void ZKUIFieldContents_Home::PlayStageClearRewardDirect(int32_t gold, int32_t ch
     m_flightLeft = std::max(0.01f, m_ClearRewardParticleHideTime);
     ZKLobbyServices& s = ZKLobbyServices::Get();
     if (s.FlyGoods && (gold > 0 || chocolate > 0 || watermelons > 0))
-        s.FlyGoods(gold, chocolate, watermelons, nullptr);
+        s.FlyGoods(ClearRewardStart(), gold, chocolate, watermelons, nullptr);
     FlyStarsToChest(stars);
+}
+
+engine::Vector3 ZKUIFieldContents_Home::ClearRewardStart() const
+{
+    const engine::Object* from = m_LevelStartButton.Get();
+    return from ? from->GetTransform().GetPosition() : GetObject().GetTransform().GetPosition();
 }
 
 void ZKUIFieldContents_Home::FlyStarsToChest(int32_t stars)
 {
     ZKFieldMainUI_LeftBarObject* chest = FindButton(static_cast<int32_t>(ZKLeftBarButton::StarChest));
     const engine::ui::Sprite* icon = chest ? chest->m_Icon.Get() : nullptr;
-    const engine::Object* from = m_LevelStartButton.Get();
-    if (stars <= 0 || !icon || !from)
+    if (stars <= 0 || !icon || !m_LevelStartButton.Get())
         return;
     ZKUIRoot* root = ZKUIRoot::Instance();
     engine::Object* layer = root && root->IconPropParent() ? root->IconPropParent() : &GetObject();
     const engine::Handle<ZKFieldMainUI_LeftBarObject> target(chest);
     const engine::Handle<ZKUIFieldContents_Home> self(this);
     ZKUILevelRewardMover::LaunchPortions(
-        *layer, B::CommonAtlas, "Icon_Star", {56, 56}, from->GetTransform().GetPosition(),
+        *layer, B::CommonAtlas, "Icon_Star", {56, 56}, ClearRewardStart(),
         icon->GetObject().GetTransform().GetPosition(), stars, 0.8f,
         [target, self](int32_t landed)
         {

@@ -95,6 +95,8 @@ private:
     void EndFlight();
     // The flight's stars go to the star chest, counted as they land.
     void FlyStarsToChest(int32_t stars);
+    // Where the flight's goods and stars leave from: the level button.
+    engine::Vector3 ClearRewardStart() const;
     void RestartMusicNoteTimer();
     void FlyMusicNotes();
     float Draw(float low, float high);

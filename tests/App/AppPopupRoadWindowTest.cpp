@@ -501,6 +501,10 @@ TEST_F(AppPopupRoadWindow, AClearedLevelReturnsHomeWithTheNextLevelAndItsRewards
     ASSERT_TRUE(RunUntil([&] { return AtHome(); }, 2400)) << "the clear goes home";
     EXPECT_EQ(Account().UserData.BestClearStageLevel, 1);
     EXPECT_EQ(LevelShown(), "2");
+    // Early in the flight: the goods on their way to the bar.
+    ASSERT_TRUE(RunUntil([&] { return ZKUIFieldContents_Home::Get()->IsFlightPlaying(); }, 600));
+    RunUntil([] { return false; }, 3);
+    ShootLobby("1-clear-flight-early");
     bool flew = false;
     ASSERT_TRUE(RunUntil([&] {
         flew = flew || ZKUIFieldContents_Home::Get()->IsFlightPlaying();
@@ -559,7 +563,11 @@ TEST_F(AppPopupRoadWindow, AClearedLevelReturnsHomeWithTheNextLevelAndItsRewards
 
     // The balloon's chocolate.
     const int32_t chocolate = Account().UserData.Chocolate;
+    const float balloonX = home->m_BalloonReward.Get()->m_Balloon.Get()->GetTransform().GetLocalPosition().x;
     ClickObject(*home->m_BalloonReward.Get()->m_Balloon.Get());
+    RunUntil([] { return false; }, 30);
+    EXPECT_NE(home->m_BalloonReward.Get()->m_Balloon.Get()->GetTransform().GetLocalPosition().x, balloonX)
+        << "a tap pushes the balloon away from the finger";
     EXPECT_TRUE(RunUntil([&] { return Account().UserData.Chocolate == chocolate + 1; }, 60))
         << "a tap on the balloon collects its chocolate";
     ShootLobby("3-balloon-tapped");

@@ -27,7 +27,8 @@ protected:
         home = ZKUIFieldContents_Home::Create(nullptr);
         ASSERT_NE(home, nullptr);
         home->Initialize();
-        ZKLobbyServices::Get().FlyGoods = [this](int32_t gold, int32_t choco, int32_t melons, std::function<void()> d)
+        ZKLobbyServices::Get().FlyGoods =
+            [this](engine::Vector3, int32_t gold, int32_t choco, int32_t melons, std::function<void()> d)
         {
             flights.push_back({gold, choco, melons});
             if (d)
