@@ -23,6 +23,7 @@
 
 #include "engine/TemplateLibrary.h"
 #include "engine/World.h"
+#include "engine/ui/ClipAnimation.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -191,6 +192,28 @@ void AddBalloon(ZKUIFieldContents_Home& home, engine::Object& parent)
     home.m_BalloonReward = balloon;
 }
 
+// The strips come in from beyond the screen's sides and go back out.
+void AddSlideClips(ZKUIFieldContents_Home& home, engine::Object& root)
+{
+    constexpr float kSeconds = 0.25f, kAway = 240;
+    engine::ui::AnimationClip show(home.m_ShowAnimName);
+    engine::ui::AnimationClip hide(home.m_HideAnimName);
+    for (const auto& strip : {home.m_LeftBar, home.m_RightBar})
+    {
+        const engine::Object& o = strip.Get()->GetObject();
+        const float shown = o.GetTransform().GetLocalPosition().x;
+        const float away = shown + (shown < 0 ? -kAway : kAway);
+        show.SetCurve(o.GetName(), engine::ui::AnimatedProperty::PositionX,
+                      engine::ui::AnimationCurve::EaseInOut(0, away, kSeconds, shown));
+        hide.SetCurve(o.GetName(), engine::ui::AnimatedProperty::PositionX,
+                      engine::ui::AnimationCurve::EaseInOut(0, shown, kSeconds, away));
+    }
+    auto* animation = root.AddComponent<engine::ui::ClipAnimation>();
+    animation->AddClip(std::move(show));
+    animation->AddClip(std::move(hide));
+    home.m_Animation = animation;
+}
+
 void Build(engine::Object& root)
 {
     auto* home = root.AddComponent<ZKUIFieldContents_Home>();
@@ -229,6 +252,7 @@ void Build(engine::Object& root)
                                  Button::SummerEventDailyReward, Button::LadderGame, Button::MoreGame,
                                  Button::StartBundleBuy});
     AddBalloon(*home, root);
+    AddSlideClips(*home, root);
 }
 } // namespace
 
@@ -321,6 +345,7 @@ std::string ZKUIFieldContents_Home::CircleSpriteName()
 void ZKUIFieldContents_Home::Show()
 {
     m_musicNoteTimer = 0;
+    m_hideLeft = 0;
     GetObject().SetActive(true);
     const std::string caption = LevelCaption();
     for (const auto& handle : m_StageLevelLabelList)
@@ -338,13 +363,32 @@ void ZKUIFieldContents_Home::Show()
     UpdateUI();
     if (ZKUIFieldMain* main = ZKUIFieldMain::Get())
         main->PlayBottomButtonAnimation(true);
+    PlayAnimation(false, m_ShowAnimName);
 }
 
-void ZKUIFieldContents_Home::Hide(bool)
+void ZKUIFieldContents_Home::Hide(bool immediate)
 {
-    GetObject().SetActive(false);
+    const float playing = GetObject().IsActiveInHierarchy() ? PlayAnimation(immediate, m_HideAnimName) : 0;
+    m_hideLeft = immediate ? 0 : playing;
+    if (m_hideLeft <= 0)
+        GetObject().SetActive(false);
     if (ZKUIFieldMain* main = ZKUIFieldMain::Get())
         main->PlayBottomButtonAnimation(false);
+}
+
+float ZKUIFieldContents_Home::PlayAnimation(bool immediate, std::string_view clip)
+{
+    engine::ui::ClipAnimation* animation = m_Animation.Get();
+    if (!animation || !animation->FindClip(clip))
+        return 0;
+    const float speed = immediate ? 100.0f : 1.0f;
+    animation->SetSpeed(clip, speed);
+    const float length = animation->GetLength(clip);
+    // Held for the whole clip even when it runs at once.
+    if (ZKInputLocker* locker = ZKInputLocker::Instance())
+        locker->DirectAutoUnLock(GetObject().GetName(), length);
+    animation->Play(clip);
+    return length / speed;
 }
 
 void ZKUIFieldContents_Home::UpdateUI()
@@ -571,9 +615,19 @@ void ZKUIFieldContents_Home::EndFlight()
 
 void ZKUIFieldContents_Home::Update()
 {
+    const auto delta = static_cast<float>(GetWorld().GetClock().GetDeltaTime());
+    if (m_hideLeft > 0)
+    {
+        m_hideLeft -= delta;
+        if (m_hideLeft <= 0)
+        {
+            GetObject().SetActive(false);
+            return;
+        }
+    }
     if (m_flightLeft <= 0)
         return;
-    m_flightLeft -= static_cast<float>(GetWorld().GetClock().GetDeltaTime());
+    m_flightLeft -= delta;
     if (m_flightLeft <= 0)
         EndFlight();
 }
