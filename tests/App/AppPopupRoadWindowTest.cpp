@@ -506,6 +506,8 @@ TEST_F(AppPopupRoadWindow, AClearedLevelReturnsHomeWithTheNextLevelAndItsRewards
     // Early in the flight: the goods on their way to the bar.
     ASSERT_TRUE(RunUntil([&] { return ZKUIFieldContents_Home::Get()->IsFlightPlaying(); }, 600));
     RunUntil([] { return false; }, 3);
+    EXPECT_LT(ZKUIGoodsInfo::Get()->GetShownGold(), Account().UserData.Gold)
+        << "the counter rises as the gold lands, not before";
     ShootLobby("1-clear-flight-early");
     bool flew = false;
     ASSERT_TRUE(RunUntil([&] {
