@@ -20,6 +20,8 @@ public:
     // level of the normal field.
     uint32_t StageUID = 0;
     int32_t FieldLevel = 0;
+    // That stage played as the endless stage (its own turn limit and results).
+    bool IsInfinite = false;
     // The start routine waits for the loaded flag.
     bool WaitForLoaded = false;
     // The player's own bot makes the moves (demos, tests).

@@ -234,7 +234,8 @@ void ZKIngameSceneFramework::OnSetArgument(const ZKSceneChangeArgs* argument)
                 stage && stage->StageMode == ZKStageMode::Pvp
                     ? BuildBotMatch(*m_stages, *stage, stageUid, args->PvpBotIndex, args->PvpRandomFirstTurn)
                     : ZKStageStartInfo::Build(*m_stages, ZKTagCategoryInstance<ZKFieldCategory>::Get(),
-                                              ZKTagCategoryInstance<ZKAICategory>::Get(), stageUid);
+                                              ZKTagCategoryInstance<ZKAICategory>::Get(), stageUid,
+                                              args->IsInfinite);
             if (built.ok())
                 m_startInfo = std::move(*built);
             else

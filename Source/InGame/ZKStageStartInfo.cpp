@@ -67,7 +67,8 @@ ZKIngameFieldRecord ZKStageStartInfo::FieldOf(const ZKFieldCategory* fields, uin
 
 engine::Result<ZKIngameStartInfo> ZKStageStartInfo::Build(const ZKIStartInfoSource& source,
                                                           const ZKFieldCategory* fields,
-                                                          const ZKAICategory* ai, uint32_t stageUid)
+                                                          const ZKAICategory* ai, uint32_t stageUid,
+                                                          bool isInfinite)
 {
     const ZKStageData* data = source.FindStage(stageUid);
     if (!data)
@@ -76,8 +77,8 @@ engine::Result<ZKIngameStartInfo> ZKStageStartInfo::Build(const ZKIStartInfoSour
         return engine::MakeError("stage " + std::to_string(stageUid) +
                                  " is a PvP map; only the single-player stages start on their own");
     const ZKIngameGameKind kind = KindOf(*data);
-    auto start = ZKIngameStartInfoBuilder::BuildFromField(source, 0, false, FieldOf(fields, stageUid, kind),
-                                                          stageUid, {}, 0, kind);
+    auto start = ZKIngameStartInfoBuilder::BuildFromField(
+        source, 0, isInfinite, FieldOf(fields, stageUid, kind), stageUid, {}, 0, kind);
     if (!start.ok())
         return start;
     // A profile that is not there would play the built-in default and say so

@@ -15,7 +15,8 @@ class ZKStageData;
 // The start of one stage chosen by its uid alone, as the simulator and the
 // developer's direct entry make it: the first field entry that plays it (a
 // stage no field names plays as level 1 of a synthetic entry), the source's
-// consume items and no start items.
+// consume items and no start items. An endless play takes the stage's
+// endless turn limit.
 class ZKStageStartInfo final
 {
 public:
@@ -29,5 +30,5 @@ public:
     // has it, else the table's first (none: the built-in default).
     static engine::Result<ZKIngameStartInfo> Build(const ZKIStartInfoSource& source,
                                                    const ZKFieldCategory* fields, const ZKAICategory* ai,
-                                                   uint32_t stageUid);
+                                                   uint32_t stageUid, bool isInfinite = false);
 };

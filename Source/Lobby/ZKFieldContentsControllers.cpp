@@ -228,12 +228,25 @@ void ZKFieldContentsGoldFlightController::OnUpdate(float)
             m_playing = false;
     };
     if (s.FlyGoods)
-        s.FlyGoods(gold, 0, 0, done);
+        s.FlyGoods(GoldFlightStart(), gold, 0, 0, done);
     else
         done();
     // A level tab flies the cleared level's reward to its tickets.
     if (ZKUIFieldContents_ModeLevels* levels = LevelScreen())
         levels->PlayDirectAll(levels->IsThemeCleared(), levels->BestClearLevel(), std::move(reward));
+}
+
+engine::Vector3 ZKFieldContentsGoldFlightController::GoldFlightStart() const
+{
+    const ZKUIFieldContents_ModeLevels* levels = LevelScreen();
+    return levels ? levels->GetWorldPosByThemeFieldLevel(levels->BestClearLevel()) : engine::Vector3{};
+}
+
+engine::Vector3 ZKFieldContentsMergeMatchController::GoldFlightStart() const
+{
+    const ZKUIFieldContents_MergeMatch* view = ZKUIFieldContents_MergeMatch::Get();
+    const engine::Object* button = view ? view->m_EnterBtn.Get() : nullptr;
+    return button ? button->GetTransform().GetPosition() : engine::Vector3{};
 }
 
 void ZKFieldContentsGoldFlightController::LogMissingScreen(ZKFieldContentsType kind)

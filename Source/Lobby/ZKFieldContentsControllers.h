@@ -7,6 +7,7 @@
 #include "ZKUIFieldMain.h"
 
 #include "engine/Handle.h"
+#include "engine/Math.h"
 
 #include <cstdint>
 #include <functional>
@@ -100,6 +101,8 @@ protected:
     // The level tabs' screen, whose cleared level the gold leaves from and
     // whose clear direction follows; none for the other tabs.
     virtual ZKUIFieldContents_ModeLevels* LevelScreen() const { return nullptr; }
+    // Where the gold leaves from, in world space.
+    virtual engine::Vector3 GoldFlightStart() const;
 
 private:
     bool m_playing = false;
@@ -177,10 +180,17 @@ public:
 class ZKFieldContentsMergeMatchController final : public ZKFieldContentsGoldFlightController
 {
 public:
-    ZKFieldContentsMergeMatchController() : ZKFieldContentsGoldFlightController(ZKFieldContentsType::MergeMatch) {}
+    ZKFieldContentsMergeMatchController()
+        : ZKFieldContentsGoldFlightController(ZKFieldContentsType::MergeMatch)
+    {
+    }
     void AddLoadSteps(ZKSceneLoadFunctionList& list) override;
     void OnEnter(ZKFieldContentsType previous) override;
     void OnLeave(ZKFieldContentsType next) override;
     void Release() override;
     static inline std::function<void()> ForgetRankBeforeResult;
+
+protected:
+    // The gold leaves from the tab's enter button.
+    engine::Vector3 GoldFlightStart() const override;
 };

@@ -467,8 +467,9 @@ void ZKFieldHomeLogic::TakePhoto()
         s.HudHidden(true);
     ZKUIFieldContents_Home* home = m_view.Get();
     m_photoHomeShown = home && home->GetObject().IsActiveSelf();
+    // At once: the photo must not catch the strips on their way out.
     if (m_photoHomeShown)
-        home->Hide(false);
+        home->Hide(true);
     m_photoHiddenTabs.clear();
     if (ZKUIFieldMain* main = GetFieldMain())
     {

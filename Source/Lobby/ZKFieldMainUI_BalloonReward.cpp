@@ -4,8 +4,10 @@
 
 #include "engine/Object.h"
 #include "engine/World.h"
+#include "engine/ui/UIInput.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -16,7 +18,24 @@ void SetShown(const engine::Handle<engine::Object>& handle, bool shown)
     if (engine::Object* o = handle.Get(); o && o->IsActiveSelf() != shown)
         o->SetActive(shown);
 }
+
+class BalloonPress final : public engine::Component, public engine::ui::PointerHandler
+{
+public:
+    engine::Handle<ZKFieldMainUI_BalloonReward> balloon;
+
+    void OnPressAt(engine::Vector3 worldPoint) override
+    {
+        if (ZKFieldMainUI_BalloonReward* b = balloon.Get())
+            b->NotePress(worldPoint);
+    }
+};
 } // namespace
+
+void ZKFieldMainUI_BalloonReward::ListenForPresses(engine::Object& hit, ZKFieldMainUI_BalloonReward& balloon)
+{
+    hit.AddComponent<BalloonPress>()->balloon = &balloon;
+}
 
 void ZKFieldMainUI_BalloonReward::Awake()
 {
@@ -69,7 +88,9 @@ void ZKFieldMainUI_BalloonReward::ApplySkin()
 
 void ZKFieldMainUI_BalloonReward::OnClickEnter()
 {
-    Tap(nullptr);
+    // Each press is heard once: a later tap made by code has no touch.
+    const std::optional<float> press = std::exchange(m_pressX, std::nullopt);
+    Tap(press ? &*press : nullptr);
 }
 
 void ZKFieldMainUI_BalloonReward::Tap(const float* touchX)
@@ -80,23 +101,30 @@ void ZKFieldMainUI_BalloonReward::Tap(const float* touchX)
     const bool hasTouch = touchX != nullptr;
     const float x = hasTouch ? *touchX : 0.0f;
     s.GetBalloonReward(
-        [self = engine::Handle<ZKFieldMainUI_BalloonReward>(this), hasTouch, x](bool ok, int32_t choco, int32_t gold)
+        [self = engine::Handle<ZKFieldMainUI_BalloonReward>(this), hasTouch, x](bool ok, int32_t choco,
+                                                                                int32_t gold)
         {
             if (ZKFieldMainUI_BalloonReward* balloon = self.Get())
                 balloon->OnReward(ok, choco, gold, hasTouch, x);
         });
 }
 
-void ZKFieldMainUI_BalloonReward::OnReward(bool ok, int32_t chocolate, int32_t gold, bool hasTouch, float touchX)
+void ZKFieldMainUI_BalloonReward::OnReward(bool ok, int32_t chocolate, int32_t gold, bool hasTouch,
+                                           float touchX)
 {
     ZKLobbyServices& s = ZKLobbyServices::Get();
     if (ok && s.FlyGoods)
-        s.FlyGoods(chocolate < 1 ? gold : 0, chocolate < 1 ? 0 : chocolate, 0, nullptr);
+    {
+        const engine::Object* from = m_Balloon.Get();
+        s.FlyGoods(from ? from->GetTransform().GetPosition() : GetObject().GetTransform().GetPosition(),
+                   chocolate < 1 ? gold : 0, chocolate < 1 ? 0 : chocolate, 0, nullptr);
+    }
     if (engine::Object* balloon = m_Balloon.Get(); balloon && hasTouch)
     {
         // Pushed away from the finger, never further than the limit.
         engine::Vector3 local = balloon->GetTransform().GetLocalPosition();
-        const float offset = balloon->GetTransform().GetPosition().x < touchX ? -m_ShakeFactor : m_ShakeFactor;
+        const float offset =
+            balloon->GetTransform().GetPosition().x < touchX ? -m_ShakeFactor : m_ShakeFactor;
         local.x = std::clamp(local.x + offset, -m_MaxShakeFactor, m_MaxShakeFactor);
         balloon->GetTransform().SetLocalPosition(local);
     }

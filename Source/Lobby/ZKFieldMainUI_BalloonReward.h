@@ -2,6 +2,9 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/Math.h"
+
+#include <optional>
 
 namespace engine
 {
@@ -25,8 +28,14 @@ public:
 
     void UpdateUIState();
     void PlayShow();
-    // The tap; the touch's x in world units, none for a tap made by code.
+    // The tap: pushed away from where the press landed; a tap made by code
+    // (no press heard) only collects.
     void OnClickEnter();
+    // Where the pointer pressed the balloon, in world space; the balloon's
+    // touch listener tells it.
+    void NotePress(engine::Vector3 worldPoint) { m_pressX = worldPoint.x; }
+    // Listens on the balloon's hit object for the presses a tap starts with.
+    static void ListenForPresses(engine::Object& hit, ZKFieldMainUI_BalloonReward& balloon);
     void Tap(const float* touchX);
     bool IsLeaving() const { return m_leaveTimer > 0; }
     int GetHiCount() const { return m_hiCount; }
@@ -46,4 +55,5 @@ private:
     float m_leaveTimer = 0;
     float m_repeat = 0;
     int m_hiCount = 0;
+    std::optional<float> m_pressX;
 };

@@ -314,17 +314,38 @@ void InitHud(int32_t gold, bool chocolatePending, bool melonsPending)
     ZKUIGoodsInfo::UpdateDecoStarUIValues();
 }
 
-void FlyGoods(int32_t gold, int32_t chocolate, int32_t, std::function<void()> done)
+void FlyGoods(engine::Vector3 from, int32_t gold, int32_t chocolate, int32_t melons,
+              std::function<void()> done)
 {
-    // The counters count up to the saved values.
-    ZKUIGoodsInfo* bar = ZKUIGoodsInfo::Get();
-    if (bar && gold > 0)
+    // The counters rise as the goods land; once every flight is in they
+    // show the saved values, whatever they were shown before.
+    auto left = std::make_shared<int>(1);
+    auto landed = [left, done = std::move(done)]
+    {
+        if (--*left > 0)
+            return;
         ZKUIGoodsInfo::SyncCurrGold();
-    if (bar && chocolate > 0)
         ZKUIGoodsInfo::SyncCurrChoco();
-    ZKUIGoodsInfo::UpdateDecoStarUIValues();
-    if (done)
-        done();
+        ZKUIGoodsInfo::UpdateDecoStarUIValues();
+        if (done)
+            done();
+    };
+    if (gold > 0)
+    {
+        ++*left;
+        ZKUIGoodsInfo::PlayGoldDirect(from, gold, landed);
+    }
+    if (chocolate > 0)
+    {
+        ++*left;
+        ZKUIGoodsInfo::PlayChocoDirect(from, chocolate, landed);
+    }
+    if (melons > 0)
+    {
+        ++*left;
+        ZKUIGoodsInfo::PlayWatermeloneDirect(from, melons, landed);
+    }
+    landed();
 }
 
 // Where a reward popup's picture lands: the goods bar's counter of its kind
@@ -397,10 +418,24 @@ void FlyGoodsPictures(ZKGoodsFlyIn flight)
                                              flight.Count, std::move(flight.Landed), std::move(flight.End));
 }
 
-void StartStage(int32_t level, bool infinite, std::vector<uint32_t> boosts)
+void StartStage(int32_t level, bool infinite, std::vector<uint32_t> boosts, const ZKRequestRecordPtr& answer)
 {
     auto args = std::make_shared<ZKIngameSceneArgs>();
-    if (!infinite)
+    if (infinite)
+    {
+        // The endless level is the one the entry answered with (the kept one,
+        // or one drawn from the endless list).
+        const auto* endless = dynamic_cast<const ZKEnterNormalStageInfiniteResponse*>(answer.get());
+        if (!endless || endless->StageMapUID == 0)
+        {
+            ZKPopupOpener::ShowConfirmError();
+            return;
+        }
+        args->StageUID = endless->StageMapUID;
+        args->FieldLevel = endless->Level;
+        args->IsInfinite = true;
+    }
+    else
     {
         const ZKFieldData* field = ZKContentsRules::GetNormalFieldByLevel(level);
         args->StageUID = field ? field->StageMapUID : 0;
@@ -436,7 +471,7 @@ void ZKLobbyBoot::SendEntry(int32_t level, bool infinite, const std::vector<uint
         {
             if (answer && answer->IsSuccess)
             {
-                StartStage(level, infinite, boosts);
+                StartStage(level, infinite, boosts, answer);
                 return;
             }
             ShowEntryRefusal(answer);

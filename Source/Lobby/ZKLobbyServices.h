@@ -3,6 +3,8 @@
 #include "ZKLobbyPopups.h"
 #include "ZKLobbyState.h"
 
+#include "engine/Math.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,7 +28,9 @@ struct ZKLobbyServices
     // The goods counters: shown values without the pending rewards, a flight
     // of gold, chocolate or watermelons from a point, and the saved values at once.
     std::function<void(int32_t gold, bool chocolate, bool watermelons)> InitHud;
-    std::function<void(int32_t gold, int32_t chocolate, int32_t watermelons, std::function<void()> done)> FlyGoods;
+    std::function<void(engine::Vector3 from, int32_t gold, int32_t chocolate, int32_t watermelons,
+                       std::function<void()> done)>
+        FlyGoods;
     std::function<void()> SyncHud;
     // The HUD shows only stars (the decoration tab) and back.
     std::function<void(bool starsOnly)> HudStarsOnly;

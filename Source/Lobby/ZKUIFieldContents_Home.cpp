@@ -23,6 +23,7 @@
 
 #include "engine/TemplateLibrary.h"
 #include "engine/World.h"
+#include "engine/ui/ClipAnimation.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -185,9 +186,32 @@ void AddBalloon(ZKUIFieldContents_Home& home, engine::Object& parent)
                                          {0, 8, 0}, 22)
                                 ->GetObject();
     balloon->m_Balloon = &body->GetObject();
+    ZKFieldMainUI_BalloonReward::ListenForPresses(body->GetObject(), *balloon);
     balloon->m_RootObject = root;
     root->SetActive(false);
     home.m_BalloonReward = balloon;
+}
+
+// The strips come in from beyond the screen's sides and go back out.
+void AddSlideClips(ZKUIFieldContents_Home& home, engine::Object& root)
+{
+    constexpr float kSeconds = 0.25f, kAway = 240;
+    engine::ui::AnimationClip show(home.m_ShowAnimName);
+    engine::ui::AnimationClip hide(home.m_HideAnimName);
+    for (const auto& strip : {home.m_LeftBar, home.m_RightBar})
+    {
+        const engine::Object& o = strip.Get()->GetObject();
+        const float shown = o.GetTransform().GetLocalPosition().x;
+        const float away = shown + (shown < 0 ? -kAway : kAway);
+        show.SetCurve(o.GetName(), engine::ui::AnimatedProperty::PositionX,
+                      engine::ui::AnimationCurve::EaseInOut(0, away, kSeconds, shown));
+        hide.SetCurve(o.GetName(), engine::ui::AnimatedProperty::PositionX,
+                      engine::ui::AnimationCurve::EaseInOut(0, shown, kSeconds, away));
+    }
+    auto* animation = root.AddComponent<engine::ui::ClipAnimation>();
+    animation->AddClip(std::move(show));
+    animation->AddClip(std::move(hide));
+    home.m_Animation = animation;
 }
 
 void Build(engine::Object& root)
@@ -228,6 +252,7 @@ void Build(engine::Object& root)
                                  Button::SummerEventDailyReward, Button::LadderGame, Button::MoreGame,
                                  Button::StartBundleBuy});
     AddBalloon(*home, root);
+    AddSlideClips(*home, root);
 }
 } // namespace
 
@@ -320,6 +345,7 @@ std::string ZKUIFieldContents_Home::CircleSpriteName()
 void ZKUIFieldContents_Home::Show()
 {
     m_musicNoteTimer = 0;
+    m_hideLeft = 0;
     GetObject().SetActive(true);
     const std::string caption = LevelCaption();
     for (const auto& handle : m_StageLevelLabelList)
@@ -337,13 +363,32 @@ void ZKUIFieldContents_Home::Show()
     UpdateUI();
     if (ZKUIFieldMain* main = ZKUIFieldMain::Get())
         main->PlayBottomButtonAnimation(true);
+    PlayAnimation(false, m_ShowAnimName);
 }
 
-void ZKUIFieldContents_Home::Hide(bool)
+void ZKUIFieldContents_Home::Hide(bool immediate)
 {
-    GetObject().SetActive(false);
+    const float playing = GetObject().IsActiveInHierarchy() ? PlayAnimation(immediate, m_HideAnimName) : 0;
+    m_hideLeft = immediate ? 0 : playing;
+    if (m_hideLeft <= 0)
+        GetObject().SetActive(false);
     if (ZKUIFieldMain* main = ZKUIFieldMain::Get())
         main->PlayBottomButtonAnimation(false);
+}
+
+float ZKUIFieldContents_Home::PlayAnimation(bool immediate, std::string_view clip)
+{
+    engine::ui::ClipAnimation* animation = m_Animation.Get();
+    if (!animation || !animation->FindClip(clip))
+        return 0;
+    const float speed = immediate ? 100.0f : 1.0f;
+    animation->SetSpeed(clip, speed);
+    const float length = animation->GetLength(clip);
+    // Held for the whole clip even when it runs at once.
+    if (ZKInputLocker* locker = ZKInputLocker::Instance())
+        locker->DirectAutoUnLock(GetObject().GetName(), length);
+    animation->Play(clip);
+    return length / speed;
 }
 
 void ZKUIFieldContents_Home::UpdateUI()
@@ -489,23 +534,28 @@ void ZKUIFieldContents_Home::PlayStageClearRewardDirect(int32_t gold, int32_t ch
     m_flightLeft = std::max(0.01f, m_ClearRewardParticleHideTime);
     ZKLobbyServices& s = ZKLobbyServices::Get();
     if (s.FlyGoods && (gold > 0 || chocolate > 0 || watermelons > 0))
-        s.FlyGoods(gold, chocolate, watermelons, nullptr);
+        s.FlyGoods(ClearRewardStart(), gold, chocolate, watermelons, nullptr);
     FlyStarsToChest(stars);
+}
+
+engine::Vector3 ZKUIFieldContents_Home::ClearRewardStart() const
+{
+    const engine::Object* from = m_LevelStartButton.Get();
+    return from ? from->GetTransform().GetPosition() : GetObject().GetTransform().GetPosition();
 }
 
 void ZKUIFieldContents_Home::FlyStarsToChest(int32_t stars)
 {
     ZKFieldMainUI_LeftBarObject* chest = FindButton(static_cast<int32_t>(ZKLeftBarButton::StarChest));
     const engine::ui::Sprite* icon = chest ? chest->m_Icon.Get() : nullptr;
-    const engine::Object* from = m_LevelStartButton.Get();
-    if (stars <= 0 || !icon || !from)
+    if (stars <= 0 || !icon || !m_LevelStartButton.Get())
         return;
     ZKUIRoot* root = ZKUIRoot::Instance();
     engine::Object* layer = root && root->IconPropParent() ? root->IconPropParent() : &GetObject();
     const engine::Handle<ZKFieldMainUI_LeftBarObject> target(chest);
     const engine::Handle<ZKUIFieldContents_Home> self(this);
     ZKUILevelRewardMover::LaunchPortions(
-        *layer, B::CommonAtlas, "Icon_Star", {56, 56}, from->GetTransform().GetPosition(),
+        *layer, B::CommonAtlas, "Icon_Star", {56, 56}, ClearRewardStart(),
         icon->GetObject().GetTransform().GetPosition(), stars, 0.8f,
         [target, self](int32_t landed)
         {
@@ -565,9 +615,19 @@ void ZKUIFieldContents_Home::EndFlight()
 
 void ZKUIFieldContents_Home::Update()
 {
+    const auto delta = static_cast<float>(GetWorld().GetClock().GetDeltaTime());
+    if (m_hideLeft > 0)
+    {
+        m_hideLeft -= delta;
+        if (m_hideLeft <= 0)
+        {
+            GetObject().SetActive(false);
+            return;
+        }
+    }
     if (m_flightLeft <= 0)
         return;
-    m_flightLeft -= static_cast<float>(GetWorld().GetClock().GetDeltaTime());
+    m_flightLeft -= delta;
     if (m_flightLeft <= 0)
         EndFlight();
 }

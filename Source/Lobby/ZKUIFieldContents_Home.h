@@ -8,6 +8,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine
@@ -16,6 +17,7 @@ class Object;
 class TemplateLibrary;
 namespace ui
 {
+class ClipAnimation;
 class Label;
 class Sprite;
 } // namespace ui
@@ -46,6 +48,10 @@ public:
     engine::Handle<ZKUIFieldMainUI_LeftBar> m_LeftBar;
     engine::Handle<ZKUIFieldMainUI_LeftBar> m_RightBar;
     engine::Handle<ZKFieldMainUI_BalloonReward> m_BalloonReward;
+    // The strips slide in as the home shows and out as it hides.
+    engine::Handle<engine::ui::ClipAnimation> m_Animation;
+    std::string m_ShowAnimName = "UIFieldContents_Home_Show";
+    std::string m_HideAnimName = "UIFieldContents_Home_Hide";
 
     static void RegisterTemplate(engine::TemplateLibrary& library);
     // Made once from its template and kept; null without the template.
@@ -56,7 +62,13 @@ public:
     bool Initialize();
     void Release();
     void Show();
+    // Hidden at the hide clip's end; at once when immediate or without the clip.
     void Hide(bool immediate);
+    bool IsHiding() const { return m_hideLeft > 0; }
+    // Plays a clip of the view's animation (at once when immediate), input
+    // held under the view's name for the clip's whole length. Gives the time
+    // it plays for; 0 and nothing played without that clip.
+    float PlayAnimation(bool immediate, std::string_view clip);
     void UpdateUI();
     // Every few seconds a few music notes fly from the guitar to the
     // music-play button; none while that button is hidden or a photo is
@@ -95,6 +107,8 @@ private:
     void EndFlight();
     // The flight's stars go to the star chest, counted as they land.
     void FlyStarsToChest(int32_t stars);
+    // Where the flight's goods and stars leave from: the level button.
+    engine::Vector3 ClearRewardStart() const;
     void RestartMusicNoteTimer();
     void FlyMusicNotes();
     float Draw(float low, float high);
@@ -102,6 +116,7 @@ private:
     std::function<void()> m_startLevel;
     std::function<void()> m_flightDone;
     float m_flightLeft = 0;
+    float m_hideLeft = 0;
     float m_musicNoteTimer = 0;
     int32_t m_musicNoteFlights = 0;
     std::minstd_rand m_musicNoteRandom{20270101u};

@@ -12,73 +12,74 @@
 #include "ZKBlockAI.h"
 #include "ZKCharacterBoot.h"
 #include "ZKContentsCommonData.h"
+#include "ZKContentsRules.h"
+#include "ZKContentsStates.h"
+#include "ZKContentsTables.h"
 #include "ZKFieldData.h"
+#include "ZKFieldMainUI_BalloonReward.h"
+#include "ZKFieldMainUI_LeftBarObject.h"
 #include "ZKFieldSceneFramework.h"
-#include "ZKMessageSender.h"
-#include "ZKTagCategoryInstance.h"
-#include "ZKUIMessages.h"
+#include "ZKGameConstants.h"
 #include "ZKGameParts.h"
 #include "ZKGameRequestBoot.h"
 #include "ZKGameScreen.h"
 #include "ZKHeadlessBoot.h"
+#include "ZKHudMainScreen.h"
+#include "ZKIIngameEffectManager.h"
+#include "ZKIIngameSound.h"
+#include "ZKIngameConsumeItem.h"
 #include "ZKIngameContext.h"
 #include "ZKIngameGameMode.h"
+#include "ZKIngameLocalData.h"
+#include "ZKIngameMode_PvpNetwork.h"
 #include "ZKIngameSceneFramework.h"
 #include "ZKIngameSceneParts.h"
+#include "ZKIngameSkillExplain.h"
+#include "ZKInputLocker.h"
 #include "ZKLocalDataManager.h"
+#include "ZKMessageSender.h"
 #include "ZKPopupBuild.h"
 #include "ZKPopupManager.h"
 #include "ZKPopupOpener.h"
+#include "ZKPopupPuzzleContentsEnter.h"
+#include "ZKPopupPuzzleContentsFailed.h"
+#include "ZKPopupPvpResult.h"
+#include "ZKPopup_AppEvaluateRequest.h"
+#include "ZKPopup_BeginUserReward.h"
+#include "ZKPopup_BugFixReward.h"
+#include "ZKPopup_Common.h"
+#include "ZKPopup_ConsumeItemExplain.h"
 #include "ZKPopup_IngameClearNew.h"
 #include "ZKPopup_IngameEnterNew.h"
 #include "ZKPopup_IngameFailed.h"
 #include "ZKPopup_IngamePause.h"
 #include "ZKPopup_ItemGetResult.h"
-#include "ZKPopup_StaminaShort.h"
-#include "ZKContentsRules.h"
-#include "ZKUICharacterRenderBlur.h"
-#include "ZKUIGlobalCommonAutoHide.h"
-#include "ZKContentsTables.h"
-#include "ZKGameConstants.h"
-#include "ZKUIGlobalError.h"
-#include "ZKPopup_TicketRefill.h"
-#include "ZKUIRoot.h"
-#include "ZKUIFieldMainUI_LeftBar.h"
-#include "ZKContentsStates.h"
-#include "ZKUIGoodsInfo.h"
-#include "ZKUIFieldContents_Home.h"
+#include "ZKPopup_ItemListGetResult.h"
+#include "ZKPopup_MiniGameOpen.h"
 #include "ZKPopup_PvpMatching.h"
-#include "ZKPvpContentsManager.h"
 #include "ZKPopup_PvpRank.h"
 #include "ZKPopup_PvpWeaponList.h"
-#include "ZKPopup_WeaponInfo.h"
-#include "ZKPopupPvpResult.h"
-#include "ZKIngameMode_PvpNetwork.h"
-#include "ZKPopup_MiniGameOpen.h"
-#include "ZKHudMainScreen.h"
-#include "ZKUIIngameMain.h"
-#include "ZKUIPvpDisconnectPanel.h"
-#include "ZKUIFieldContents_Pvp.h"
-#include "ZKUIFieldContents_MergeMatch.h"
-#include "ZKPopup_AppEvaluateRequest.h"
-#include "ZKPopup_BeginUserReward.h"
-#include "ZKPopup_BugFixReward.h"
+#include "ZKPopup_StaminaShort.h"
 #include "ZKPopup_StarChest.h"
-#include "ZKPopup_Common.h"
-#include "ZKPopup_ConsumeItemExplain.h"
-#include "ZKIngameConsumeItem.h"
-#include "ZKIngameLocalData.h"
-#include "ZKIngameSkillExplain.h"
-#include "ZKIIngameEffectManager.h"
-#include "ZKIIngameSound.h"
-#include "ZKPopup_ItemListGetResult.h"
-#include "ZKFieldMainUI_LeftBarObject.h"
-#include "ZKFieldMainUI_BalloonReward.h"
-#include "ZKPopupPuzzleContentsEnter.h"
-#include "ZKPopupPuzzleContentsFailed.h"
-#include "ZKUIFieldContents_PuzzleContents.h"
+#include "ZKPopup_TicketRefill.h"
+#include "ZKPopup_WeaponInfo.h"
+#include "ZKPvpContentsManager.h"
+#include "ZKTagCategoryInstance.h"
 #include "ZKTutorialController.h"
 #include "ZKTutorialMainUI.h"
+#include "ZKUICharacterRenderBlur.h"
+#include "ZKUIFieldContents_Home.h"
+#include "ZKUIFieldContents_MergeMatch.h"
+#include "ZKUIFieldContents_PuzzleContents.h"
+#include "ZKUIFieldContents_Pvp.h"
+#include "ZKUIFieldMainUI_LeftBar.h"
+#include "ZKUIGlobalCommonAutoHide.h"
+#include "ZKUIGlobalError.h"
+#include "ZKUIGoodsInfo.h"
+#include "ZKUIIngameMain.h"
+#include "ZKUIMessages.h"
+#include "ZKUIPvpDisconnectPanel.h"
+#include "ZKUIRoot.h"
 
 #include "SdlTestSupport.h"
 #include "SdlWindowDriver.h"
@@ -161,7 +162,8 @@ protected:
     // A click on the home's Start where the window shows it.
     void ClickFirstStage()
     {
-        ASSERT_TRUE(RunUntil([&] { return AtHome(); }, 120));
+        // The home's strips slide in under an input lock first.
+        ASSERT_TRUE(RunUntil([&] { return AtHome() && !ZKInputLocker::Instance()->IsDirectLocking(); }, 120));
         ClickObject(*AppGameSession::HomeStartButton());
     }
     // The level the home's Start offers.
@@ -190,6 +192,22 @@ protected:
         ASSERT_NE(Account().PvpData.SeasonStartTimeSec, 0);
     }
     static ZKLocalData_Account& Account() { return ZKSingleton<ZKLocalDataManager>::Instance()->Account; }
+    // Writes the save with this best cleared level, no play in progress and
+    // today's gift taken (so entering the lobby offers no gift), with `more`
+    // on top, and starts the game anew from it.
+    void RestartFromSave(int32_t bestClear, const std::function<void(ZKLocalData_Account&)>& more)
+    {
+        auto* saves = ZKSingleton<ZKLocalDataManager>::Instance();
+        saves->Account.UserData.BestClearStageLevel = bestClear;
+        saves->Account.OnlyClientData.LastTryStageLevel = 0;
+        saves->Account.OnlyClientData.DailyRewardAccepted = true;
+        saves->Account.OnlyClientData.EndDailyRewardTimeSec = std::numeric_limits<int64_t>::max() / 2;
+        more(saves->Account);
+        saves->MarkAccountDirty();
+        saves->WriteNow();
+        Stop();
+        Start();
+    }
     // The player's own side, the same in every kind of PvP match: the
     // account's name, portrait, flag and emotions on the matching card, in
     // the play's start and on the HUD's panel, not a stand-in.
@@ -485,6 +503,12 @@ TEST_F(AppPopupRoadWindow, AClearedLevelReturnsHomeWithTheNextLevelAndItsRewards
     ASSERT_TRUE(RunUntil([&] { return AtHome(); }, 2400)) << "the clear goes home";
     EXPECT_EQ(Account().UserData.BestClearStageLevel, 1);
     EXPECT_EQ(LevelShown(), "2");
+    // Early in the flight: the goods on their way to the bar.
+    ASSERT_TRUE(RunUntil([&] { return ZKUIFieldContents_Home::Get()->IsFlightPlaying(); }, 600));
+    RunUntil([] { return false; }, 3);
+    EXPECT_LT(ZKUIGoodsInfo::Get()->GetShownGold(), Account().UserData.Gold)
+        << "the counter rises as the gold lands, not before";
+    ShootLobby("1-clear-flight-early");
     bool flew = false;
     ASSERT_TRUE(RunUntil([&] {
         flew = flew || ZKUIFieldContents_Home::Get()->IsFlightPlaying();
@@ -543,7 +567,11 @@ TEST_F(AppPopupRoadWindow, AClearedLevelReturnsHomeWithTheNextLevelAndItsRewards
 
     // The balloon's chocolate.
     const int32_t chocolate = Account().UserData.Chocolate;
+    const float balloonX = home->m_BalloonReward.Get()->m_Balloon.Get()->GetTransform().GetLocalPosition().x;
     ClickObject(*home->m_BalloonReward.Get()->m_Balloon.Get());
+    RunUntil([] { return false; }, 30);
+    EXPECT_NE(home->m_BalloonReward.Get()->m_Balloon.Get()->GetTransform().GetLocalPosition().x, balloonX)
+        << "a tap pushes the balloon away from the finger";
     EXPECT_TRUE(RunUntil([&] { return Account().UserData.Chocolate == chocolate + 1; }, 60))
         << "a tap on the balloon collects its chocolate";
     ShootLobby("3-balloon-tapped");
@@ -575,17 +603,7 @@ TEST_F(AppPopupRoadWindow, ComingHomeOffersTheOwedCompensationThenAsksForARating
 {
     Start();
     ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 3000));
-    auto* saves = ZKSingleton<ZKLocalDataManager>::Instance();
-    saves->Account.UserData.BestClearStageLevel = 10;
-    saves->Account.OnlyClientData.LastTryStageLevel = 0;
-    saves->Account.OnlyClientData.PvpForceLoseRewardCount = 1;
-    // Today's gift is taken: the day's renewal on entering the lobby offers no other popup.
-    saves->Account.OnlyClientData.DailyRewardAccepted = true;
-    saves->Account.OnlyClientData.EndDailyRewardTimeSec = std::numeric_limits<int64_t>::max() / 2;
-    saves->MarkAccountDirty();
-    saves->WriteNow();
-    Stop();
-    Start();
+    RestartFromSave(10, [](ZKLocalData_Account& a) { a.OnlyClientData.PvpForceLoseRewardCount = 1; });
 
     auto* gift = Await<ZKPopup_BugFixReward>(ZKPopupType::BugFixReward, 2400);
     ASSERT_NE(gift, nullptr) << "the home offers the compensation";
@@ -1189,5 +1207,52 @@ TEST_F(AppPopupRoadWindow, TheModeTabsShowTheirCardsOverTheHome)
     RunUntil([] { return false; }, 200);
     EXPECT_EQ(lessonShown(), Lesson::OnlyExplain) << "no tab's lesson over the home";
     ShootLobby("window-tab-home-again");
+}
+
+// Past the last normal level Start offers the endless stage, and Play plays
+// it: the kept endless level, for one heart.
+TEST_F(AppPopupRoadWindow, PastTheLastLevelStartPlaysTheEndlessStage)
+{
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200));
+    RestartFromSave(30,
+                    [](ZKLocalData_Account& a)
+                    {
+                        a.UserData.HeartModifyTimeSec = 0;
+                        a.OnlyClientData.BeginUserRewardCount = 1;
+                        a.OnlyClientData.InfiniteStageLevel = 4;
+                    });
+    ASSERT_TRUE(RunUntil([&] { return InField(); }, 2400));
+    // Close whatever the chain opens.
+    for (int i = 0; i < 12 && RunUntil([] { return ZKPopupOpener::IsUIBusy(); }, 90); ++i)
+    {
+        if (auto* ask = Await<ZKPopup_AppEvaluateRequest>(ZKPopupType::AppEvaluateRequest, 1))
+            Press(*ask, "Panel/Button_Later");
+        else
+            Escape();
+        RunUntil([] { return false; }, 30);
+    }
+    ASSERT_TRUE(RunUntil([&] { return AtHome() && !ZKPopupOpener::IsUIBusy(); }, 600));
+    ShootLobby("endless-home");
+    ClickObject(*AppGameSession::HomeStartButton());
+    auto* enter = Await<ZKPopup_IngameEnterNew>(ZKPopupType::IngameEnterNew);
+    ASSERT_NE(enter, nullptr);
+    const auto* record = dynamic_cast<const ZKPopup_IngameEnterNewArgs*>(enter->GetData().get());
+    ASSERT_NE(record, nullptr);
+    EXPECT_TRUE(record->IsInfinite);
+    EXPECT_EQ(record->StageLevel, 4);
+    ShootLobby("endless-enter");
+    const int32_t hearts = ZKContentsRules::GetHeartCount();
+    Press(*enter, "Panel/Button_Play");
+    ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 3000)) << "the endless stage starts";
+    const ZKIngameStartInfo& start = Scene()->GetStartInfo();
+    EXPECT_TRUE(start.IsInfinite);
+    EXPECT_EQ(start.FieldLevel, 4);
+    const ZKFieldData* field = ZKContentsRules::GetNormalFieldByLevel(4);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(start.Setting.StageUID, field->StageMapUID);
+    EXPECT_EQ(ZKContentsRules::GetHeartCount(), hearts - 1) << "the endless stage costs one heart";
+    EXPECT_EQ(Account().OnlyClientData.InfiniteStageLevel, 4);
+    ShootLobby("endless-play");
 }
 } // namespace

@@ -4,6 +4,7 @@
 #include "ZKFieldMainUI_BalloonReward.h"
 #include "ZKFieldMainUI_LeftBarMail.h"
 #include "ZKFieldMainUI_LeftBarObject.h"
+#include "ZKInputLocker.h"
 #include "ZKUIFieldContents_Home.h"
 #include "ZKUIFieldMainUI_LeftBar.h"
 
@@ -27,7 +28,8 @@ protected:
         home = ZKUIFieldContents_Home::Create(nullptr);
         ASSERT_NE(home, nullptr);
         home->Initialize();
-        ZKLobbyServices::Get().FlyGoods = [this](int32_t gold, int32_t choco, int32_t melons, std::function<void()> d)
+        ZKLobbyServices::Get().FlyGoods =
+            [this](engine::Vector3, int32_t gold, int32_t choco, int32_t melons, std::function<void()> d)
         {
             flights.push_back({gold, choco, melons});
             if (d)
@@ -49,6 +51,59 @@ protected:
     ZKUIFieldContents_Home* home = nullptr;
     std::vector<std::array<int32_t, 3>> flights;
 };
+
+// The strips slide in with Show and out with Hide, input held under the
+// view's name for each clip's whole length; an animated Hide switches the
+// home off at its clip's end, an immediate one at once.
+TEST_F(LobbyHomeView, ShowAndHideSlideTheStripsUnderTheViewsLock)
+{
+    world.CreateObject("InputLocker")->AddComponent<ZKInputLocker>();
+    ZKInputLocker* locker = ZKInputLocker::Instance();
+    ASSERT_NE(locker, nullptr);
+    const std::string key = home->GetObject().GetName();
+    const auto held = [&]
+    {
+        const bool free = locker->DirectLock(key);
+        if (free)
+            locker->DirectUnLock(key);
+        return !free;
+    };
+    const engine::Object& left = home->m_LeftBar.Get()->GetObject();
+    const float place = left.GetTransform().GetLocalPosition().x;
+    const struct
+    {
+        const char* step;
+        bool show, immediate;
+        bool activeAfterAFrame, heldAfterAFrame;
+    } cases[] = {
+        {"show", true, false, true, true},
+        {"animated hide", false, false, true, true},
+        {"show again", true, false, true, true},
+        {"immediate hide", false, true, false, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.step);
+        if (c.show)
+            home->Show();
+        else
+            home->Hide(c.immediate);
+        Frames(3);
+        EXPECT_EQ(home->GetObject().IsActiveSelf(), c.activeAfterAFrame);
+        EXPECT_EQ(held(), c.heldAfterAFrame) << "input held for the clip";
+        if (c.activeAfterAFrame)
+        {
+            EXPECT_NE(left.GetTransform().GetLocalPosition().x, place) << "the strip is on its way";
+        }
+        Frames(30);
+        EXPECT_FALSE(held()) << "free once the clip has played";
+        EXPECT_EQ(home->GetObject().IsActiveSelf(), c.show);
+        if (c.show)
+        {
+            EXPECT_FLOAT_EQ(left.GetTransform().GetLocalPosition().x, place) << "the strip is in place";
+        }
+    }
+}
 
 TEST_F(LobbyHomeView, TheStartButtonShowsTheNextLevelAndItsStageTypesCircle)
 {
