@@ -220,7 +220,7 @@ bool ZKIngameMode_PvpNetwork::HoldForNetwork()
     if (m_room.IsForceMyLose())
     {
         ShowNotice(MyDisconnectTitle, MyDisconnectMessage, m_room.GetMyRemainInactiveTimeSec());
-        GoToEndGame(false);
+        EndOnRoomState(false);
         m_parts.Host->LogEvent("pv_PvpTimeOut_Lose", {});
         return true;
     }
@@ -232,7 +232,7 @@ bool ZKIngameMode_PvpNetwork::HoldForNetwork()
     if (m_room.IsRoomWithoutOther())
     {
         m_opponentLeft = true;
-        GoToEndGame(true);
+        EndOnRoomState(true);
         m_parts.Host->LogEvent("pv_PvpGiveup_Win", {});
         return true;
     }
@@ -245,7 +245,7 @@ bool ZKIngameMode_PvpNetwork::HoldForNetwork()
     if (m_room.IsForceOtherLose())
     {
         ShowNotice(OtherDisconnectTitle, OtherDisconnectMessage, m_room.GetOtherRemainInactiveTimeSec());
-        GoToEndGame(true);
+        EndOnRoomState(true);
         m_parts.Host->LogEvent("pv_PvpTimeOut_Win", {});
         return true;
     }
@@ -256,6 +256,12 @@ bool ZKIngameMode_PvpNetwork::HoldForNetwork()
     }
     HideNotice();
     return false;
+}
+
+void ZKIngameMode_PvpNetwork::EndOnRoomState(bool won)
+{
+    if (GoToEndGame(won))
+        m_endedOnRoomState = true;
 }
 
 bool ZKIngameMode_PvpNetwork::SettleEnding()
@@ -271,6 +277,9 @@ bool ZKIngameMode_PvpNetwork::SettleEnding()
     switch (m_room.GetOwnCommandState())
     {
     case ZKOwnCommandState::Pending:
+        // A play the room's state ended does not hang on the last move.
+        if (m_endedOnRoomState)
+            return true;
         // The move that ended the play went into a link that went quiet: the
         // other device may never get it, so the end waits for the room, and
         // the player is told why.
@@ -278,6 +287,9 @@ bool ZKIngameMode_PvpNetwork::SettleEnding()
             ShowNotice(MyDisconnectTitle, MyDisconnectMessage, m_room.GetMyRemainInactiveTimeSec());
         return false;
     case ZKOwnCommandState::Lost:
+        // Lost on the time-out already, and told so.
+        if (m_endedOnRoomState && !m_parts.State->IsClear)
+            return true;
         // The room let this player go without the move: the other device
         // wins on the absence, and this one loses on it.
         engine::Log::Warning("pvp: the move that ended the play never reached the room; the play is lost");

@@ -69,6 +69,9 @@ private:
     bool IsForgedOwnCommand(const ZKPvpPacket_Command& command) const;
     // The plays cannot go on together: the room is told, so both end as a draw.
     void EndInDraw();
+    // The room's state, not a move, ends the play: an own time-out, or the
+    // other side gone or out of time.
+    void EndOnRoomState(bool won);
     void OnNetworkEvent(const ZKRoomEvent& event);
     void ShowNotice(int32_t title, int32_t message, int32_t remainSeconds);
     void HideNotice();
@@ -81,6 +84,7 @@ private:
     std::optional<ZKPvpPacket_Command> m_sent; // the last command the room took from us, with its turn
     bool m_disagreed = false; // the plays split, or the room handed a command that cannot be played
     bool m_opponentLeft = false;
+    bool m_endedOnRoomState = false;
     bool m_applicationPaused = false;
     float m_lastFrameDelta = 0.0f; // a resume without its pause counts one frame
     bool m_noticeShown = false;

@@ -572,7 +572,8 @@ const ZKPvpBattleBotData* BattleBotRow(int32_t index)
 
 ZKPvpMatchPlayer BattleBotOf(const ZKPvpBattleBotData& bot)
 {
-    return ZKPvpMatchPlayer{bot.Name, BattleBotRank, bot.Score, bot.PortraitID, bot.Country, bot.AIRefUID};
+    return ZKPvpMatchPlayer{bot.Name,    BattleBotRank, bot.Score,   bot.PortraitID,
+                            bot.Country, bot.AIRefUID,  bot.WeaponID};
 }
 
 std::optional<ZKPvpMatchPlayer> BattleBotOfPlays()
@@ -605,8 +606,8 @@ std::optional<ZKPvpMatchPlayer> FindAIOpponent()
                                               account.PvpData.Score, draw, nameOf);
     if (!picked)
         return std::nullopt;
-    return ZKPvpMatchPlayer{picked->NickName, picked->Rank,    picked->Score,
-                            picked->PortraitID, picked->Country, picked->AIRefID};
+    return ZKPvpMatchPlayer{picked->NickName, picked->Rank,    picked->Score,   picked->PortraitID,
+                            picked->Country,  picked->AIRefID, picked->WeaponID};
 }
 
 // The game's room client while a room service address is in force; null
@@ -805,8 +806,6 @@ std::optional<ZKIngameSceneParts::Factories::PvpBotMatch> BattleBotMatchSides(in
     ZKIngameSceneParts::Factories::PvpBotMatch sides = BotMatchSides(OwnRule(*common), BattleBotOf(*row));
     sides.Bot.Win = row->Win;
     sides.Bot.Lose = row->Lose;
-    if (row->WeaponID != 0)
-        sides.Bot.Weapons = {{row->WeaponID, 1}};
     return sides;
 }
 

@@ -74,6 +74,8 @@ ZKIngamePlayerInfo ZKLobbyPvpPlayerInfo::Opponent(const ZKPvpMatchPlayer& oppone
         bot.PortraitID = opponent.PortraitID;
     if (opponent.AIRefID != 0)
         bot.AIRefID = opponent.AIRefID;
+    if (opponent.WeaponID != 0)
+        bot.Weapons = {{opponent.WeaponID, 0}};
     bot.EmotionList = myEmotions;
     return bot;
 }

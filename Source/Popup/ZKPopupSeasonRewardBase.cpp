@@ -37,12 +37,8 @@ void Heading(engine::Object& panel, const char* name, float y, uint32_t textId, 
 ZKUIMergeMatchRankItem* Line(engine::Object& panel, float y, engine::Color tint)
 {
     ZKUIMergeMatchRankItem* line = ZKUIMergeMatchRankItem::Create(&panel);
-    if (!line)
-        return nullptr;
-    line->GetTransform().SetLocalPosition({0, y, 0});
-    if (auto* bg = line->GetObject().GetTransform().Find("BG"))
-        if (auto* sprite = bg->GetObject().GetComponent<engine::ui::Sprite>())
-            sprite->SetColor(tint);
+    if (line)
+        P::PlaceLine(*line, y, tint);
     return line;
 }
 
@@ -97,7 +93,7 @@ void ZKPopupSeasonRewardBase::Build(ZKPopupSeasonRewardBase& popup, engine::Obje
     popup.m_PrevRewardSubject = prev;
 
     Heading(panel, "Label_My", 270, P::MyRewardTextId, "My reward");
-    popup.m_MyRankItem = Line(panel, 210, {0.80f, 0.93f, 0.78f, 1});
+    popup.BuildMyLine(panel, 210, {0.80f, 0.93f, 0.78f, 1});
     engine::Object* gold = B::Child(panel, "MyReward", {0, 110, 0});
     B::AddSprite(*gold, "BG", B::CommonAtlas, "UI_Panel", {360, 100}, {}, 21)->SetColor({0.99f, 0.93f, 0.70f, 1});
     B::AddSprite(*gold, "Icon", B::CommonAtlas, ZKUIUtilText::GetCurrencySpriteName(ZKCurrencyType::Gold), {72, 72},
@@ -112,6 +108,24 @@ void ZKPopupSeasonRewardBase::Build(ZKPopupSeasonRewardBase& popup, engine::Obje
     ZKPopupBuild::TextButton(panel, "Button_Claim", "UI_Button_Green", {0, -340, 0},
                              ZKPopupText::Get(P::ClaimTextId, "Claim"), ZKPopupBuild::On(&popup, &P::OnClickClaim),
                              {300, 96});
+}
+
+void ZKPopupSeasonRewardBase::PlaceLine(engine::Component& line, float y, engine::Color tint)
+{
+    line.GetTransform().SetLocalPosition({0, y, 0});
+    if (auto* bg = line.GetTransform().Find("BG"))
+        if (auto* sprite = bg->GetObject().GetComponent<engine::ui::Sprite>())
+            sprite->SetColor(tint);
+}
+
+void ZKPopupSeasonRewardBase::BuildMyLine(engine::Object& panel, float y, engine::Color tint)
+{
+    m_MyRankItem = Line(panel, y, tint);
+}
+
+void ZKPopupSeasonRewardBase::ShowMyLine(const ZKSeasonRewardLine* mine)
+{
+    ShowLine(m_MyRankItem, mine, false);
 }
 
 std::function<void()> ZKPopupSeasonRewardBase::ClaimWith(Send send, bool isPrevSeason, std::function<void()> done)
@@ -189,7 +203,7 @@ void ZKPopupSeasonRewardBase::UpdateUIState()
                 break;
             }
     const int32_t rank = mine ? mine->Rank : 0;
-    ShowLine(m_MyRankItem, mine, false);
+    ShowMyLine(mine);
     ZKPopupBuild::SetText(m_MyRewardLabel, std::to_string(mine && rank >= 1 ? RewardOf(rank) : 0));
     const bool gold = LinesShowGold();
     ShowLine(m_FirstRankItem, season->Lines.empty() ? nullptr : &season->Lines.front(), gold);

@@ -4,6 +4,7 @@
 #include "ZKRequestRecord.h"
 
 #include "engine/Handle.h"
+#include "engine/Math.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,6 +14,7 @@
 
 namespace engine
 {
+class Component;
 class Object;
 class TemplateLibrary;
 namespace ui
@@ -28,6 +30,7 @@ struct ZKSeasonRewardLine
 {
     std::string ID;
     std::string Name;
+    std::string RegionCode; // empty where the list keeps none
     int32_t Rank = 0;
     int64_t Score = 0;
     int32_t BestNumber = 0;
@@ -59,6 +62,8 @@ public:
     static const ZKSeasonRewardLine* LineAtEdge(const std::vector<ZKSeasonRewardLine>& lines, int32_t edge);
     // The gold of a reward drop's first entry; 0 without a drop.
     static int32_t GoldOfDrop(uint32_t dropID);
+    // Places a line built on the panel and tints its background.
+    static void PlaceLine(engine::Component& line, float y, engine::Color tint);
 
     engine::Handle<engine::Object> m_CurrRewardSubject;
     engine::Handle<engine::Object> m_PrevRewardSubject;
@@ -78,6 +83,10 @@ protected:
     virtual int32_t NextRewardEdge(int32_t rank) const = 0;
     // Whether the first and next lines show their reward's gold.
     virtual bool LinesShowGold() const = 0;
+    // The player's own line, built at height `y` of the panel and filled
+    // (none: the blank line); a Merge Match line unless the mode has its own.
+    virtual void BuildMyLine(engine::Object& panel, float y, engine::Color tint);
+    virtual void ShowMyLine(const ZKSeasonRewardLine* mine);
 
     bool OnShow(ZKPopupArgs& args) override;
     bool OnInitialize() override { return true; }
@@ -111,6 +120,8 @@ protected:
             ZKSeasonRewardLine& line = lines.emplace_back();
             line.ID = user.ID;
             line.Name = user.Name;
+            if constexpr (requires { user.RC; })
+                line.RegionCode = user.RC;
             line.Rank = user.Rank;
             line.Score = user.Score;
             if constexpr (requires { user.BestNumber; })

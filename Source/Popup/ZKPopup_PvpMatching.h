@@ -23,7 +23,8 @@ class Sprite;
 class ZKUISound;
 
 // One side of a PvP match as the matching popup shows it; AIRefID is the bot
-// that plays it (0 for a person).
+// that plays it (0 for a person), WeaponID the weapon it plays with (0 for
+// none), handed on to the play with the confirm.
 struct ZKPvpMatchPlayer
 {
     std::string NickName;
@@ -32,6 +33,7 @@ struct ZKPvpMatchPlayer
     uint32_t PortraitID = 0;
     std::string Country;
     uint32_t AIRefID = 0;
+    uint32_t WeaponID = 0;
     bool operator==(const ZKPvpMatchPlayer&) const = default;
 };
 

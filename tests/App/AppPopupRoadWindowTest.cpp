@@ -8,6 +8,8 @@
 // around them, pictured in <build>/lobby-shots/.
 #include "AppGameSession.h"
 #include "AppWindowTestSupport.h"
+#include "ZKActor.h"
+#include "ZKActorManager.h"
 #include "ZKAppView.h"
 #include "ZKBlockAI.h"
 #include "ZKCharacterBoot.h"
@@ -20,6 +22,7 @@
 #include "ZKFieldMainUI_LeftBarObject.h"
 #include "ZKFieldSceneFramework.h"
 #include "ZKGameConstants.h"
+#include "ZKGameDataQuery.h"
 #include "ZKGameParts.h"
 #include "ZKGameRequestBoot.h"
 #include "ZKGameScreen.h"
@@ -746,6 +749,23 @@ TEST_F(AppPopupRoadWindow, ThePvpTabsMatchOpensTheMatchingPopupAndPlaysTheIntrod
     EXPECT_EQ(Scene()->GetStartInfo().GameKind, ZKIngameGameKind::PVP);
     EXPECT_NE(Account().PvpData.PlayerEnemyScore, 0) << "the match is entered before it starts";
     const int32_t playsBefore = Account().PvpData.TotalPlayCount;
+    // The bot of the play count's row plays with that row's weapon, and its
+    // skills come with it.
+    const auto* common = ZKTagCategoryInstance<ZKContentsCommonCategory>::Get();
+    ASSERT_TRUE(common && static_cast<size_t>(playsBefore) < common->PvpBattleBotDataList.size());
+    const uint32_t botWeapon = common->PvpBattleBotDataList[static_cast<size_t>(playsBefore)]->WeaponID;
+    ASSERT_NE(botWeapon, 0u) << "the shipped rows arm their bots";
+    {
+        const ZKIngameStartInfo& start = Scene()->GetStartInfo();
+        const auto bot = std::ranges::find_if(start.Players, [&](const ZKIngamePlayerInfo& p)
+                                              { return p.ActorId != start.MyActorId; });
+        ASSERT_NE(bot, start.Players.end());
+        ASSERT_EQ(bot->Weapons.size(), 1u);
+        EXPECT_EQ(bot->Weapons.front().WeaponID, botWeapon);
+        const ZKActor* actor = Scene()->GetContext()->GetActors().FindActorById(bot->ActorId);
+        ASSERT_NE(actor, nullptr);
+        EXPECT_GT(actor->GetSkillSet().GetSkillCount(), 0) << "the weapon's skills";
+    }
     if (playsBefore == 0)
     {
         const ZKIngameStartInfo& start = Scene()->GetStartInfo();
@@ -794,6 +814,10 @@ TEST_F(AppPopupRoadWindow, ThePvpTabsMatchOpensTheMatchingPopupAndPlaysTheIntrod
     EXPECT_EQ(ZKPopupBuild::LabelText(result->m_MyNameLabel), OwnName);
     ASSERT_NE(result->m_MyPortrait.Picture.Get(), nullptr);
     EXPECT_EQ(result->m_MyPortrait.Picture.Get()->GetSpriteName(), OwnPortraitSprite());
+    EXPECT_EQ(result->m_OtherWeapon.ItemUID, botWeapon) << "the bot's weapon on its card";
+    ASSERT_TRUE(result->m_OtherWeapon.Root.Get() && result->m_OtherWeapon.Picture.Get());
+    EXPECT_TRUE(result->m_OtherWeapon.Root.Get()->IsActiveSelf());
+    EXPECT_FALSE(result->m_OtherWeapon.Picture.Get()->GetSpriteName().empty());
     const ZKTutorialController* lesson = ZKTutorialController::Instance();
     EXPECT_FALSE(lesson && lesson->GetMainUI() && lesson->GetMainUI()->GetActive()) << "no lesson over the result";
     // Before, the popup always counted 0: the answer's change never reached it.
@@ -848,7 +872,20 @@ TEST_F(AppPopupRoadWindow, PastThePvpBotGamesTheWaitLimitBringsAnAIPlayerOfTheRa
               ZKUIUtilText::GetRankGradeSpriteName(shown->Opponent->Rank));
     ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200)) << "the match starts against the AI player";
     const auto& players = Scene()->GetStartInfo().Players;
-    EXPECT_TRUE(std::ranges::any_of(players, [&](const ZKIngamePlayerInfo& p) { return p.NickName == name; }));
+    const auto ai =
+        std::ranges::find_if(players, [&](const ZKIngamePlayerInfo& p) { return p.NickName == name; });
+    ASSERT_NE(ai, players.end());
+    // It plays with a weapon of the rule of its row's bracket.
+    const auto& rules = common->PvpMatchingRuleDataList;
+    const int32_t ruleIndex = ZKGameDataQuery::GetPvpMatchingRuleIndex(shown->Opponent->Score);
+    ASSERT_TRUE(ruleIndex >= 0 && static_cast<size_t>(ruleIndex) < rules.size());
+    const std::vector<uint32_t>& ruleWeapons = rules[static_cast<size_t>(ruleIndex)]->WeaponIDList;
+    ASSERT_FALSE(ruleWeapons.empty());
+    EXPECT_NE(std::ranges::find(ruleWeapons, shown->Opponent->WeaponID), ruleWeapons.end())
+        << shown->Opponent->WeaponID << " is not of its rule's list";
+    ASSERT_EQ(ai->Weapons.size(), 1u);
+    EXPECT_EQ(ai->Weapons.front().WeaponID, shown->Opponent->WeaponID)
+        << "the card's weapon is the one played";
     for (int i = 0; i < 60; ++i)
         Frame();
     ExpectOwnSideInPlay();

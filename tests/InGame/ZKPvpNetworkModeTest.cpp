@@ -997,6 +997,57 @@ TEST(PvpUnansweredMove, AFinishingMoveTheRoomHasNotAnsweredHoldsTheEndUntilItDoe
     }
 }
 
+// A play the room's state ends (this device out of time, the other gone)
+// is over whatever became of the last own move: the end does not wait for
+// the room to answer it, and the result is the room state's.
+TEST(PvpUnansweredMove, APlayTheRoomsStateEndsDoesNotWaitForAnUnansweredMove)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(ForgedCommandMatch&)> arrange;
+        bool won;
+        const char* event;
+    };
+    const Case cases[] = {
+        {"this device out of time",
+         [](ForgedCommandMatch& m)
+         {
+             m.room.SetConnected(2, false);
+             m.two.client.UpdateNetworkState(30.0f);
+         },
+         false, "pv_PvpTimeOut_Lose"},
+        {"the other left the room", [](ForgedCommandMatch& m) { m.room.Leave(1); }, true, "pv_PvpGiveup_Win"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ForgedCommandMatch m;
+        ASSERT_NO_FATAL_FAILURE(m.Start());
+        ASSERT_NO_FATAL_FAILURE(m.PassToThePeer());
+        // Actor 2's turn runs out on its own device; the room never answers
+        // that command, and actor 1's turn is awaited.
+        m.answering.Own = ZKOwnCommandState::Pending;
+        ASSERT_TRUE(m.two.mode->OnInputTimeout());
+        auto awaitsTheOther = [&m]
+        {
+            return m.two.play.context.GetActors().CurrentActorId == 1 &&
+                   m.two.play.context.GetGameMode()->IsInputIdle();
+        };
+        for (int f = 0; f < 600 && !awaitsTheOther(); ++f)
+            m.two.Frame();
+        ASSERT_TRUE(awaitsTheOther());
+        m.two.play.host.Events.clear();
+        c.arrange(m);
+        for (int f = 0; f < 600 && !m.two.play.Visited(ZKIngameProcessKind::ResultGame); ++f)
+            m.two.Frame();
+        ASSERT_TRUE(m.two.play.Visited(ZKIngameProcessKind::ResultGame)) << "the end waited for the room";
+        EXPECT_EQ(m.two.play.context.GetState().IsClear, c.won);
+        EXPECT_FALSE(m.two.play.context.GetState().IsDraw);
+        EXPECT_EQ(m.two.play.host.Events, std::vector<std::string>{c.event}) << "logged once";
+    }
+}
+
 namespace
 {
 // A room that keeps the paused seconds as the game's client does, and what

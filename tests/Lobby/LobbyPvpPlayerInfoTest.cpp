@@ -109,11 +109,12 @@ TEST(LobbyPvpPlayerInfo, TheOwnSideOfABotMatchAndTheMatchingCardAreTheRecordsVal
     EXPECT_EQ(ZKLobbyPvpPlayerInfo::Card(record), (ZKPvpMatchPlayer{"Dana", 7, 1000, 2003, "de", 0}));
 }
 
-// A bot or AI opponent plays as its card names it, and its emotion button
-// offers the player's own emotions, as it has none of its own.
+// A bot or AI opponent plays as its card names it, with the card's weapon,
+// and its emotion button offers the player's own emotions, as it has none of
+// its own.
 TEST(LobbyPvpPlayerInfo, ABotOpponentPlaysAsItsCardWithThePlayersEmotions)
 {
-    const ZKPvpMatchPlayer card{"Rook", 500, 1130, 2005, "fr", 20490};
+    const ZKPvpMatchPlayer card{"Rook", 500, 1130, 2005, "fr", 20490, 1504};
     const ZKIngamePlayerInfo bot = ZKLobbyPvpPlayerInfo::Opponent(card, {3004, 3001});
     EXPECT_EQ(bot.NickName, "Rook");
     EXPECT_EQ(bot.Rank, 500);
@@ -122,8 +123,10 @@ TEST(LobbyPvpPlayerInfo, ABotOpponentPlaysAsItsCardWithThePlayersEmotions)
     EXPECT_EQ(bot.Country, "fr");
     EXPECT_EQ(bot.AIRefID, 20490u);
     EXPECT_EQ(bot.EmotionList, (std::vector<uint32_t>{3004, 3001})) << "in the player's equip order";
+    EXPECT_EQ(bot.Weapons, (std::vector<ZKPlayerWeaponEntry>{{1504, 0}})) << "the card's weapon is played";
     const ZKIngamePlayerInfo plain =
         ZKLobbyPvpPlayerInfo::Opponent(ZKPvpMatchPlayer{"Ash", 0, 0, 0, "", 0}, {});
     EXPECT_EQ(plain.PortraitID, ZKIngamePlayerInfo{}.PortraitID) << "no portrait keeps the play's own";
     EXPECT_EQ(plain.AIRefID, ZKIngamePlayerInfo{}.AIRefID) << "no profile keeps the play's own";
+    EXPECT_TRUE(plain.Weapons.empty()) << "no weapon is no weapon 0";
 }

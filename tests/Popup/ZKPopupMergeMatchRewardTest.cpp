@@ -4,16 +4,19 @@
 // build/<tree>/popup-shots.
 
 #include "ZKContentsRules.h"
+#include "ZKPopupOpener.h"
 #include "ZKPopupPictureSupport.h"
 #include "ZKPopupSampleTables.h"
-#include "ZKPopupOpener.h"
 #include "ZKPopup_MergeMatchReward.h"
 #include "ZKPopup_PvpReward.h"
 #include "ZKRankLists.h"
 #include "ZKUIMergeMatchRankItem.h"
+#include "ZKUIPvpRankItem.h"
+#include "ZKUIUtilText.h"
 
 #include "engine/Object.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 
 namespace
 {
@@ -28,6 +31,7 @@ protected:
         c.Account = &account;
         c.MMRank = &mmRank;
         c.PvpRank = &pvpRank;
+        c.Region = [] { return std::string("de"); };
         ZKContentsRules::SetContext(std::move(c));
     }
     ~ZKPopupMergeMatchRewardTest() override { ZKContentsRules::SetContext({}); }
@@ -140,16 +144,39 @@ TEST_F(ZKPopupPvpRewardTest, ShowsTheGivenSeasonsLinesUnderTheCurrentSeasonsTitl
     {
         ZKLocalPvpRankInfo season;
         Season(season, c.mine);
+        // The list keeps a stale name and region for the player.
+        for (ZKLocalPvpRankUserData& line : season.UserList)
+        {
+            line.RC = "jp";
+            if (line.ID == "me")
+                line.Name = "Old Name", line.RC = "us";
+        }
         ZKRankLists::RebuildPvp(season, {}, 11, 0, "me", true);
         // The saved list is another season's: the popup shows the one given.
         Season(pvpRank.CurrRankInfo, 10);
         ZKRankLists::RebuildPvp(pvpRank.CurrRankInfo, {}, 11, 0, "me", true);
         ASSERT_TRUE(ZKPopupOpener::OpenPvpReward(false, season, {})) << c.name;
         ZKPopupSeasonRewardBase* popup = Shown(ZKPopupType::PvpReward);
-        ASSERT_NE(dynamic_cast<ZKPopup_PvpReward*>(popup), nullptr) << c.name;
+        auto* pvp = dynamic_cast<ZKPopup_PvpReward*>(popup);
+        ASSERT_NE(pvp, nullptr) << c.name;
         EXPECT_TRUE(popup->m_CurrRewardSubject.Get()->IsActiveSelf()) << c.name;
         EXPECT_FALSE(popup->m_PrevRewardSubject.Get()->IsActiveSelf()) << c.name;
-        EXPECT_EQ(RankOf(popup->m_MyRankItem), c.myRank) << c.name;
+        // The player's line is a PvP line: the account's name and the device
+        // region, whatever the list keeps; no portrait and no gold of its own.
+        EXPECT_EQ(popup->m_MyRankItem.Get(), nullptr) << "no Merge Match line for the player";
+        const ZKUIPvpRankItem* mine = pvp->m_MyPvpRankItem.Get();
+        ASSERT_NE(mine, nullptr) << c.name;
+        EXPECT_EQ(Text(mine->_RankLabel), c.myRank) << c.name;
+        EXPECT_EQ(Text(mine->_NickNameLabel), c.mine ? ZKUIPvpRankItem::ShownName("Moonlight Pianist") : "")
+            << c.name;
+        ASSERT_NE(mine->_flagSprite.Get(), nullptr);
+        EXPECT_EQ(mine->_flagSprite.Get()->GetObject().IsActiveSelf(), c.mine.has_value()) << c.name;
+        if (c.mine)
+        {
+            EXPECT_EQ(mine->_flagSprite.Get()->GetSpriteName(), ZKUIUtilText::GetCountryName("de")) << c.name;
+        }
+        EXPECT_FALSE(mine->_portRaitGroup.Get()->IsActiveSelf()) << c.name;
+        EXPECT_FALSE(mine->m_GoldRewardGroup.Get()->IsActiveSelf()) << c.name;
         EXPECT_EQ(RankOf(popup->m_FirstRankItem), "1") << c.name;
         const ZKUIMergeMatchRankItem* next = popup->m_NextRankItem.Get();
         EXPECT_EQ(next->UserID().empty(), std::string(c.nextRank).empty()) << c.name;
@@ -159,7 +186,7 @@ TEST_F(ZKPopupPvpRewardTest, ShowsTheGivenSeasonsLinesUnderTheCurrentSeasonsTitl
         }
         if (c.mine)
         {
-            EXPECT_EQ(Text(popup->m_MyRankItem.Get()->_ScoreLabel), std::to_string(*c.mine)) << c.name;
+            EXPECT_EQ(Text(mine->_ScoreLabel), std::to_string(*c.mine)) << c.name;
         }
         else
         {
