@@ -572,8 +572,8 @@ const ZKPvpBattleBotData* BattleBotRow(int32_t index)
 
 ZKPvpMatchPlayer BattleBotOf(const ZKPvpBattleBotData& bot)
 {
-    return ZKPvpMatchPlayer{bot.Name,    BattleBotRank, bot.Score,   bot.PortraitID,
-                            bot.Country, bot.AIRefUID,  bot.WeaponID};
+    return ZKPvpMatchPlayer{bot.Name,     BattleBotRank, bot.Score, bot.PortraitID, bot.Country,
+                            bot.AIRefUID, bot.WeaponID,  bot.Win,   bot.Lose};
 }
 
 std::optional<ZKPvpMatchPlayer> BattleBotOfPlays()
@@ -606,8 +606,9 @@ std::optional<ZKPvpMatchPlayer> FindAIOpponent()
                                               account.PvpData.Score, draw, nameOf);
     if (!picked)
         return std::nullopt;
-    return ZKPvpMatchPlayer{picked->NickName, picked->Rank,    picked->Score,   picked->PortraitID,
-                            picked->Country,  picked->AIRefID, picked->WeaponID};
+    return ZKPvpMatchPlayer{picked->NickName,   picked->Rank,    picked->Score,
+                            picked->PortraitID, picked->Country, picked->AIRefID,
+                            picked->WeaponID,   picked->Win,     picked->Lose};
 }
 
 // The game's room client while a room service address is in force; null
@@ -803,10 +804,7 @@ std::optional<ZKIngameSceneParts::Factories::PvpBotMatch> BattleBotMatchSides(in
         return std::nullopt;
     const ZKPvpBattleBotData* row = BattleBotRow(
         std::clamp<int32_t>(index, 0, static_cast<int32_t>(common->PvpBattleBotDataList.size()) - 1));
-    ZKIngameSceneParts::Factories::PvpBotMatch sides = BotMatchSides(OwnRule(*common), BattleBotOf(*row));
-    sides.Bot.Win = row->Win;
-    sides.Bot.Lose = row->Lose;
-    return sides;
+    return BotMatchSides(OwnRule(*common), BattleBotOf(*row));
 }
 
 void StartPvpAgainst(const std::optional<ZKPvpMatchPlayer>& opponent)

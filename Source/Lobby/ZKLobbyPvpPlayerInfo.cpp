@@ -70,6 +70,8 @@ ZKIngamePlayerInfo ZKLobbyPvpPlayerInfo::Opponent(const ZKPvpMatchPlayer& oppone
     bot.Score = opponent.Score;
     bot.Rank = opponent.Rank;
     bot.Country = opponent.Country;
+    bot.Win = opponent.Win;
+    bot.Lose = opponent.Lose;
     if (opponent.PortraitID != 0)
         bot.PortraitID = opponent.PortraitID;
     if (opponent.AIRefID != 0)

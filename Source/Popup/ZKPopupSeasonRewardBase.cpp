@@ -93,7 +93,7 @@ void ZKPopupSeasonRewardBase::Build(ZKPopupSeasonRewardBase& popup, engine::Obje
     popup.m_PrevRewardSubject = prev;
 
     Heading(panel, "Label_My", 270, P::MyRewardTextId, "My reward");
-    popup.BuildMyLine(panel, 210, {0.80f, 0.93f, 0.78f, 1});
+    popup.BuildRow(Row::Mine, panel, 210, {0.80f, 0.93f, 0.78f, 1});
     engine::Object* gold = B::Child(panel, "MyReward", {0, 110, 0});
     B::AddSprite(*gold, "BG", B::CommonAtlas, "UI_Panel", {360, 100}, {}, 21)->SetColor({0.99f, 0.93f, 0.70f, 1});
     B::AddSprite(*gold, "Icon", B::CommonAtlas, ZKUIUtilText::GetCurrencySpriteName(ZKCurrencyType::Gold), {72, 72},
@@ -101,9 +101,9 @@ void ZKPopupSeasonRewardBase::Build(ZKPopupSeasonRewardBase& popup, engine::Obje
     popup.m_MyRewardLabel = ZKPopupBuild::Caption(*gold, "Label_MyReward", 48, {200, 70}, {40, 0, 0}, "0", 24);
 
     Heading(panel, "Label_First", 20, P::FirstRankTextId, "First place");
-    popup.m_FirstRankItem = Line(panel, -40, {0.99f, 0.90f, 0.60f, 1});
+    popup.BuildRow(Row::First, panel, -40, {0.99f, 0.90f, 0.60f, 1});
     Heading(panel, "Label_Next", -120, P::NextRewardTextId, "Next reward from");
-    popup.m_NextRankItem = Line(panel, -180, {0.98f, 0.93f, 0.84f, 1});
+    popup.BuildRow(Row::Next, panel, -180, {0.98f, 0.93f, 0.84f, 1});
 
     ZKPopupBuild::TextButton(panel, "Button_Claim", "UI_Button_Green", {0, -340, 0},
                              ZKPopupText::Get(P::ClaimTextId, "Claim"), ZKPopupBuild::On(&popup, &P::OnClickClaim),
@@ -118,14 +118,16 @@ void ZKPopupSeasonRewardBase::PlaceLine(engine::Component& line, float y, engine
             sprite->SetColor(tint);
 }
 
-void ZKPopupSeasonRewardBase::BuildMyLine(engine::Object& panel, float y, engine::Color tint)
+void ZKPopupSeasonRewardBase::BuildRow(Row row, engine::Object& panel, float y, engine::Color tint)
 {
-    m_MyRankItem = Line(panel, y, tint);
+    RowItem(row, m_MyRankItem, m_FirstRankItem, m_NextRankItem) = Line(panel, y, tint);
 }
 
-void ZKPopupSeasonRewardBase::ShowMyLine(const ZKSeasonRewardLine* mine)
+void ZKPopupSeasonRewardBase::ShowRow(Row row, const ZKSeasonRewardLine* line)
 {
-    ShowLine(m_MyRankItem, mine, false);
+    // The player's own line never shows gold: the reward has its own figure.
+    ShowLine(RowItem(row, m_MyRankItem, m_FirstRankItem, m_NextRankItem), line,
+             row != Row::Mine && LinesShowGold());
 }
 
 std::function<void()> ZKPopupSeasonRewardBase::ClaimWith(Send send, bool isPrevSeason, std::function<void()> done)
@@ -203,9 +205,8 @@ void ZKPopupSeasonRewardBase::UpdateUIState()
                 break;
             }
     const int32_t rank = mine ? mine->Rank : 0;
-    ShowMyLine(mine);
+    ShowRow(Row::Mine, mine);
     ZKPopupBuild::SetText(m_MyRewardLabel, std::to_string(mine && rank >= 1 ? RewardOf(rank) : 0));
-    const bool gold = LinesShowGold();
-    ShowLine(m_FirstRankItem, season->Lines.empty() ? nullptr : &season->Lines.front(), gold);
-    ShowLine(m_NextRankItem, LineAtEdge(season->Lines, NextRewardEdge(rank)), gold);
+    ShowRow(Row::First, season->Lines.empty() ? nullptr : &season->Lines.front());
+    ShowRow(Row::Next, LineAtEdge(season->Lines, NextRewardEdge(rank)));
 }

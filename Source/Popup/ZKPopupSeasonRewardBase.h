@@ -83,10 +83,24 @@ protected:
     virtual int32_t NextRewardEdge(int32_t rank) const = 0;
     // Whether the first and next lines show their reward's gold.
     virtual bool LinesShowGold() const = 0;
-    // The player's own line, built at height `y` of the panel and filled
-    // (none: the blank line); a Merge Match line unless the mode has its own.
-    virtual void BuildMyLine(engine::Object& panel, float y, engine::Color tint);
-    virtual void ShowMyLine(const ZKSeasonRewardLine* mine);
+    // The three lines: the player's own, the first place, the next reward's.
+    enum class Row
+    {
+        Mine,
+        First,
+        Next
+    };
+    // A line built at height `y` of the panel and filled (none: the blank
+    // line); Merge Match lines unless the mode has its own.
+    virtual void BuildRow(Row row, engine::Object& panel, float y, engine::Color tint);
+    virtual void ShowRow(Row row, const ZKSeasonRewardLine* line);
+    // The one of a mode's three line handles that holds `row`.
+    template <class Item>
+    static engine::Handle<Item>& RowItem(Row row, engine::Handle<Item>& mine, engine::Handle<Item>& first,
+                                         engine::Handle<Item>& next)
+    {
+        return row == Row::First ? first : row == Row::Next ? next : mine;
+    }
 
     bool OnShow(ZKPopupArgs& args) override;
     bool OnInitialize() override { return true; }

@@ -24,7 +24,8 @@ class ZKUISound;
 
 // One side of a PvP match as the matching popup shows it; AIRefID is the bot
 // that plays it (0 for a person), WeaponID the weapon it plays with (0 for
-// none), handed on to the play with the confirm.
+// none), Win and Lose the record its user info shows, handed on to the play
+// with the confirm.
 struct ZKPvpMatchPlayer
 {
     std::string NickName;
@@ -34,6 +35,8 @@ struct ZKPvpMatchPlayer
     std::string Country;
     uint32_t AIRefID = 0;
     uint32_t WeaponID = 0;
+    int32_t Win = 0;
+    int32_t Lose = 0;
     bool operator==(const ZKPvpMatchPlayer&) const = default;
 };
 

@@ -25,22 +25,22 @@ int32_t ZKPopup_PvpReward::NextRewardEdge(int32_t rank) const
     return ZKGameDataQuery::GetPvpRankPrevRank(rank);
 }
 
-void ZKPopup_PvpReward::BuildMyLine(engine::Object& panel, float y, engine::Color tint)
+void ZKPopup_PvpReward::BuildRow(Row row, engine::Object& panel, float y, engine::Color tint)
 {
     ZKUIPvpRankItem* line = ZKUIPvpRankItem::Create(&panel);
     if (line)
         PlaceLine(*line, y, tint);
-    m_MyPvpRankItem = line;
+    RowItem(row, m_MyPvpRankItem, m_FirstPvpRankItem, m_NextPvpRankItem) = line;
 }
 
-void ZKPopup_PvpReward::ShowMyLine(const ZKSeasonRewardLine* mine)
+void ZKPopup_PvpReward::ShowRow(Row row, const ZKSeasonRewardLine* line)
 {
-    ZKUIPvpRankItem* line = m_MyPvpRankItem.Get();
-    if (!line)
+    ZKUIPvpRankItem* item = RowItem(row, m_MyPvpRankItem, m_FirstPvpRankItem, m_NextPvpRankItem).Get();
+    if (!item)
         return;
-    // No portrait: the line stands for the season's place, not the player's look.
-    if (mine)
-        line->Set(mine->ID, mine->Name, mine->RegionCode, mine->Rank, mine->Score, 0, false);
+    // No portrait: a line stands for a season's place, not a player's look.
+    if (line)
+        item->Set(line->ID, line->Name, line->RegionCode, line->Rank, line->Score, 0, false);
     else
-        line->Set("", "", "", 0, 0, 0, false);
+        item->Set("", "", "", 0, 0, 0, false);
 }

@@ -7,13 +7,15 @@ class ZKUIPvpRankItem;
 
 using ZKPopup_PvpRewardArgs = ZKPopupSeasonRewardArgs<ZKLocalPvpRankInfo, ZKPopupType::PvpReward>;
 
-// The PvP season reward (kind 51); a PvP line has no reward gold of its own.
-// The player's own line is a PvP line: the account's name and the device
-// region, as the ranking shows them.
+// The PvP season reward (kind 51). Its three lines are PvP ranking lines with
+// no reward gold of their own; the player's shows the account's name and the
+// device region, as the ranking does.
 class ZKPopup_PvpReward final : public ZKPopupSeasonRewardOf<ZKPopup_PvpRewardArgs>
 {
 public:
     engine::Handle<ZKUIPvpRankItem> m_MyPvpRankItem;
+    engine::Handle<ZKUIPvpRankItem> m_FirstPvpRankItem;
+    engine::Handle<ZKUIPvpRankItem> m_NextPvpRankItem;
 
     static constexpr const char* TemplatePath = "Prefab/UI/Popup/UIPopup_PvpReward";
     static void RegisterTemplate(engine::TemplateLibrary& library);
@@ -25,6 +27,6 @@ protected:
     int32_t RewardOf(int32_t rank) const override;
     int32_t NextRewardEdge(int32_t rank) const override;
     bool LinesShowGold() const override { return false; }
-    void BuildMyLine(engine::Object& panel, float y, engine::Color tint) override;
-    void ShowMyLine(const ZKSeasonRewardLine* mine) override;
+    void BuildRow(Row row, engine::Object& panel, float y, engine::Color tint) override;
+    void ShowRow(Row row, const ZKSeasonRewardLine* line) override;
 };

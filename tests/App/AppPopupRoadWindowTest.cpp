@@ -60,6 +60,8 @@
 #include "ZKPopup_ItemListGetResult.h"
 #include "ZKPopup_MiniGameOpen.h"
 #include "ZKPopup_PvpMatching.h"
+#include "ZKPopup_PvpUserInfo.h"
+#include "ZKPvpContentsManager.h"
 #include "ZKPopup_PvpRank.h"
 #include "ZKPopup_PvpWeaponList.h"
 #include "ZKPopup_StaminaShort.h"
@@ -251,6 +253,33 @@ protected:
         EXPECT_EQ(panel->_userNameLabel.Get()->GetText(), OwnName);
         EXPECT_EQ(panel->_userIcon.Get()->GetSpriteName(), OwnPortraitSprite());
         EXPECT_EQ(panel->GetUserProfile().Name, OwnName) << "the user info the panel opens";
+    }
+    // The opponent's HUD panel carries its wins and losses to the user info
+    // it opens; `open` opens that card and reads them there too.
+    void ExpectOpponentRecord(int32_t win, int32_t lose, bool open)
+    {
+        auto* hud = dynamic_cast<ZKHudMainScreen*>(Scene()->GetMainScreen());
+        ZKUIActorObject* panel = hud && hud->GetScreen()
+                                     ? hud->GetScreen()->GetUIActorObjectByPlayerType(ZKActorSide::Enemy)
+                                     : nullptr;
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->GetUserProfile().Win, win);
+        EXPECT_EQ(panel->GetUserProfile().Lose, lose);
+        if (!open)
+            return;
+        panel->OnClickUserIcon();
+        ZKPopup_PvpUserInfo* info = nullptr;
+        ASSERT_TRUE(RunUntil(
+            [&]
+            {
+                info = ZKPopupOpener::GetPopup<ZKPopup_PvpUserInfo>(ZKPopupType::PvpUserInfo);
+                return info && info->IsShow();
+            },
+            600));
+        EXPECT_EQ(ZKPopupBuild::LabelText(info->m_RecordLabel),
+                  std::to_string(win) + " wins  " + std::to_string(lose) + " losses");
+        info->CloseWithNoResponse();
+        ASSERT_TRUE(RunUntil([&] { return !info->IsShow(); }, 600));
     }
     // A tab's screen object; none without the screen.
     template <class View> static engine::Object* Shown(View* view)
@@ -753,8 +782,10 @@ TEST_F(AppPopupRoadWindow, ThePvpTabsMatchOpensTheMatchingPopupAndPlaysTheIntrod
     // skills come with it.
     const auto* common = ZKTagCategoryInstance<ZKContentsCommonCategory>::Get();
     ASSERT_TRUE(common && static_cast<size_t>(playsBefore) < common->PvpBattleBotDataList.size());
-    const uint32_t botWeapon = common->PvpBattleBotDataList[static_cast<size_t>(playsBefore)]->WeaponID;
+    const ZKPvpBattleBotData& botRow = *common->PvpBattleBotDataList[static_cast<size_t>(playsBefore)];
+    const uint32_t botWeapon = botRow.WeaponID;
     ASSERT_NE(botWeapon, 0u) << "the shipped rows arm their bots";
+    ASSERT_NE(botRow.Win + botRow.Lose, 0) << "the shipped rows give their bots a record";
     {
         const ZKIngameStartInfo& start = Scene()->GetStartInfo();
         const auto bot = std::ranges::find_if(start.Players, [&](const ZKIngamePlayerInfo& p)
@@ -762,6 +793,9 @@ TEST_F(AppPopupRoadWindow, ThePvpTabsMatchOpensTheMatchingPopupAndPlaysTheIntrod
         ASSERT_NE(bot, start.Players.end());
         ASSERT_EQ(bot->Weapons.size(), 1u);
         EXPECT_EQ(bot->Weapons.front().WeaponID, botWeapon);
+        // Before, the bot played with 0 wins and 0 losses whatever its row said.
+        EXPECT_EQ(bot->Win, botRow.Win);
+        EXPECT_EQ(bot->Lose, botRow.Lose);
         const ZKActor* actor = Scene()->GetContext()->GetActors().FindActorById(bot->ActorId);
         ASSERT_NE(actor, nullptr);
         EXPECT_GT(actor->GetSkillSet().GetSkillCount(), 0) << "the weapon's skills";
@@ -778,6 +812,7 @@ TEST_F(AppPopupRoadWindow, ThePvpTabsMatchOpensTheMatchingPopupAndPlaysTheIntrod
     for (int i = 0; i < 60; ++i)
         Frame();
     ExpectOwnSideInPlay();
+    ExpectOpponentRecord(botRow.Win, botRow.Lose, false);
     Shoot("pvp-play");
     {
         // The panel a network play shows while a side is away, with the seconds
@@ -846,6 +881,12 @@ TEST_F(AppPopupRoadWindow, PastThePvpBotGamesTheWaitLimitBringsAnAIPlayerOfTheRa
     ZKLocalData_PvpRank* rank = ZKContentsRules::Context().PvpRank;
     ASSERT_NE(rank, nullptr);
     ASSERT_GT(rank->CurrRankInfo.TotalList.size(), 1u) << "the season's list holds rows besides the own";
+    // Every row a record of its own, so the drawn row's shows which row it was.
+    for (size_t i = 0; i < rank->CurrRankInfo.TotalList.size(); ++i)
+    {
+        rank->CurrRankInfo.TotalList[i].WC = 30 + static_cast<int32_t>(i);
+        rank->CurrRankInfo.TotalList[i].LC = 7 + 2 * static_cast<int32_t>(i);
+    }
     Account().UserData.PlayGameUserName = OwnName;
     ZKUIFieldContents_Pvp::Hooks().OpenMatching();
     auto* matching = Await<ZKPopup_PvpMatching>(ZKPopupType::PvpMatching);
@@ -861,10 +902,16 @@ TEST_F(AppPopupRoadWindow, PastThePvpBotGamesTheWaitLimitBringsAnAIPlayerOfTheRa
     const auto* shown = dynamic_cast<const ZKPopupArgs_PvpMatching*>(matching->GetData().get());
     ASSERT_TRUE(shown && shown->Opponent);
     const std::string name = shown->Opponent->NickName;
-    EXPECT_TRUE(std::ranges::any_of(rank->CurrRankInfo.TotalList,
-                                    [&](const ZKLocalPvpRankUserData& row)
-                                    { return row.Name == name && row.ID != Account().UserData.PlayGameID; }))
+    const auto drawn =
+        std::ranges::find_if(rank->CurrRankInfo.TotalList, [&](const ZKLocalPvpRankUserData& row)
+                             { return row.Name == name && row.ID != Account().UserData.PlayGameID; });
+    ASSERT_NE(drawn, rank->CurrRankInfo.TotalList.end())
         << name << " is the drawn row's new name in the list";
+    const int32_t drawnWin = drawn->WC;
+    const int32_t drawnLose = drawn->LC;
+    ASSERT_NE(drawnWin, 0) << "the drawn row keeps the record given to it";
+    EXPECT_EQ(shown->Opponent->Win, drawnWin);
+    EXPECT_EQ(shown->Opponent->Lose, drawnLose);
     ExpectOwnCard(*matching);
     EXPECT_EQ(ZKPopupBuild::LabelText(matching->m_OtherName), ZKPopup_PvpMatching::CardName(name));
     ASSERT_NE(matching->m_OtherRankIcon.Get(), nullptr);
@@ -886,9 +933,12 @@ TEST_F(AppPopupRoadWindow, PastThePvpBotGamesTheWaitLimitBringsAnAIPlayerOfTheRa
     ASSERT_EQ(ai->Weapons.size(), 1u);
     EXPECT_EQ(ai->Weapons.front().WeaponID, shown->Opponent->WeaponID)
         << "the card's weapon is the one played";
+    EXPECT_EQ(ai->Win, drawnWin) << "the row's record is the one played";
+    EXPECT_EQ(ai->Lose, drawnLose);
     for (int i = 0; i < 60; ++i)
         Frame();
     ExpectOwnSideInPlay();
+    ExpectOpponentRecord(drawnWin, drawnLose, true);
 }
 
 // The weapon chosen on the cards is the one the match is played with, not

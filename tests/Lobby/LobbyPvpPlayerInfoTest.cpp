@@ -114,7 +114,7 @@ TEST(LobbyPvpPlayerInfo, TheOwnSideOfABotMatchAndTheMatchingCardAreTheRecordsVal
 // its own.
 TEST(LobbyPvpPlayerInfo, ABotOpponentPlaysAsItsCardWithThePlayersEmotions)
 {
-    const ZKPvpMatchPlayer card{"Rook", 500, 1130, 2005, "fr", 20490, 1504};
+    const ZKPvpMatchPlayer card{"Rook", 500, 1130, 2005, "fr", 20490, 1504, 12, 5};
     const ZKIngamePlayerInfo bot = ZKLobbyPvpPlayerInfo::Opponent(card, {3004, 3001});
     EXPECT_EQ(bot.NickName, "Rook");
     EXPECT_EQ(bot.Rank, 500);
@@ -122,6 +122,8 @@ TEST(LobbyPvpPlayerInfo, ABotOpponentPlaysAsItsCardWithThePlayersEmotions)
     EXPECT_EQ(bot.PortraitID, 2005u);
     EXPECT_EQ(bot.Country, "fr");
     EXPECT_EQ(bot.AIRefID, 20490u);
+    EXPECT_EQ(bot.Win, 12) << "the card's record is the one its user info shows";
+    EXPECT_EQ(bot.Lose, 5);
     EXPECT_EQ(bot.EmotionList, (std::vector<uint32_t>{3004, 3001})) << "in the player's equip order";
     EXPECT_EQ(bot.Weapons, (std::vector<ZKPlayerWeaponEntry>{{1504, 0}})) << "the card's weapon is played";
     const ZKIngamePlayerInfo plain =

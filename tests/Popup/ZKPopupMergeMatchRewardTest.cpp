@@ -177,12 +177,42 @@ TEST_F(ZKPopupPvpRewardTest, ShowsTheGivenSeasonsLinesUnderTheCurrentSeasonsTitl
         }
         EXPECT_FALSE(mine->_portRaitGroup.Get()->IsActiveSelf()) << c.name;
         EXPECT_FALSE(mine->m_GoldRewardGroup.Get()->IsActiveSelf()) << c.name;
-        EXPECT_EQ(RankOf(popup->m_FirstRankItem), "1") << c.name;
-        const ZKUIMergeMatchRankItem* next = popup->m_NextRankItem.Get();
+        // The first place and the next reward's line are PvP lines too, with
+        // the list's region; the player there still shows as the account.
+        EXPECT_EQ(popup->m_FirstRankItem.Get(), nullptr) << "no Merge Match line for the first place";
+        EXPECT_EQ(popup->m_NextRankItem.Get(), nullptr) << "no Merge Match line for the next reward";
+        const ZKUIPvpRankItem* first = pvp->m_FirstPvpRankItem.Get();
+        const ZKUIPvpRankItem* next = pvp->m_NextPvpRankItem.Get();
+        ASSERT_NE(first, nullptr) << c.name;
+        ASSERT_NE(next, nullptr) << c.name;
+        const bool meFirst = std::string(c.myRank) == "1";
+        EXPECT_EQ(Text(first->_RankLabel), "1") << c.name;
+        EXPECT_EQ(first->UserID(), meFirst ? "me" : "p0") << c.name;
+        EXPECT_EQ(Text(first->_NickNameLabel),
+                  ZKUIPvpRankItem::ShownName(meFirst ? "Moonlight Pianist" : "Player 1"))
+            << c.name;
+        ASSERT_TRUE(first->_flagSprite.Get()->GetObject().IsActiveSelf()) << c.name;
+        EXPECT_EQ(first->_flagSprite.Get()->GetSpriteName(),
+                  ZKUIUtilText::GetCountryName(meFirst ? "de" : "jp"))
+            << c.name;
         EXPECT_EQ(next->UserID().empty(), std::string(c.nextRank).empty()) << c.name;
         if (!next->UserID().empty())
         {
             EXPECT_EQ(Text(next->_RankLabel), c.nextRank) << c.name;
+            EXPECT_EQ(Text(next->_NickNameLabel),
+                      ZKUIPvpRankItem::ShownName("Player " + std::string(c.nextRank)))
+                << c.name;
+            EXPECT_EQ(next->_flagSprite.Get()->GetSpriteName(), ZKUIUtilText::GetCountryName("jp")) << c.name;
+        }
+        else
+        {
+            EXPECT_EQ(Text(next->_NickNameLabel), "") << c.name;
+            EXPECT_FALSE(next->_flagSprite.Get()->GetObject().IsActiveSelf()) << c.name;
+        }
+        for (const ZKUIPvpRankItem* line : {first, next})
+        {
+            EXPECT_FALSE(line->_portRaitGroup.Get()->IsActiveSelf()) << c.name;
+            EXPECT_FALSE(line->m_GoldRewardGroup.Get()->IsActiveSelf()) << c.name;
         }
         if (c.mine)
         {
