@@ -202,7 +202,9 @@ protected:
         auto select = std::make_shared<ZKSelectFieldContentsMessage>();
         select->Contents = ZKFieldContentsType::TriPeaks;
         ZKMessageSender::SendAndFlush(select);
-        ASSERT_TRUE(RunUntil([&] { return CurrentLevel() != nullptr; }, 300))
+        // The home slides out under an input lock first, as a player sees.
+        ASSERT_TRUE(
+            RunUntil([&] { return CurrentLevel() != nullptr && !ZKInputLocker::Instance()->IsDirectLocking(); }, 300))
             << "the tab offers its current level";
         ClickObject(*CurrentLevel());
         ZKPopupPuzzleContentsEnter* enter = nullptr;
