@@ -140,6 +140,11 @@ protected:
             << "a new player plays the first level";
         AppGameSession::SaveFirstLevelCleared();
         game.Stop();
+        BootIntoLobby();
+    }
+    // The game started again over the same save, up to the home's Start.
+    void BootIntoLobby()
+    {
         manager = game.Start(world, *loop);
         ASSERT_TRUE(RunUntil([&] { return InField() && AppGameSession::HomeStartButton(); }, 1200));
     }
@@ -418,8 +423,7 @@ TEST_F(DebugConsole, PvpPlaysATablesBotAndItsTutorialTheFirst)
     EXPECT_TRUE(Scene()->GetStartInfo().IsDebugStart) << "a test play: its result pays no rank points";
     // Back in the lobby, the tutorial plays the first bot.
     game.Stop();
-    manager = game.Start(world, *loop);
-    ASSERT_TRUE(RunUntil([&] { return InField() && AppGameSession::HomeStartButton(); }, 1200));
+    ASSERT_NO_FATAL_FAILURE(BootIntoLobby());
     console = OpenConsole();
     ASSERT_NE(console, nullptr);
     Press(*console, "Page0/Button_PvpTutorial");
@@ -887,8 +891,7 @@ TEST_F(DebugConsole, TriPeaksAndPuzzleLevelsPlayThroughTheirEnterPopups)
     Shoot("console-tripeaks-level");
 
     game.Stop();
-    manager = game.Start(world, *loop);
-    ASSERT_TRUE(RunUntil([&] { return InField() && AppGameSession::HomeStartButton(); }, 1200));
+    ASSERT_NO_FATAL_FAILURE(BootIntoLobby());
     console = OpenConsole();
     ASSERT_NE(console, nullptr);
     TypeInto(*console, console->m_lbSelectStageDailyNormal.Get(), "1");
@@ -923,8 +926,7 @@ TEST_F(DebugConsole, TheRecordsPageReadsTheTablesThePlayAndTheEditorAccounts)
     game.Stop();
 
     // Over the lobby: a typed level's stage as the tables hold it.
-    manager = game.Start(world, *loop);
-    ASSERT_TRUE(RunUntil([&] { return InField() && AppGameSession::HomeStartButton(); }, 1200));
+    ASSERT_NO_FATAL_FAILURE(BootIntoLobby());
     console = OpenConsole();
     ASSERT_NE(console, nullptr);
     Press(*console, "Tab" + std::to_string(ZKPopup_Cheat::RecordsPage));
@@ -1009,8 +1011,7 @@ TEST_F(DebugConsole, ItTakesPressesOverTheTutorialAndTheStartBanner)
     game.Stop();
 
     // A level's play, while its start banner locks the screen.
-    manager = game.Start(world, *loop);
-    ASSERT_TRUE(RunUntil([&] { return InField() && AppGameSession::HomeStartButton(); }, 1200));
+    ASSERT_NO_FATAL_FAILURE(BootIntoLobby());
     console = OpenConsole();
     ASSERT_NE(console, nullptr);
     TypeInto(*console, console->m_lbSelectStage.Get(), "5");
