@@ -206,6 +206,9 @@ void ZKCharacterRenderLoader::ShowPart(uint32_t itemUID, ZKCharacterRenderType t
     }
     ZKCharacterRenderObject* old = GetCurrentRenderObject(type);
     ZKCharacterRenderObject* next = cached->second.Get();
+    const size_t index = static_cast<size_t>(type);
+    const uint64_t ticket = ++m_showTickets[index];
+    m_wantedParts[index] = engine::Handle<ZKCharacterRenderObject>(next);
     if (old == next)
     {
         next->SetSkin(skin);
@@ -222,14 +225,15 @@ void ZKCharacterRenderLoader::ShowPart(uint32_t itemUID, ZKCharacterRenderType t
         source = old;
     if (source)
         CopyAnimatorState(*source, *next, 0);
-    StartRoutine(ChangeRenderObjectRoutine(name, immediateChange, skin,
+    StartRoutine(ChangeRenderObjectRoutine(name, immediateChange, skin, type, ticket,
                                            engine::Handle<ZKCharacterRenderObject>(old),
                                            engine::Handle<ZKCharacterRenderObject>(next),
-                                           [this, type, name, callback = std::move(callback)]
+                                           [this, type, name, callback = std::move(callback)](bool shown)
                                            {
-                                               SetCurrentResourceName(type, name);
+                                               if (shown)
+                                                   SetCurrentResourceName(type, name);
                                                if (callback)
-                                                   callback(true);
+                                                   callback(shown);
                                            }));
 }
 
@@ -262,9 +266,9 @@ void ZKCharacterRenderLoader::CopyAnimatorState(ZKCharacterRenderObject& from, Z
 }
 
 engine::Routine ZKCharacterRenderLoader::ChangeRenderObjectRoutine(
-    std::string lockName, bool immediateChange, ZKAvatarSkinType skin,
-    engine::Handle<ZKCharacterRenderObject> from, engine::Handle<ZKCharacterRenderObject> to,
-    std::function<void()> completion)
+    std::string lockName, bool immediateChange, ZKAvatarSkinType skin, ZKCharacterRenderType type,
+    uint64_t ticket, engine::Handle<ZKCharacterRenderObject> from, engine::Handle<ZKCharacterRenderObject> to,
+    std::function<void(bool)> completion)
 {
     ++m_runningSwaps;
     Lock(lockName);
@@ -273,6 +277,19 @@ engine::Routine ZKCharacterRenderLoader::ChangeRenderObjectRoutine(
     const bool posesDiffer = oldPart && newPart && oldPart->ChAvatarStateType != newPart->ChAvatarStateType;
     if (!posesDiffer && !immediateChange)
         co_await engine::EndOfFrame{};
+    const size_t index = static_cast<size_t>(type);
+    if (ticket != m_showTickets[index])
+    {
+        // A later show of this kind decides what is shown; the part staged
+        // here goes back to hiding unless that show wants it too.
+        ZKCharacterRenderObject* staged = to.Get();
+        if (staged && staged != m_wantedParts[index].Get() && staged != GetCurrentRenderObject(type))
+            staged->GetObject().SetActive(false);
+        completion(false);
+        Unlock(lockName);
+        --m_runningSwaps;
+        co_return;
+    }
     if (ZKCharacterRenderObject* old = from.Get())
         old->GetObject().SetActive(false);
     if (ZKCharacterRenderObject* part = to.Get())
@@ -283,7 +300,7 @@ engine::Routine ZKCharacterRenderLoader::ChangeRenderObjectRoutine(
         part->SetEnableMecanim(true);
         part->SetSkin(skin);
     }
-    completion();
+    completion(true);
     Unlock(lockName);
     --m_runningSwaps;
 }

@@ -77,11 +77,13 @@ protected:
     void CopyAnimatorState(ZKCharacterRenderObject& from, ZKCharacterRenderObject& to, int layer);
 
 private:
+    // `completion` is told whether `to` was shown: not when a later show of
+    // the same kind came before the swap was done.
     engine::Routine ChangeRenderObjectRoutine(std::string lockName, bool immediateChange,
-                                              ZKAvatarSkinType skin,
-                                              engine::Handle<ZKCharacterRenderObject> from,
+                                              ZKAvatarSkinType skin, ZKCharacterRenderType type,
+                                              uint64_t ticket, engine::Handle<ZKCharacterRenderObject> from,
                                               engine::Handle<ZKCharacterRenderObject> to,
-                                              std::function<void()> completion);
+                                              std::function<void(bool)> completion);
     engine::Routine ShowAllRoutine(uint32_t costumeUID, uint32_t guitarUID, uint32_t accessoryUID,
                                    ZKAvatarSkinType skin, ShowCallback callback);
     Cache* CacheOf(ZKCharacterRenderType type);
@@ -91,4 +93,8 @@ private:
     Cache m_caches[3];
     std::string m_currentNames[3];
     int m_runningSwaps = 0;
+    // Per kind: the latest show's ticket and part; a swap started before it
+    // gives way to it.
+    uint64_t m_showTickets[3] = {};
+    engine::Handle<ZKCharacterRenderObject> m_wantedParts[3];
 };

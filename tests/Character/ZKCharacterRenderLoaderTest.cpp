@@ -3,8 +3,9 @@
 // re-applied to a part already shown, and dressing all three parts.
 #include "ZKCharacterAnimator.h"
 #include "ZKCharacterRenderSkinChanger.h"
-#include "ZKCharacterTestSupport.h"
 #include "ZKCharacterSkeleton.h"
+#include "ZKCharacterTestSupport.h"
+#include "ZKInputLocker.h"
 
 #include <optional>
 
@@ -87,7 +88,8 @@ TEST_F(ZKCharacterRenderLoaderTest, AChangeOfPoseSwapsAtOnceWithoutCopyingTheAni
     loader->ShowCostume(2, false, ZKAvatarSkinType::Twist, [&](bool ok) { answer = ok; });
     EXPECT_EQ(answer, true);
     EXPECT_EQ(loader->GetCurrentResourceName(Kind::Costume), "Test/Costume_2");
-    EXPECT_EQ(loader->GetCurrentRenderObject(Kind::Costume)->CharacterAnimator()->GetCurrentState(0).name, "idle");
+    EXPECT_EQ(loader->GetCurrentRenderObject(Kind::Costume)->CharacterAnimator()->GetCurrentState(0).name,
+              "idle");
 }
 
 TEST_F(ZKCharacterRenderLoaderTest, AnEqualPoseCopiesTheAnimationSoTheSwapDoesNotJump)
@@ -101,12 +103,94 @@ TEST_F(ZKCharacterRenderLoaderTest, AnEqualPoseCopiesTheAnimationSoTheSwapDoesNo
     EXPECT_NEAR(state.normalizedTime, 0.25f + (1.0f / 60) / 0.8f, 1e-3f);
 }
 
+// Two shows of one kind before the first swap is done: the later one wins,
+// whatever order the swaps finish in, and no other part of that kind stays
+// shown. A show of another kind in the same frame is left alone.
+TEST_F(ZKCharacterRenderLoaderTest, TheLastShowOfAKindInAFrameIsTheOnlyOneShown)
+{
+    struct Show
+    {
+        Kind kind;
+        uint32_t uid;
+        bool immediate;
+        bool answer;
+    };
+    struct Case
+    {
+        const char* what;
+        std::vector<Show> shows;
+        uint32_t costume, guitar; // Shown at the end.
+    };
+    // Costume 1 and guitar 1 (sitting) are shown first; a sitting costume
+    // waits for the end of the frame, a standing one swaps at once.
+    const Case cases[] = {
+        {"both wait", {{Kind::Costume, 3, false, false}, {Kind::Costume, 5, false, true}}, 5, 1},
+        {"the later swaps at once",
+         {{Kind::Costume, 3, false, false}, {Kind::Costume, 2, false, true}},
+         2,
+         1},
+        {"the later is immediate", {{Kind::Costume, 3, false, false}, {Kind::Costume, 5, true, true}}, 5, 1},
+        {"back to the shown one", {{Kind::Costume, 3, false, false}, {Kind::Costume, 1, false, true}}, 1, 1},
+        {"the same item twice", {{Kind::Costume, 3, false, false}, {Kind::Costume, 3, false, true}}, 3, 1},
+        {"the earlier swapped at once",
+         {{Kind::Costume, 2, false, true}, {Kind::Costume, 3, false, true}},
+         3,
+         1},
+        {"other kinds do not cancel",
+         {{Kind::Costume, 3, false, true}, {Kind::Guitar, 3, false, true}, {Kind::Accessory, 3, false, true}},
+         3,
+         3},
+    };
+    world.CreateObject("InputLocker")->AddComponent<ZKInputLocker>();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ZKCharacterRenderLoader* fresh = Make<ZKCharacterRenderLoader>();
+        fresh->ShowCostume(1, true, ZKAvatarSkinType::Twist, nullptr);
+        fresh->ShowGuitar(1, true, ZKAvatarSkinType::Twist, nullptr);
+        ASSERT_EQ(fresh->GetCurrentResourceName(Kind::Costume), "Test/Costume_1");
+        std::vector<std::optional<bool>> answers(c.shows.size());
+        for (size_t i = 0; i < c.shows.size(); ++i)
+        {
+            const Show& show = c.shows[i];
+            auto answer = [&answers, i](bool ok) { answers[i] = ok; };
+            if (show.kind == Kind::Costume)
+                fresh->ShowCostume(show.uid, show.immediate, ZKAvatarSkinType::Twist, answer);
+            else if (show.kind == Kind::Guitar)
+                fresh->ShowGuitar(show.uid, show.immediate, ZKAvatarSkinType::Twist, answer);
+            else
+                fresh->ShowAccessory(show.uid, show.immediate, ZKAvatarSkinType::Twist, answer);
+        }
+        Frames(1);
+        for (size_t i = 0; i < c.shows.size(); ++i)
+            EXPECT_EQ(answers[i], c.shows[i].answer) << "show " << i;
+        EXPECT_EQ(fresh->GetRunningSwaps(), 0);
+        EXPECT_EQ(ZKInputLocker::Instance()->GetDirectLockCount(), 0);
+        const std::pair<Kind, uint32_t> expected[] = {{Kind::Costume, c.costume}, {Kind::Guitar, c.guitar}};
+        for (const auto& [kind, uid] : expected)
+        {
+            EXPECT_EQ(fresh->GetCurrentResourceName(kind), Path(kind, uid));
+            int active = 0;
+            for (const auto& [name, part] : *fresh->GetCache(kind))
+                active += part.Get() && part.Get()->GetObject().IsActiveSelf();
+            EXPECT_EQ(active, 1) << Path(kind, uid);
+        }
+        // And only the current costume is drawn.
+        int shownCostumes = 0;
+        for (ZKCharacterRenderObject* part : fresh->ShownPartsInDrawOrder())
+            for (const auto& [name, cached] : *fresh->GetCache(Kind::Costume))
+                shownCostumes += cached.Get() == part;
+        EXPECT_EQ(shownCostumes, 1);
+    }
+}
+
 TEST_F(ZKCharacterRenderLoaderTest, ItemsWithoutAPartAreRefusedAndTheOutfitStays)
 {
     ASSERT_EQ(ShowCostume(1), true);
     // No row path (50), a path without a template (60 is past the templates), an unknown kind.
     EXPECT_EQ(ShowCostume(50), false);
-    loader->ResourceNames = [](Kind type, uint32_t uid) { return uid == 60 ? "Test/Nothing" : Path(type, uid); };
+    loader->ResourceNames = [](Kind type, uint32_t uid)
+    { return uid == 60 ? "Test/Nothing" : Path(type, uid); };
     EXPECT_EQ(ShowCostume(60), false);
     EXPECT_EQ(loader->GetCurrentResourceName(Kind::Costume), "Test/Costume_1");
     EXPECT_NE(loader->GetCurrentRenderObject(Kind::Costume), nullptr);
@@ -135,7 +219,8 @@ TEST_F(ZKCharacterRenderLoaderTest, AGuitarWithNoCostumeCopiesFromTheOldGuitar)
     loader->GetCurrentRenderObject(Kind::Guitar)->CharacterAnimator()->Play("stop", 0, 0.5f);
     loader->ShowGuitar(3, false, ZKAvatarSkinType::Twist, nullptr);
     Frames(1);
-    EXPECT_EQ(loader->GetCurrentRenderObject(Kind::Guitar)->CharacterAnimator()->GetCurrentState(0).name, "stop");
+    EXPECT_EQ(loader->GetCurrentRenderObject(Kind::Guitar)->CharacterAnimator()->GetCurrentState(0).name,
+              "stop");
 }
 
 TEST_F(ZKCharacterRenderLoaderTest, DressingAllAnswersTrueEvenWhenAPartIsMissing)
