@@ -18,6 +18,10 @@
 #include <map>
 #include <tuple>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine
 {
 
@@ -846,6 +850,48 @@ template <bool modColour, bool modAlpha> inline void Blend(uint32_t texel, SDL_C
         ((sa + keep * da / 255) << 24);
 }
 
+#if defined(__SSE2__)
+// x / 255 cut toward zero, exact for every product of two bytes.
+inline __m128i Div255(__m128i x)
+{
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+
+// Two texels over two pixels, one channel a 16-bit lane: Blend<false, false>
+// without its branches (nothing and full cover fall out of the sums exactly).
+inline __m128i BlendTwo(__m128i texels, __m128i pixels)
+{
+    const __m128i alpha =
+        _mm_shufflehi_epi16(_mm_shufflelo_epi16(texels, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    // The colour is scaled by the texel's alpha, the alpha itself kept.
+    const __m128i cover =
+        _mm_or_si128(_mm_andnot_si128(alphaLanes, alpha), _mm_and_si128(alphaLanes, _mm_set1_epi16(255)));
+    const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+    return _mm_add_epi16(Div255(_mm_mullo_epi16(texels, cover)), Div255(_mm_mullo_epi16(pixels, keep)));
+}
+
+// Four texels blended over four pixels as Blend<false, false> does each.
+// Most groups are all solid or all see-through: those skip the sums.
+inline void BlendFour(__m128i t, uint32_t* out)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int32_t>(0xff000000u));
+    const __m128i alpha = _mm_and_si128(t, alphaMask);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaMask)) == 0xffff)
+    {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), t);
+        return;
+    }
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xffff)
+        return;
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
+    const __m128i lo = BlendTwo(_mm_unpacklo_epi8(t, zero), _mm_unpacklo_epi8(d, zero));
+    const __m128i hi = BlendTwo(_mm_unpackhi_epi8(t, zero), _mm_unpackhi_epi8(d, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(lo, hi));
+}
+#endif
+
 // Pixels [from, to) of a row's run whose texel coordinates may fall outside
 // the picture, clamped to it (below zero the floor kept here and SDL's cut
 // toward zero clamp alike). `u` and `v` are the coordinates' values times
@@ -953,18 +999,79 @@ void BlitRun(const Texels& src, const RunValues& run, SDL_Color colour, uint32_t
     const int64_t pitch = src.pitch, area = run.area, udr = u.dr, vdr = v.dr;
     const int64_t step = v.dq * pitch + u.dq * 4;
     int64_t at = v.q * pitch + u.q * 4, ur = u.r, vr = v.r;
-    for (int64_t x = first; x <= last; ++x)
+    // One pixel on. Branch free, and short: each pixel's carry waits on the one before.
+    const auto next = [&]
     {
-        uint32_t texel;
-        std::memcpy(&texel, texels + at, 4);
-        Blend<modColour, modAlpha>(texel, colour, out[x]);
-        // Branch free, and short: each pixel's carry waits on the one before.
         ur += udr;
         vr += vdr;
         const bool uc = ur >= area, vc = vr >= area;
         ur = uc ? ur - area : ur;
         vr = vc ? vr - area : vr;
         at += step + (uc ? 4 : 0) + (vc ? pitch : 0);
+    };
+    int64_t x = first;
+#if defined(__SSE2__)
+    // Untinted and small enough for 32-bit lanes: four pixels a step, each
+    // lane carrying its own pixel's remainders four pixels on, so no carry
+    // waits on the one before, nor a branch on it; blended together.
+    if constexpr (!modColour && !modAlpha)
+        if (last - first >= 7 && area < (int64_t{1} << 30) &&
+            int64_t{src.pitch} * src.height < (int64_t{1} << 30))
+        {
+            alignas(16) int32_t lanes[3][4];
+            for (int k = 0; k < 4; ++k)
+            {
+                lanes[0][k] = static_cast<int32_t>(ur);
+                lanes[1][k] = static_cast<int32_t>(vr);
+                lanes[2][k] = static_cast<int32_t>(at);
+                next();
+            }
+            const int64_t u4 = 4 * udr, v4 = 4 * vdr;
+            const __m128i areas = _mm_set1_epi32(static_cast<int32_t>(area)),
+                          lastRemainder = _mm_set1_epi32(static_cast<int32_t>(area - 1)),
+                          du = _mm_set1_epi32(static_cast<int32_t>(u4 % area)),
+                          dv = _mm_set1_epi32(static_cast<int32_t>(v4 % area)),
+                          dat = _mm_set1_epi32(
+                              static_cast<int32_t>(4 * step + u4 / area * 4 + v4 / area * pitch)),
+                          texel = _mm_set1_epi32(4), row = _mm_set1_epi32(static_cast<int32_t>(pitch));
+            __m128i ru = _mm_load_si128(reinterpret_cast<const __m128i*>(lanes[0])),
+                    rv = _mm_load_si128(reinterpret_cast<const __m128i*>(lanes[1])),
+                    offsets = _mm_load_si128(reinterpret_cast<const __m128i*>(lanes[2]));
+            const auto load = [texels](int32_t offset)
+            {
+                int32_t value;
+                std::memcpy(&value, texels + offset, 4);
+                return _mm_cvtsi32_si128(value);
+            };
+            for (; x + 3 <= last; x += 4)
+            {
+                const __m128i t0 = load(_mm_cvtsi128_si32(offsets)),
+                              t1 = load(_mm_cvtsi128_si32(_mm_shuffle_epi32(offsets, 1))),
+                              t2 = load(_mm_cvtsi128_si32(_mm_shuffle_epi32(offsets, 2))),
+                              t3 = load(_mm_cvtsi128_si32(_mm_shuffle_epi32(offsets, 3)));
+                BlendFour(_mm_unpacklo_epi64(_mm_unpacklo_epi32(t0, t1), _mm_unpacklo_epi32(t2, t3)),
+                          out + x);
+                ru = _mm_add_epi32(ru, du);
+                rv = _mm_add_epi32(rv, dv);
+                const __m128i cu = _mm_cmpgt_epi32(ru, lastRemainder),
+                              cv = _mm_cmpgt_epi32(rv, lastRemainder);
+                ru = _mm_sub_epi32(ru, _mm_and_si128(cu, areas));
+                rv = _mm_sub_epi32(rv, _mm_and_si128(cv, areas));
+                offsets = _mm_add_epi32(offsets, _mm_add_epi32(dat, _mm_add_epi32(_mm_and_si128(cu, texel),
+                                                                                  _mm_and_si128(cv, row))));
+            }
+            // The rest from the first lane, which is at pixel x.
+            ur = _mm_cvtsi128_si32(ru);
+            vr = _mm_cvtsi128_si32(rv);
+            at = _mm_cvtsi128_si32(offsets);
+        }
+#endif
+    for (; x <= last; ++x)
+    {
+        uint32_t texel;
+        std::memcpy(&texel, texels + at, 4);
+        Blend<modColour, modAlpha>(texel, colour, out[x]);
+        next();
     }
 }
 
@@ -1070,7 +1177,23 @@ void BlitStretched(const Texels& src, const SDL_Rect& s, const SDL_Rect& d, SDL_
     {
         const uint8_t* line = src.pixels + static_cast<ptrdiff_t>(rows[static_cast<size_t>(y)]) * src.pitch;
         uint32_t* out = dst.pixels + static_cast<ptrdiff_t>(d.y + y) * dst.stride + d.x;
-        for (int x = 0; x < d.w; ++x)
+        int x = 0;
+#if defined(__SSE2__)
+        if constexpr (!modColour && !modAlpha)
+            for (const int* column = columns.data(); x + 4 <= d.w; x += 4, column += 4)
+            {
+                const auto at = [&](int k)
+                {
+                    int32_t texel;
+                    std::memcpy(&texel, line + static_cast<ptrdiff_t>(column[k]) * 4, 4);
+                    return _mm_cvtsi32_si128(texel);
+                };
+                BlendFour(
+                    _mm_unpacklo_epi64(_mm_unpacklo_epi32(at(0), at(1)), _mm_unpacklo_epi32(at(2), at(3))),
+                    out + x);
+            }
+#endif
+        for (; x < d.w; ++x)
         {
             uint32_t texel;
             std::memcpy(&texel, line + static_cast<ptrdiff_t>(columns[static_cast<size_t>(x)]) * 4, 4);
