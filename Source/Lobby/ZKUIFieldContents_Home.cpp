@@ -237,7 +237,7 @@ void AddClearRewardClip(ZKUIFieldContents_Home& home, engine::Object& group, con
     clip.SetCurve(button, AnimatedProperty::ScaleY, pop);
     const std::string burst = "ClearParticle/Burst";
     clip.SetCurve(burst, AnimatedProperty::Alpha,
-                  Curve({{0, 0}, {0.15f, 0.85f}, {length * 0.6f, 0.6f}, {length, 0}}));
+                  Curve({{0, 0}, {0.15f, 0.7f}, {length * 0.6f, 0.45f}, {length, 0}}));
     clip.SetCurve(burst, AnimatedProperty::RotationZ, Curve::Linear(0, 0, length, 72));
     const Curve grow = Curve::EaseInOut(0, 0.6f, 0.3f, 1);
     clip.SetCurve(burst, AnimatedProperty::ScaleX, grow);
@@ -265,7 +265,7 @@ engine::Object& AddLevelStart(ZKUIFieldContents_Home& home, engine::Object& root
     engine::Object* particle = B::Child(*group, "ClearParticle", {}, false);
     home.m_ClearRewardParticle = particle;
     engine::ui::Sprite* burst =
-        B::AddSprite(*particle, "Burst", "Atlas/IngameEffectAtlas", "fx_burst", {300, 300}, {}, 18);
+        B::AddSprite(*particle, "Burst", "Atlas/IngameEffectAtlas", "fx_burst", {240, 240}, {}, 18);
     burst->SetColor({1, 0.9f, 0.45f, 0});
     for (size_t i = 0; i < kSparks.size(); ++i)
     {
