@@ -28,6 +28,11 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tween.h"
+#include "engine/ui/Widget.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
 
 namespace
 {
@@ -214,32 +219,88 @@ void AddSlideClips(ZKUIFieldContents_Home& home, engine::Object& root)
     home.m_Animation = animation;
 }
 
-void Build(engine::Object& root)
+// Where the clear sparks twinkle, around the level button's edge.
+constexpr std::array<engine::Vector3, 6> kSparks{
+    {{-150, 60, 0}, {-40, 82, 0}, {130, 66, 0}, {160, -40, 0}, {20, -80, 0}, {-140, -58, 0}}};
+
+// The level button pops as its rewards leave it, a pale burst turns slowly
+// behind it and the sparks twinkle one after another, all within the
+// flight's length.
+void AddClearRewardClip(ZKUIFieldContents_Home& home, engine::Object& group, const std::string& button)
 {
-    auto* home = root.AddComponent<ZKUIFieldContents_Home>();
+    using engine::ui::AnimatedProperty;
+    using Curve = engine::ui::AnimationCurve;
+    const float length = std::max(0.5f, home.m_ClearRewardParticleHideTime);
+    engine::ui::AnimationClip clip(home.m_ClearRewardAnimName);
+    const Curve pop({{0, 1}, {0.12f, 1.14f}, {0.28f, 0.96f}, {0.42f, 1}});
+    clip.SetCurve(button, AnimatedProperty::ScaleX, pop);
+    clip.SetCurve(button, AnimatedProperty::ScaleY, pop);
+    const std::string burst = "ClearParticle/Burst";
+    clip.SetCurve(burst, AnimatedProperty::Alpha,
+                  Curve({{0, 0}, {0.15f, 0.7f}, {length * 0.6f, 0.45f}, {length, 0}}));
+    clip.SetCurve(burst, AnimatedProperty::RotationZ, Curve::Linear(0, 0, length, 72));
+    const Curve grow = Curve::EaseInOut(0, 0.6f, 0.3f, 1);
+    clip.SetCurve(burst, AnimatedProperty::ScaleX, grow);
+    clip.SetCurve(burst, AnimatedProperty::ScaleY, grow);
+    for (size_t i = 0; i < kSparks.size(); ++i)
+    {
+        const float at = 0.1f + (length - 0.6f) * static_cast<float>(i) / kSparks.size();
+        const Curve twinkle({{0, 0}, {at, 0}, {at + 0.2f, 1.2f}, {at + 0.5f, 0}, {length, 0}});
+        const std::string path = "ClearParticle/Spark" + std::to_string(i);
+        clip.SetCurve(path, AnimatedProperty::ScaleX, twinkle);
+        clip.SetCurve(path, AnimatedProperty::ScaleY, twinkle);
+    }
+    auto* animation = group.AddComponent<engine::ui::ClipAnimation>();
+    animation->AddClip(std::move(clip));
+    home.m_ClearRewardAnimation = animation;
+}
+
+// The level button and its clear glow in a panel of their own, so that the
+// clear flight can lift them over the whole screen while its rewards leave.
+engine::Object& AddLevelStart(ZKUIFieldContents_Home& home, engine::Object& root)
+{
+    // Left of the heroine, who stands right of the middle on the floor.
+    engine::Object* group = B::Child(root, "LevelStartPanel", {-190, -318, 0});
+    home.m_LevelStartButtonPanel = group->AddComponent<engine::ui::Panel>();
+    engine::Object* particle = B::Child(*group, "ClearParticle", {}, false);
+    home.m_ClearRewardParticle = particle;
+    engine::ui::Sprite* burst =
+        B::AddSprite(*particle, "Burst", "Atlas/IngameEffectAtlas", "fx_burst", {240, 240}, {}, 18);
+    burst->SetColor({1, 0.9f, 0.45f, 0});
+    for (size_t i = 0; i < kSparks.size(); ++i)
+    {
+        engine::ui::Sprite* spark = B::AddSprite(*particle, "Spark" + std::to_string(i), B::CommonAtlas,
+                                                 "tps_combo_spark", {44, 44}, kSparks[i], 26);
+        spark->SetColor({1, 0.95f, 0.6f, 1});
+        spark->GetObject().GetTransform().SetLocalScale({0, 0, 1});
+    }
     engine::ui::Sprite* start =
-        // Left of the heroine, who stands right of the middle on the floor.
-        B::AddSprite(root, "LevelStart", B::CommonAtlas, "UI_Button_Green", {300, 132}, {-190, -318, 0}, 20);
+        B::AddSprite(*group, "LevelStart", B::CommonAtlas, "UI_Button_Green", {300, 132}, {}, 20);
     start->SetHitTarget(true);
-    B::AddButton(*start, [handle = engine::Handle<ZKUIFieldContents_Home>(home)]
+    B::AddButton(*start,
+                 [handle = engine::Handle<ZKUIFieldContents_Home>(&home)]
                  {
                      if (ZKUIFieldContents_Home* h = handle.Get())
                          h->OnClickLevelStart();
                  });
-    home->m_LevelStartButton = &start->GetObject();
-    ZKTutorialFocusObject::Mark(start->GetObject(), "HomeLevelStart");
+    home.m_LevelStartButton = &start->GetObject();
+    AddClearRewardClip(home, *group, start->GetObject().GetName());
+    return start->GetObject();
+}
+
+void Build(engine::Object& root)
+{
+    auto* home = root.AddComponent<ZKUIFieldContents_Home>();
+    engine::Object& start = AddLevelStart(*home, root);
+    ZKTutorialFocusObject::Mark(start, "HomeLevelStart");
     home->m_PlayBtnCircleSprite =
-        B::AddSprite(start->GetObject(), "PlayCircle", B::CommonAtlas, "", {96, 96}, {-88, 0, 0}, 22);
-    engine::ui::Label* word = B::AddLabel(start->GetObject(), "Label_Start", 32, {170, 40}, {50, 30, 0}, 24);
+        B::AddSprite(start, "PlayCircle", B::CommonAtlas, "", {96, 96}, {-88, 0, 0}, 22);
+    engine::ui::Label* word = B::AddLabel(start, "Label_Start", 32, {170, 40}, {50, 30, 0}, 24);
     word->SetColor({1, 1, 1, 1});
     ZKUITextTranslation::Attach(word, ZKUIFieldContents_Home::LevelText, "Level");
-    engine::ui::Label* level = B::AddLabel(start->GetObject(), "Label_Level", 52, {170, 64}, {50, -18, 0}, 24);
+    engine::ui::Label* level = B::AddLabel(start, "Label_Level", 52, {170, 64}, {50, -18, 0}, 24);
     level->SetColor({1, 1, 1, 1});
     home->m_StageLevelLabelList.emplace_back(level);
-    engine::ui::Sprite* particle =
-        B::AddSprite(root, "ClearParticle", B::CommonAtlas, "hud_hint_glow", {360, 180}, {-190, -318, 0}, 18);
-    particle->GetObject().SetActive(false);
-    home->m_ClearRewardParticle = &particle->GetObject();
 
     // Down both sides under the goods bar, a second column inwards.
     home->m_LeftBar = AddStrip(root, "LeftBar", {-292, 480, 0}, engine::ui::Pivot::TopLeft,
@@ -301,6 +362,7 @@ bool ZKUIFieldContents_Home::Initialize()
         right->Initialize();
     if (engine::Object* particle = m_ClearRewardParticle.Get())
         particle->SetActive(false);
+    LiftLevelStart(false);
     return true;
 }
 
@@ -528,8 +590,11 @@ void ZKUIFieldContents_Home::PlayStageClearRewardDirect(int32_t gold, int32_t ch
         chest->SetStarsFlying(stars);
     if (ZKInputLocker* locker = ZKInputLocker::Instance())
         locker->DirectLock(FlightLockKey);
+    LiftLevelStart(true);
     if (engine::Object* particle = m_ClearRewardParticle.Get())
         particle->SetActive(true);
+    if (engine::ui::ClipAnimation* clip = m_ClearRewardAnimation.Get())
+        clip->Play(m_ClearRewardAnimName);
     m_flightDone = std::move(done);
     m_flightLeft = std::max(0.01f, m_ClearRewardParticleHideTime);
     ZKLobbyServices& s = ZKLobbyServices::Get();
@@ -598,6 +663,17 @@ void ZKUIFieldContents_Home::PlayMailIconDirect(uint32_t itemUID, float iconWidt
         std::move(done));
 }
 
+void ZKUIFieldContents_Home::LiftLevelStart(bool lifted)
+{
+    engine::ui::Panel* panel = m_LevelStartButtonPanel.Get();
+    if (!panel)
+        return;
+    panel->SetSortingOrder(lifted ? LiftedSortingOrder : 0);
+    // At rest just over the layer the home stands in, whenever either was made.
+    if (const engine::ui::Panel* layer = panel->GetParentPanel())
+        panel->SetDepth(layer->GetDepth() + 1);
+}
+
 void ZKUIFieldContents_Home::EndFlight()
 {
     m_flightLeft = 0;
@@ -605,6 +681,13 @@ void ZKUIFieldContents_Home::EndFlight()
         locker->DirectUnLock(FlightLockKey);
     if (engine::Object* particle = m_ClearRewardParticle.Get())
         particle->SetActive(false);
+    LiftLevelStart(false);
+    // A flight cut short leaves the button at its size.
+    if (engine::ui::ClipAnimation* clip = m_ClearRewardAnimation.Get(); clip && clip->IsPlaying())
+    {
+        clip->Sample(clip->GetLength(m_ClearRewardAnimName));
+        clip->Stop();
+    }
     if (ZKLobbyServices::Get().SyncHud)
         ZKLobbyServices::Get().SyncHud();
     if (ZKFieldMainUI_LeftBarObject* chest = FindButton(static_cast<int32_t>(ZKLeftBarButton::StarChest)))

@@ -19,6 +19,7 @@ namespace ui
 {
 class ClipAnimation;
 class Label;
+class Panel;
 class Sprite;
 } // namespace ui
 } // namespace engine
@@ -39,11 +40,16 @@ public:
     // The text of the button past the last normal level.
     static constexpr uint32_t InfiniteLevelText = 597506;
     static constexpr uint32_t LevelText = 901001;
+    // The level-start panel's order during the clear flight: over every
+    // layer of the UI root, which all sort at 0.
+    static constexpr int LiftedSortingOrder = 3;
 
     float m_ClearRewardParticleHideTime = 2;
     std::vector<engine::Handle<engine::ui::Label>> m_StageLevelLabelList;
     engine::Handle<engine::ui::Sprite> m_PlayBtnCircleSprite;
     engine::Handle<engine::Object> m_LevelStartButton;
+    // The level button's own panel, lifted to the front for the clear flight.
+    engine::Handle<engine::ui::Panel> m_LevelStartButtonPanel;
     engine::Handle<engine::Object> m_ClearRewardParticle;
     engine::Handle<ZKUIFieldMainUI_LeftBar> m_LeftBar;
     engine::Handle<ZKUIFieldMainUI_LeftBar> m_RightBar;
@@ -52,6 +58,9 @@ public:
     engine::Handle<engine::ui::ClipAnimation> m_Animation;
     std::string m_ShowAnimName = "UIFieldContents_Home_Show";
     std::string m_HideAnimName = "UIFieldContents_Home_Hide";
+    // The level button's pop and the clear sparks around it during the flight.
+    engine::Handle<engine::ui::ClipAnimation> m_ClearRewardAnimation;
+    std::string m_ClearRewardAnimName = "UIFieldContents_Home_ClearReward";
 
     static void RegisterTemplate(engine::TemplateLibrary& library);
     // Made once from its template and kept; null without the template.
@@ -105,6 +114,8 @@ protected:
 
 private:
     void EndFlight();
+    // The level-start panel to the front, or back to the home's order.
+    void LiftLevelStart(bool lifted);
     // The flight's stars go to the star chest, counted as they land.
     void FlyStarsToChest(int32_t stars);
     // Where the flight's goods and stars leave from: the level button.

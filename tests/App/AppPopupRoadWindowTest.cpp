@@ -541,6 +541,19 @@ TEST_F(AppPopupRoadWindow, AClearedLevelReturnsHomeWithTheNextLevelAndItsRewards
     EXPECT_LT(ZKUIGoodsInfo::Get()->GetShownGold(), Account().UserData.Gold)
         << "the counter rises as the gold lands, not before";
     ShootLobby("1-clear-flight-early");
+    // The level button stands over the screen while its rewards leave it,
+    // and a press on it starts nothing while the flight holds input.
+    const ZKUIFieldContents_Home* flying = ZKUIFieldContents_Home::Get();
+    EXPECT_EQ(flying->m_LevelStartButtonPanel.Get()->GetSortingOrder(),
+              ZKUIFieldContents_Home::LiftedSortingOrder);
+    RunUntil([] { return false; }, 12);
+    ShootLobby("clear-flight-1");
+    ClickObject(*flying->m_LevelStartButton.Get());
+    RunUntil([] { return false; }, 45);
+    ASSERT_TRUE(flying->IsFlightPlaying());
+    EXPECT_FALSE(ZKPopupOpener::IsPopupShown(ZKPopupType::IngameEnterNew))
+        << "the locked button starts nothing";
+    ShootLobby("clear-flight-2");
     bool flew = false;
     ASSERT_TRUE(RunUntil([&] {
         flew = flew || ZKUIFieldContents_Home::Get()->IsFlightPlaying();
@@ -550,6 +563,7 @@ TEST_F(AppPopupRoadWindow, AClearedLevelReturnsHomeWithTheNextLevelAndItsRewards
     auto* gift = Await<ZKPopup_BeginUserReward>(ZKPopupType::BeginUserReward);
     ASSERT_NE(gift, nullptr) << "the home offers the beginner's gift";
     ShootLobby("1-beginner-gift");
+    EXPECT_EQ(flying->m_LevelStartButtonPanel.Get()->GetSortingOrder(), 0) << "back in the home's order";
     Press(*gift, "Panel/Button_Take");
     auto* given = Await<ZKPopup_ItemGetResult>(ZKPopupType::ItemGetResult);
     ASSERT_NE(given, nullptr) << "the gift shows what it gave";

@@ -5,14 +5,19 @@
 #include "ZKFieldMainUI_LeftBarMail.h"
 #include "ZKFieldMainUI_LeftBarObject.h"
 #include "ZKInputLocker.h"
+#include "ZKUIDefaultTemplates.h"
 #include "ZKUIFieldContents_Home.h"
 #include "ZKUIFieldMainUI_LeftBar.h"
+#include "ZKUIRoot.h"
 
 #include "engine/Object.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tween.h"
+#include "engine/ui/UIOrder.h"
+#include "engine/ui/Widget.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -125,6 +130,77 @@ TEST_F(LobbyHomeView, TheStartButtonShowsTheNextLevelAndItsStageTypesCircle)
         EXPECT_EQ(LevelLabel(), c.label) << c.best;
         EXPECT_EQ(home->m_PlayBtnCircleSprite.Get()->GetSpriteName(), c.circle) << c.best;
     }
+}
+
+// The clear flight lifts the level button over every layer of the screen,
+// the goods bar and the flying pictures included, and puts it back between
+// the field and the lobby's layer once the flight is over.
+TEST_F(LobbyHomeView, TheClearFlightLiftsTheLevelButtonOverEveryLayerAndPutsItBack)
+{
+    ZKUIDefaultTemplates::Register(world.GetTemplates());
+    ZKUIRoot* ui = ZKUIRoot::Create();
+    ASSERT_NE(ui, nullptr);
+    // Made before the UI root, as a kept home is for a later visit.
+    home->GetObject().GetTransform().SetParent(&ui->FieldUIParent()->GetTransform(), false);
+    home->Initialize();
+    home->Show();
+    const engine::ui::Panel* lifted = home->m_LevelStartButtonPanel.Get();
+    ASSERT_NE(lifted, nullptr);
+    // Where the button's widgets are drawn among the layers' panels.
+    const auto drawnAfter = [&](engine::Object* layer)
+    {
+        engine::ui::UIOrder order;
+        order.Refresh(ui->GetObject());
+        size_t button = order.GetPanelCount(), other = order.GetPanelCount();
+        for (size_t p = 0; p < order.GetPanelCount(); ++p)
+        {
+            const auto widgets = order.GetWidgets(p);
+            if (std::find(widgets.begin(), widgets.end(), home->m_StageLevelLabelList[0].Get()) !=
+                widgets.end())
+                button = p;
+            if (&order.GetPanel(p) == layer->GetComponent<engine::ui::Panel>())
+                other = p;
+        }
+        EXPECT_LT(button, order.GetPanelCount()) << "the level is drawn";
+        EXPECT_LT(other, order.GetPanelCount()) << "the layer is drawn";
+        return button > other;
+    };
+    struct Layer
+    {
+        const char* name;
+        engine::Object* layer;
+        bool aboveAtRest;
+    };
+    const Layer layers[] = {{"field", ui->FieldUIParent(), true},
+                            {"lobby", ui->UIParent(), false},
+                            {"goods bar", ui->GoodsParent(), false},
+                            {"popups", ui->PopupParent(), false},
+                            {"flying pictures", ui->IconPropParent(), false}};
+    const struct
+    {
+        const char* when;
+        int frames;
+        int order;
+        bool lifted;
+    } steps[] = {{"before the flight", 0, 0, false},
+                 {"as it starts", 1, ZKUIFieldContents_Home::LiftedSortingOrder, true},
+                 {"a second in", 60, ZKUIFieldContents_Home::LiftedSortingOrder, true},
+                 {"after it", 120, 0, false}};
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.when);
+        if (step.frames == 1)
+            home->PlayStageClearRewardDirect(10, 0, 0, 1, nullptr);
+        Frames(step.frames);
+        EXPECT_EQ(home->IsFlightPlaying(), step.lifted);
+        EXPECT_EQ(lifted->GetSortingOrder(), step.order);
+        EXPECT_EQ(home->m_ClearRewardParticle.Get()->IsActiveSelf(), step.lifted) << "the clear glow";
+        for (const Layer& l : layers)
+            EXPECT_EQ(drawnAfter(l.layer), step.lifted || l.aboveAtRest) << "over the " << l.name;
+    }
+    ZKUIFieldContents_Home::FreeInstance();
+    ZKUIRoot::FreeInstance();
+    world.DestroyImmediate(&ui->GetObject());
 }
 
 // The stage's rewards fly from the level button, then the chain goes on.
