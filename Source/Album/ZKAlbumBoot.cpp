@@ -268,6 +268,7 @@ void RegisterAvatarServices()
     };
     a.IsEquipped = [](uint32_t uid) { return ZKContentsRules::IsEquippedInCurrentAlbum(uid); };
     a.IsNew = [](uint32_t uid) { return ZKContentsRules::IsAvatarItemNew(uid); };
+    a.IsNewChoco = [](uint32_t uid) { return ZKContentsRules::IsNewAffordableChocoAvatar(uid); };
     a.IsCollectionLocked = [](uint32_t uid) { return !ZKContentsRules::HasAvatarCollection(uid); };
     a.CurrentPose = []
     {
