@@ -215,16 +215,25 @@ void ZKAlbumBoot::Register(Sources sources)
     ZKPopup_AlbumDecoComplete::FlyGoods = [](uint32_t item, int32_t count, engine::Vector3 from)
     { ZKUIGoodsInfo::PlayGoodsDirect(item, count, from, nullptr); };
     RegisterAvatarServices();
-    // A match-3 play, PvP too, shows the album's room behind the board; the
-    // card game's screen keeps its own place for her.
+    // Every play shows the album's room behind it. The card game's room is
+    // laid out as in the lobby, so it stands at its screen's middle rather
+    // than at the heroine's corner.
     ZKAlbumUIManager::SetRoom(
         [](engine::Object& albumParent, uint32_t album, ZKAlbumUIManager::Mode mode)
         {
-            if (mode == ZKAlbumUIManager::Mode::Ingame || mode == ZKAlbumUIManager::Mode::IngamePvp)
-                ZKAlbumSceneManager::SetUpIngameRoom(albumParent, album,
-                                                     mode == ZKAlbumUIManager::Mode::IngamePvp
-                                                         ? ZKAlbumSceneMode::IngamePvp
-                                                         : ZKAlbumSceneMode::IngameMatch3);
+            using Mode = ZKAlbumUIManager::Mode;
+            if (mode == Mode::None)
+                return;
+            if (mode == Mode::IngameTripeaks)
+            {
+                engine::Object* screen = albumParent.GetParent();
+                ZKAlbumSceneManager::SetUpIngameRoom(screen ? *screen : albumParent, album,
+                                                     ZKAlbumSceneMode::IngameTripeaks);
+                return;
+            }
+            ZKAlbumSceneManager::SetUpIngameRoom(albumParent, album,
+                                                 mode == Mode::IngamePvp ? ZKAlbumSceneMode::IngamePvp
+                                                                         : ZKAlbumSceneMode::IngameMatch3);
         });
     s.SmileCharacter = []
     {
@@ -268,6 +277,7 @@ void RegisterAvatarServices()
     };
     a.IsEquipped = [](uint32_t uid) { return ZKContentsRules::IsEquippedInCurrentAlbum(uid); };
     a.IsNew = [](uint32_t uid) { return ZKContentsRules::IsAvatarItemNew(uid); };
+    a.IsNewChoco = [](uint32_t uid) { return ZKContentsRules::IsNewAffordableChocoAvatar(uid); };
     a.IsCollectionLocked = [](uint32_t uid) { return !ZKContentsRules::HasAvatarCollection(uid); };
     a.CurrentPose = []
     {

@@ -3,6 +3,7 @@
 #include "ZKAlbumChangeDirect.h"
 #include "ZKAlbumData.h"
 #include "ZKAlbumServices.h"
+#include "ZKAlbumUIBGBottomResizer.h"
 #include "ZKAlbumUICharacterBalloon.h"
 #include "ZKAlbumUIDecorateObject.h"
 #include "ZKAlbumUIManager.h"
@@ -79,7 +80,7 @@ public:
     }
     void OnScroll(float delta) override
     {
-        if (M* m = manager.Get(); m && m->IsDragEnabled() && delta != 0)
+        if (M* m = manager.Get(); m && m->CanZoom() && delta != 0)
             m->ChangeSize(delta > 0, std::abs(delta) * M::WheelPinchPixels, {});
     }
 };
@@ -99,6 +100,17 @@ ZKAlbumSceneManager* ZKAlbumSceneManager::Create(engine::Object& parent)
     auto* panel = root->AddComponent<engine::ui::Panel>();
     panel->SetDepth(-10);
     panel->SetSortingOrder(-1);
+    // Under the room, the floor carried down to the screen's bottom edge: a
+    // tall screen at the least zoom sees past the room's own bottom.
+    engine::ui::Sprite* bottomAnchor =
+        B::AddSprite(*root, "BG_BottomAnchor", "", "", {ReferenceWidth, BottomAnchorHeight}, {}, 0);
+    bottomAnchor->SetAlpha(0);
+    engine::ui::Sprite* bottom = B::AddSprite(*root, "BG_Bottom", B::CommonAtlas, "UI_Panel",
+                                              {ReferenceWidth, BottomAnchorHeight}, {}, 0);
+    bottom->SetColor(FloorColor);
+    auto* resizer = root->AddComponent<ZKAlbumUIBGBottomResizer>();
+    resizer->m_AnchorWidget = bottomAnchor;
+    resizer->m_TargetTexture = bottom;
     engine::Object* scale = B::Child(*root, "ScaleTransform");
     m->m_ScaleTransform = scale;
     engine::Object* backdrop = B::Child(*scale, "BGDragObject");
@@ -113,7 +125,7 @@ ZKAlbumSceneManager* ZKAlbumSceneManager::Create(engine::Object& parent)
     m->TouchSource = &M::ScreenTouches;
     engine::ui::Sprite* floor = B::AddSprite(*backdrop, "BG_Floor", B::CommonAtlas, "UI_Panel",
                                              {BackdropSize.x, 420}, {0, -430, 0}, 2);
-    floor->SetColor({0.84f, 0.66f, 0.50f, 1});
+    floor->SetColor(FloorColor);
     B::AddSprite(*backdrop, "BG_Skirting", B::CommonAtlas, "UI_Bar_BG", {BackdropSize.x, 18}, {0, -220, 0},
                  3);
     m->m_DecoParent = B::Child(*backdrop, "DecoParent");
@@ -491,6 +503,12 @@ void ZKAlbumSceneManager::UpdateDragEnabled()
     m_dragEnabled = m_mode == ZKAlbumSceneMode::Field && best && best() > 0;
 }
 
+bool ZKAlbumSceneManager::CanZoom() const
+{
+    const ZKAlbumServices& s = ZKAlbumServices::Get();
+    return !Run(s.IsTutorialRunning) && !Run(s.IsInputLocked) && IsCanMakeAlbum();
+}
+
 bool ZKAlbumSceneManager::IsCanMakeAlbum() const
 {
     const auto& best = ZKAlbumServices::Get().BestClearLevel;
@@ -563,10 +581,7 @@ void ZKAlbumSceneManager::UpdateScale()
         return;
     }
     m_pinchHoldFrames = PinchHoldFrames;
-    const ZKAlbumServices& s = ZKAlbumServices::Get();
-    const auto& best = s.BestClearLevel;
-    if (Run(s.IsTutorialRunning) || Run(s.IsInputLocked) || m_mode != ZKAlbumSceneMode::Field || !best ||
-        best() < 1)
+    if (!CanZoom())
         return;
     if (m_pinch == ZKAlbumPinchState::NotUse)
         return;

@@ -73,6 +73,8 @@ public:
     static constexpr float ReferenceWidth = 720;
     // Tall enough to fill a 720 x 1280 screen at the least zoom.
     static constexpr engine::Vector2 BackdropSize{1400, 1800};
+    static constexpr float BottomAnchorHeight = 640;
+    static constexpr engine::Color FloorColor{0.84f, 0.66f, 0.50f, 1};
     static constexpr int PinchHoldFrames = 5;
     static constexpr float CharacterHeight = 360;
     static constexpr int CharacterSortingOrder = -40;
@@ -202,6 +204,9 @@ public:
     float GetZoom() const;
     float GetBackdropX() const;
     bool IsDragEnabled() const { return m_dragEnabled; }
+    // A pinch or the mouse wheel zooms: the lobby's room once a stage is
+    // cleared, outside a tutorial step and while input is not locked.
+    bool CanZoom() const;
     ZKAlbumSceneMode GetMode() const { return m_mode; }
     ZKAlbumPinchState GetPinchState() const { return m_pinch; }
     uint32_t GetAlbumUID() const { return m_albumUID; }

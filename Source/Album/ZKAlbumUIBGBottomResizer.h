@@ -6,12 +6,14 @@
 
 namespace engine::ui
 {
+class UIRoot;
 class Widget;
-}
+} // namespace engine::ui
 
 // Keeps the album's bottom backdrop covering its anchor widget on any screen
-// shape: the picture keeps its 720 x 804 proportions, scaled to the wider
-// side of the widget, with a border pixel or two against seams.
+// shape: the anchor spans the UI's width at its bottom edge, and the picture
+// keeps its 720 x 804 proportions, scaled to the wider side of the widget,
+// with a border pixel or two against seams, standing on the anchor's bottom.
 class ZKAlbumUIBGBottomResizer final : public engine::Component
 {
 public:
@@ -24,8 +26,15 @@ public:
     // The texture's size for an anchor widget of w x h.
     static engine::Vector2 SizeFor(int textureX, int textureY, int border, float w, float h);
     void Resize();
+    // The UI root it anchors to: the game's, else one among its parents.
+    engine::ui::UIRoot* FindRoot();
 
 protected:
     void Start() override { Resize(); }
     void Update() override { Resize(); }
+
+private:
+    void Anchor();
+
+    engine::Handle<engine::ui::UIRoot> m_root;
 };

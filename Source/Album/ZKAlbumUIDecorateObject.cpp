@@ -84,7 +84,7 @@ ZKAlbumUIDecorateObject* ZKAlbumUIDecorateObject::CreateDecoObject(engine::Objec
     deco->m_ChildParent = B::Child(*pos, "ChildParent");
     engine::Object* sale = B::Child(*pos, "SalePrefabParent");
     deco->m_SalePrefabParent = sale;
-    engine::Object* group = B::Child(*sale, "SaleButtonGroup");
+    engine::Object* group = B::Child(*sale, SaleButtonGroupName);
     deco->m_SaleButtonGroup = group;
     deco->m_SaleButtonWidget = group->AddComponent<engine::ui::Widget>();
     deco->m_SaleButtonGuide = B::Child(*group, "Guide", {0, 70, 0}, false);
@@ -445,8 +445,17 @@ void ZKAlbumUIDecorateObject::Clear()
     m_rightAnchor = {};
     m_itemAlpha = nullptr;
     m_follow = false;
+    // A pooled object must not answer to the last piece's tutorial name.
     if (!m_focusName.empty())
-        m_focusName = "donotuse";
+        m_focusName = NoFocusName;
+    if (engine::Object* group = m_SaleButtonGroup.Get())
+    {
+        if (group->GetName() != SaleButtonGroupName)
+            group->SetName(SaleButtonGroupName);
+        if (auto* focus = group->GetComponent<ZKTutorialFocusObject>();
+            focus && focus->m_FocusObjectName != NoFocusName)
+            focus->m_FocusObjectName = NoFocusName;
+    }
     StopAlbumDecoOpenDirect();
 }
 

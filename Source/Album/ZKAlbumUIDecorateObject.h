@@ -85,6 +85,9 @@ public:
     void CreateTutorialFocusObject(const std::string& focusName);
     // The piece a tutorial points at: its price button bears the name.
     static constexpr const char* TutorialTargetName = "AlbumDecoration";
+    // The tutorial name of a cleared object: no step looks for it.
+    static constexpr const char* NoFocusName = "donotuse";
+    static constexpr const char* SaleButtonGroupName = "SaleButtonGroup";
     void SetTutorialTarget(bool on);
     const std::string& GetTutorialFocusName() const { return m_focusName; }
 

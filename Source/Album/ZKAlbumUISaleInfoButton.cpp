@@ -1,12 +1,17 @@
 #include "ZKAlbumUISaleInfoButton.h"
 
+#include "ZKAlbumServices.h"
 #include "ZKHudBuild.h"
+#include "ZKPopupObject.h"
 #include "ZKPopupText.h"
+#include "ZKTutorialMainUI.h"
 #include "ZKUIHelper.h"
 
 #include "engine/Object.h"
+#include "engine/Transform.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UIInput.h"
 
 namespace
 {
@@ -32,8 +37,8 @@ ZKAlbumUISaleInfoButton* ZKAlbumUISaleInfoButton::Create(engine::Object& parent)
     engine::Object* canBuy = B::Child(*root, "CanBuy");
     panel->m_CanBuyGroup = canBuy;
     const engine::Handle<P> self(panel);
-    engine::ui::Sprite* buy = B::AddTextButton(*canBuy, "Button_Buy", "UI_Button_Green", {220, 76}, {0, -52, 0},
-                                               ZKPopupText::Get(Texts::Buy, "Buy"), 30,
+    engine::ui::Sprite* buy = B::AddTextButton(*canBuy, "Button_Buy", "UI_Button_Green", {220, 76},
+                                               {0, -52, 0}, ZKPopupText::Get(Texts::Buy, "Buy"), 30,
                                                [self]
                                                {
                                                    if (P* p = self.Get())
@@ -46,8 +51,8 @@ ZKAlbumUISaleInfoButton* ZKAlbumUISaleInfoButton::Create(engine::Object& parent)
     panel->m_PriceStarLabel2 = price2;
     engine::Object* cannot = B::Child(*root, "CanNotBuy", {}, false);
     panel->m_CanNotBuyGroup = cannot;
-    engine::ui::Sprite* grey = B::AddSprite(*cannot, "BG_Grey", B::CommonAtlas, "UI_Button_Grey", {260, 76},
-                                            {0, -52, 0}, 204);
+    engine::ui::Sprite* grey =
+        B::AddSprite(*cannot, "BG_Grey", B::CommonAtlas, "UI_Button_Grey", {260, 76}, {0, -52, 0}, 204);
     (void)grey;
     engine::ui::Label* need = B::AddLabel(*cannot, "Label_NeedStars", 24, {250, 40}, {0, -52, 0}, 206);
     need->SetColor({1, 1, 1, 1});
@@ -61,8 +66,8 @@ void ZKAlbumUISaleInfoButton::SetEventListener(BuyListener onBuy, std::function<
     m_onClose = std::move(onClose);
 }
 
-engine::Vector3 ZKAlbumUISaleInfoButton::PlaceFor(engine::Vector3 p, engine::Vector3 o, engine::Vector2 s, float gap,
-                                                  engine::Vector2 panel)
+engine::Vector3 ZKAlbumUISaleInfoButton::PlaceFor(engine::Vector3 p, engine::Vector3 o, engine::Vector2 s,
+                                                  float gap, engine::Vector2 panel)
 {
     const float y = p.y + o.y;
     const float d = gap + s.y / 2 + panel.y / 2;
@@ -75,9 +80,9 @@ engine::Vector3 ZKAlbumUISaleInfoButton::PlaceFor(engine::Vector3 p, engine::Vec
     return out;
 }
 
-void ZKAlbumUISaleInfoButton::Show(uint32_t albumUID, uint32_t decoUID, int32_t price, const std::string& name,
-                                   engine::Vector3 worldPos, engine::Vector3 centreOffset, engine::Vector2 size,
-                                   int32_t freeStars)
+void ZKAlbumUISaleInfoButton::Show(uint32_t albumUID, uint32_t decoUID, int32_t price,
+                                   const std::string& name, engine::Vector3 worldPos,
+                                   engine::Vector3 centreOffset, engine::Vector2 size, int32_t freeStars)
 {
     m_albumUID = albumUID;
     m_decoUID = decoUID;
@@ -115,10 +120,43 @@ bool ZKAlbumUISaleInfoButton::IsShown() const
 
 void ZKAlbumUISaleInfoButton::OnOutsideTouch(const engine::Object* target, bool inputLocked)
 {
-    if (!target || target == &GetObject() || target == m_BuyButton.Get() || inputLocked || !IsShown())
+    if (!target || inputLocked || !IsShown() || IsIgnoredTouchTarget(*target))
+        return;
+    if (target == &GetObject() || target->GetTransform().IsChildOf(GetObject().GetTransform()))
         return;
     if (m_onClose)
         m_onClose();
+}
+
+bool ZKAlbumUISaleInfoButton::IsIgnoredTouchTarget(const engine::Object& target)
+{
+    if (target.GetComponentInParent<ZKPopupObject>() || target.GetComponentInParent<ZKTutorialMainUI>())
+        return true;
+    const auto* widget = target.GetComponent<engine::ui::Widget>();
+    return widget && widget->GetColor().a <= 0.5f;
+}
+
+void ZKAlbumUISaleInfoButton::OnEnable()
+{
+    if (m_clickObserver != 0)
+        return;
+    const engine::Handle<P> self(this);
+    m_clickObserver = engine::ui::UIInput::AddClickObserver(
+        [self](engine::Object& clicked)
+        {
+            if (P* p = self.Get())
+            {
+                const auto& locked = ZKAlbumServices::Get().IsInputLocked;
+                p->OnOutsideTouch(&clicked, locked && locked());
+            }
+        });
+}
+
+void ZKAlbumUISaleInfoButton::OnDisable()
+{
+    if (m_clickObserver != 0)
+        engine::ui::UIInput::RemoveClickObserver(m_clickObserver);
+    m_clickObserver = 0;
 }
 
 void ZKAlbumUISaleInfoButton::OnClickBuy()

@@ -47,24 +47,34 @@ public:
     void SetEventListener(BuyListener onBuy, std::function<void()> onClose);
     // The panel for a decoration at that world point; the offset and size are
     // the decoration's, already zoomed.
-    void Show(uint32_t albumUID, uint32_t decoUID, int32_t price, const std::string& name, engine::Vector3 worldPos,
-              engine::Vector3 centreOffset, engine::Vector2 size, int32_t freeStars);
+    void Show(uint32_t albumUID, uint32_t decoUID, int32_t price, const std::string& name,
+              engine::Vector3 worldPos, engine::Vector3 centreOffset, engine::Vector2 size,
+              int32_t freeStars);
     void Hide();
     void HideAndClear();
     bool IsShown() const;
     uint32_t AlbumID() const { return m_albumUID; }
     uint32_t DecoID() const { return m_decoUID; }
-    // A touch somewhere else closes the panel, unless input is locked.
+    // A touch somewhere else closes the panel, unless input is locked: any
+    // click the UI delivers while the panel is on, and the room's own drags.
     void OnOutsideTouch(const engine::Object* target, bool inputLocked);
+    // A touch on a popup, on the tutorial's screen or on a faded widget
+    // leaves the panel open.
+    static bool IsIgnoredTouchTarget(const engine::Object& target);
     void OnClickBuy();
 
     // Where the panel's centre goes for a decoration at local point p: below
     // it in the upper half, above it in the lower half, inside +-360.
-    static engine::Vector3 PlaceFor(engine::Vector3 p, engine::Vector3 offset, engine::Vector2 size, float gap,
-                                    engine::Vector2 panel);
+    static engine::Vector3 PlaceFor(engine::Vector3 p, engine::Vector3 offset, engine::Vector2 size,
+                                    float gap, engine::Vector2 panel);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     BuyListener m_onBuy;
+    int m_clickObserver = 0;
     std::function<void()> m_onClose;
     uint32_t m_albumUID = 0;
     uint32_t m_decoUID = 0;

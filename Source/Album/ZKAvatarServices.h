@@ -40,6 +40,8 @@ struct ZKAvatarServices
     std::function<bool(uint32_t uid)> IsStarChestReward;
     std::function<bool(uint32_t uid)> IsEquipped;
     std::function<bool(uint32_t uid)> IsNew;
+    // A chocolate item just opened for sale that the player's chocolate pays.
+    std::function<bool(uint32_t uid)> IsNewChoco;
     std::function<bool(uint32_t collectionUID)> IsCollectionLocked;
     std::function<ZKAvatarStateType()> CurrentPose;
     // What the try-on dresses her in for an item of the pose: the current

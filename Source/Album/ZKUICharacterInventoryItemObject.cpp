@@ -6,6 +6,7 @@
 #include "ZKShopData.h"
 #include "ZKUIHelper.h"
 #include "ZKUINumberText.h"
+#include "ZKUIUtilText.h"
 
 #include "engine/Object.h"
 #include "engine/ui/Label.h"
@@ -46,29 +47,36 @@ C* ZKUICharacterInventoryItemObject::Create(engine::Object& parent)
                          c->OnClickEnter();
                  });
     card->m_BGSprite = bg;
-    card->m_MainIconSprite = B::AddSprite(*root, "Icon", B::CommonAtlas, "UI_Frame", {110, 110}, {0, 20, 0}, 52);
+    card->m_MainIconSprite =
+        B::AddSprite(*root, "Icon", B::CommonAtlas, "UI_Frame", {110, 110}, {0, 20, 0}, 52);
     engine::ui::Label* name = B::AddLabel(*root, "Label_Name", 20, {CardSize.x - 10, 30}, {0, -62, 0}, 52);
     name->SetColor(B::TextColor);
     card->m_NameLabel = name;
     card->m_CanEquipGroup = B::Child(*root, "CanEquip", {}, false);
     card->m_NotEquipGroup = B::Child(*root, "NotEquip", {}, false);
-    card->m_CurrEquipUIGrouop =
-        Badge(*root, "Equipped", "UI_Button_Green", {0, 82, 0}, {120, 30}, ZKPopupText::Get(901508, "Wearing"));
+    card->m_CurrEquipUIGrouop = Badge(*root, "Equipped", "UI_Button_Green", {0, 82, 0}, {120, 30},
+                                      ZKPopupText::Get(901508, "Wearing"));
     engine::ui::Label* price = nullptr;
     card->m_PriceGroup = Badge(*root, "Price", "UI_Button_Blue", {0, -88, 0}, {120, 30}, "", &price);
+    // The currency's icon stands left of the amount.
+    price->GetObject().GetTransform().SetLocalPosition({14, -88, 0});
+    price->SetDimensions(84, 30);
     card->m_PriceLabel = price;
+    card->m_PriceIcon =
+        B::AddSprite(*card->m_PriceGroup.Get(), "Icon", B::CommonAtlas,
+                     ZKUIUtilText::GetCurrencySpriteName(ZKCurrencyType::Gold), {26, 26}, {-42, -88, 0}, 57);
     engine::ui::Label* level = nullptr;
     card->m_LockGroup = Badge(*root, "Lock", "UI_Button_Grey", {0, -88, 0}, {120, 30}, "", &level);
     card->m_OpenLevelLabel = level;
-    card->m_StarPassGroup =
-        Badge(*root, "StarPass", "UI_Button_Red", {0, -88, 0}, {120, 30}, ZKPopupText::Get(901511, "Star pass"));
+    card->m_StarPassGroup = Badge(*root, "StarPass", "UI_Button_Red", {0, -88, 0}, {120, 30},
+                                  ZKPopupText::Get(901511, "Star pass"));
     card->m_NewIconGroup =
         Badge(*root, "New", "UI_Button_Red", {45, 82, 0}, {60, 28}, ZKPopupText::Get(901514, "New"));
     return card;
 }
 
-void ZKUICharacterInventoryItemObject::Set(uint32_t itemUID, ZKAvatarStateType pose, ZKGetterOwnType getterType,
-                                           uint32_t getterShopItemUID)
+void ZKUICharacterInventoryItemObject::Set(uint32_t itemUID, ZKAvatarStateType pose,
+                                           ZKGetterOwnType getterType, uint32_t getterShopItemUID)
 {
     if (itemUID == 0)
         return;
@@ -131,7 +139,8 @@ void ZKUICharacterInventoryItemObject::UpdateItemGuide(ZKAvatarStateType current
     if (m_itemUID == 0 || !m_NewIconGroup.Get())
         return;
     const bool owned = s.Owns && s.Owns(m_itemUID);
-    ZKUIHelper::SetActive(m_NewIconGroup.Get(), m_pose == currentPose && owned && s.IsNew && s.IsNew(m_itemUID));
+    const bool isNew = (owned && s.IsNew && s.IsNew(m_itemUID)) || (s.IsNewChoco && s.IsNewChoco(m_itemUID));
+    ZKUIHelper::SetActive(m_NewIconGroup.Get(), m_pose == currentPose && isNew);
 }
 
 void ZKUICharacterInventoryItemObject::UpdateUIState(ZKAvatarStateType currentPose)
@@ -171,6 +180,9 @@ void ZKUICharacterInventoryItemObject::UpdateUIState(ZKAvatarStateType currentPo
         ZKUIHelper::SetActive(m_PriceGroup.Get(), true);
         if (engine::ui::Label* l = m_PriceLabel.Get(); l && row)
             l->SetText(ZKUINumberText::Grouped(row->BuyPriceAmount));
+        if (engine::ui::Sprite* icon = m_PriceIcon.Get(); icon && row)
+            icon->SetSpriteName(
+                ZKUIUtilText::GetCurrencySpriteName(static_cast<ZKCurrencyType>(row->ItemBuyPriceType)));
         return;
     }
     ZKUIHelper::SetActive(m_LockGroup.Get(), true);

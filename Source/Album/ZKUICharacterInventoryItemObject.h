@@ -37,6 +37,7 @@ public:
     engine::Handle<engine::Object> m_CanEquipGroup;
     engine::Handle<engine::Object> m_NotEquipGroup;
     engine::Handle<engine::Object> m_PriceGroup;
+    engine::Handle<engine::ui::Sprite> m_PriceIcon;
     engine::Handle<engine::ui::Label> m_PriceLabel;
     engine::Handle<engine::Object> m_LockGroup;
     engine::Handle<engine::ui::Label> m_OpenLevelLabel;
@@ -44,7 +45,8 @@ public:
     engine::Handle<engine::Object> m_NewIconGroup;
 
     static ZKUICharacterInventoryItemObject* Create(engine::Object& parent);
-    void Set(uint32_t itemUID, ZKAvatarStateType pose, ZKGetterOwnType getterType, uint32_t getterShopItemUID);
+    void Set(uint32_t itemUID, ZKAvatarStateType pose, ZKGetterOwnType getterType,
+             uint32_t getterShopItemUID);
     void SetEventListener(std::function<void(uint32_t)> onClick) { m_onClick = std::move(onClick); }
     void UpdateUIState(ZKAvatarStateType currentPose);
     void UpdateItemGuide(ZKAvatarStateType currentPose);
@@ -59,7 +61,8 @@ public:
     bool IsGrey() const { return m_grey; }
 
     // The rank of a card before the pose bonus and the table's order.
-    static int32_t Rank(bool owned, bool shop, bool buyable, bool priceInGold, bool needsLevel, bool collectionLocked);
+    static int32_t Rank(bool owned, bool shop, bool buyable, bool priceInGold, bool needsLevel,
+                        bool collectionLocked);
     // "D6" of 100000 minus the point: the table's name order is falling points.
     static std::string NameFor(int32_t point);
 

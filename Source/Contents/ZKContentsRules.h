@@ -303,6 +303,8 @@ public:
     static bool UnlockChocoAvatarsAtLevel(int32_t level);
     static bool UnlockChocoAvatarsOfCollection(uint32_t collectionUID);
     static bool IsChocoUnlockedAvatar(uint32_t uid);
+    // Just opened for sale and the player's chocolate pays for it.
+    static bool IsNewAffordableChocoAvatar(uint32_t uid);
     // Unlocked, affordable, and a standing avatar only once a second album is open.
     static bool CanBuyChocoAvatar(uint32_t uid);
     static void ConsumeChocoUnlockMark(uint32_t uid);

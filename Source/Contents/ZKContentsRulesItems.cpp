@@ -112,11 +112,16 @@ bool ZKContentsRules::HasNewAvatarOfType(ZKItemType itemType)
     for (const ZKLocalAvatarItemData& held : Account().AvatarData.AvatarItemList)
         if (held.IsNew && matches(Item(held.ID)))
             return true;
-    const int32_t chocolate = Account().UserData.Chocolate;
     for (uint32_t uid : Account().OnlyClientData.NewChocoLockOpenAvatarIDList)
-        if (const ZKItemData* item = Item(uid); matches(item) && chocolate >= item->BuyPrice())
+        if (matches(Item(uid)) && IsNewAffordableChocoAvatar(uid))
             return true;
     return false;
+}
+
+bool ZKContentsRules::IsNewAffordableChocoAvatar(uint32_t uid)
+{
+    const ZKItemData* item = Item(uid);
+    return item && IsChocoUnlockedAvatar(uid) && Account().UserData.Chocolate >= item->BuyPrice();
 }
 
 bool ZKContentsRules::UnlockChocoAvatarsAtLevel(int32_t level)
@@ -246,7 +251,8 @@ void ZKContentsRules::ClearAvatarNewMarksOfType(ZKItemType itemType)
 uint32_t ZKContentsRules::GetCompletedCollectionOfItem(uint32_t uid)
 {
     const ZKItemData* item = Item(uid);
-    if (!item || !item->IsAvatar() || item->CollectionUID() == 0 || !HasAvatarCollection(item->CollectionUID()))
+    if (!item || !item->IsAvatar() || item->CollectionUID() == 0 ||
+        !HasAvatarCollection(item->CollectionUID()))
         return 0;
     return item->CollectionUID();
 }
@@ -271,7 +277,8 @@ bool ZKContentsRules::IsEquippedInCurrentAlbum(uint32_t uid)
 {
     const ZKLocalAlbumData* record = CurrentAlbumRecord();
     return record && uid != 0 &&
-           (record->EquipCostumeUID == uid || record->EquipGuitarUID == uid || record->EquipAccessoryUID == uid);
+           (record->EquipCostumeUID == uid || record->EquipGuitarUID == uid ||
+            record->EquipAccessoryUID == uid);
 }
 
 void ZKContentsRules::SetAlbumCostume(uint32_t uid)

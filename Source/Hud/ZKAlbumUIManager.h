@@ -64,6 +64,7 @@ public:
     // every set-up of the play, and gone with the screen.
     using RoomSetUp = std::function<void(engine::Object& albumParent, uint32_t albumUid, Mode mode)>;
     static void SetRoom(RoomSetUp room) { s_room = std::move(room); }
+    static bool HandsRooms() { return static_cast<bool>(s_room); }
 
     // The room's y in a match-3 play: AlbumPosYIngame on a screen 1280 UI
     // units high, rising linearly to AlbumPosYIngame_MaxHeight at 2000, and

@@ -22,31 +22,33 @@ V* ZKUIFieldContents_Character::Create(engine::Object& parent)
 {
     engine::Object* root = B::Child(parent, "UIFieldContents_Character", {}, false);
     auto* view = root->AddComponent<V>();
-    // The panel, the album's name, the closet and the strip stand a little
-    // higher over a standing heroine than over a sitting one.
+    // The heroine is dressed and shown in the open area by the pose, the
+    // closet beside her; the album's name and the strip stand above her.
     engine::Object* subject = B::Child(*root, "Subject", {0, view->m_SubjectOffsetY_Sit, 0});
     view->m_SubjectTransform = subject;
+    engine::Object* panel = B::Child(*root, "Panel", {0, PanelY, 0});
+    view->m_Panel = panel;
     engine::ui::Sprite* bg =
-        B::AddSprite(*subject, "BG", B::CommonAtlas, "UI_Panel", {700, 480}, {0, 28, 0}, 30);
+        B::AddSprite(*panel, "BG", B::CommonAtlas, "UI_Panel", {700, PanelHeight}, {}, 30);
     bg->SetColor({1, 0.97f, 0.90f, 0.96f});
     bg->SetHitTarget(true);
-    engine::ui::Label* name = B::AddLabel(*subject, "Label_AlbumName", 32, {440, 48}, {-110, 220, 0}, 32);
+    engine::ui::Label* name = B::AddLabel(*panel, "Label_AlbumName", 32, {600, 48}, {0, 192, 0}, 32);
     name->SetColor(B::TextColor);
     view->m_AlbumNameLabel = name;
     const engine::Handle<V> self(view);
     engine::ui::Sprite* closet = B::AddTextButton(*subject, "Button_Closet", "UI_Button_Blue", {180, 60},
-                                                  {240, 220, 0}, ZKPopupText::Get(901506, "Closet"), 28,
+                                                  {250, 0, 0}, ZKPopupText::Get(901506, "Closet"), 28,
                                                   [self]
                                                   {
                                                       if (V* v = self.Get())
                                                           v->OnClickCloset();
                                                   });
-    // Over the tab's panel, its words over it.
+    // Over the room, its words over it.
     closet->SetDepth(34);
     if (engine::Object* words = closet->GetObject().FindChild("Label"))
         if (auto* label = words->GetComponent<engine::ui::Label>())
             label->SetDepth(36);
-    engine::Object* strip = B::Child(*subject, "ItemList", {0, 78, 0});
+    engine::Object* strip = B::Child(*panel, "ItemList", {0, 50, 0});
     view->m_ItemList = ZKUICharacterInventoryItemList::Create(*strip);
     return view;
 }

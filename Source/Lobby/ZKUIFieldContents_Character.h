@@ -22,10 +22,16 @@ class Label;
 class ZKUIFieldContents_Character final : public engine::Component
 {
 public:
-    // The subject's local height by the selected album's pose.
+    // The heroine's area, left open by the panel above it, and its local
+    // height by the selected album's pose.
+    static constexpr float SubjectHeight = 380;
+    // The panel's middle and size: it ends above the heroine's head.
+    static constexpr float PanelY = 290;
+    static constexpr float PanelHeight = 480;
     float m_SubjectOffsetY_Sit = -228;
     float m_SubjectOffsetY_Stand = -206;
     engine::Handle<engine::Object> m_SubjectTransform;
+    engine::Handle<engine::Object> m_Panel;
     engine::Handle<engine::ui::Label> m_AlbumNameLabel;
     engine::Handle<ZKUICharacterInventoryItemList> m_ItemList;
 

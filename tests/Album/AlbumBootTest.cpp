@@ -129,29 +129,31 @@ TEST_F(AlbumBootTest, AFailedPhotoIsReportedAndGivesNoPicture)
     EXPECT_FALSE(event.parameters[1].second.empty());
 }
 
-TEST_F(AlbumBootTest, APlaysAlbumCharacterSetsTheRoomUpBehindItExceptInTheCardGame)
+// The card game's room stands at its screen's middle, not by the pile where
+// the heroine's album parent is.
+TEST_F(AlbumBootTest, APlaysAlbumCharacterSetsTheRoomUpBehindIt)
 {
     const struct
     {
         ZKAlbumUIManager::Mode mode;
-        bool room;
         ZKAlbumSceneMode roomMode;
-    } cases[] = {{ZKAlbumUIManager::Mode::Ingame, true, ZKAlbumSceneMode::IngameMatch3},
-                 {ZKAlbumUIManager::Mode::IngamePvp, true, ZKAlbumSceneMode::IngamePvp},
-                 {ZKAlbumUIManager::Mode::IngameTripeaks, false, {}}};
+        bool underScreen;
+    } cases[] = {{ZKAlbumUIManager::Mode::Ingame, ZKAlbumSceneMode::IngameMatch3, false},
+                 {ZKAlbumUIManager::Mode::IngamePvp, ZKAlbumSceneMode::IngamePvp, false},
+                 {ZKAlbumUIManager::Mode::IngameTripeaks, ZKAlbumSceneMode::IngameTripeaks, true}};
     for (const auto& c : cases)
     {
-        engine::Object* parent = world.CreateObject("AlbumParent");
+        engine::Object* screen = world.CreateObject("Screen");
+        engine::Object* parent = world.CreateObject("AlbumParent", screen);
         ZKAlbumUIManager* character = ZKAlbumUIManager::Create(*parent);
         character->SettingForIngame(7501, c.mode);
-        const engine::Object* made = parent->FindChild(ZKAlbumSceneManager::IngameRoomName);
-        ASSERT_EQ(made != nullptr, c.room) << static_cast<int>(c.mode);
-        if (c.room)
-        {
-            EXPECT_EQ(made->GetComponent<ZKAlbumSceneManager>()->GetMode(), c.roomMode);
-            EXPECT_EQ(made->GetComponent<ZKAlbumSceneManager>()->GetAlbumUID(), 7501u);
-            EXPECT_EQ(ZKAlbumSceneManager::Get(), nullptr) << "a play's room is not the lobby's";
-        }
+        const engine::Object* made =
+            (c.underScreen ? screen : parent)->FindChild(ZKAlbumSceneManager::IngameRoomName);
+        ASSERT_NE(made, nullptr) << static_cast<int>(c.mode);
+        EXPECT_EQ(made->GetParent(), c.underScreen ? screen : parent);
+        EXPECT_EQ(made->GetComponent<ZKAlbumSceneManager>()->GetMode(), c.roomMode);
+        EXPECT_EQ(made->GetComponent<ZKAlbumSceneManager>()->GetAlbumUID(), 7501u);
+        EXPECT_EQ(ZKAlbumSceneManager::Get(), nullptr) << "a play's room is not the lobby's";
     }
     // Without the album subsystem the character stands alone.
     ZKAlbumBoot::Unregister();

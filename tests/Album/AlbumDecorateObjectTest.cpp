@@ -2,8 +2,13 @@
 
 #include "ZKAlbumUIBGBottomResizer.h"
 #include "ZKAlbumUISaleInfoButton.h"
+#include "ZKPopupObject.h"
+#include "ZKTutorialFocusObject.h"
+#include "ZKTutorialMainUI.h"
 
 #include "engine/Object.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/Widget.h"
 
 TEST_F(AlbumSceneTest, AFadingSaleButtonOrIndicatorTakesNoTap)
@@ -13,7 +18,8 @@ TEST_F(AlbumSceneTest, AFadingSaleButtonOrIndicatorTakesNoTap)
     scene->ShowEditMode();
     Frames(20);
     ZKAlbumUIDecorateObject* sofa = DecoObject(12);
-    sofa->SetEventListener([&](uint32_t uid) { sales.push_back(uid); }, [&](uint32_t uid) { focus.push_back(uid); });
+    sofa->SetEventListener([&](uint32_t uid) { sales.push_back(uid); },
+                           [&](uint32_t uid) { focus.push_back(uid); });
     engine::ui::Widget* widget = sofa->m_SaleButtonWidget.Get();
     const struct
     {
@@ -49,7 +55,8 @@ TEST_F(AlbumSceneTest, ASaleButtonPannedOffScreenShowsTheIndicatorOfThatSide)
     EXPECT_TRUE(window->IsRightIndicatorShown());
     EXPECT_FALSE(window->IsLeftIndicatorShown());
     scene->OnBackdropDragged(-5000);
-    EXPECT_TRUE(window->IsLeftIndicatorShown() || (!window->IsLeftIndicatorShown() && !window->IsRightIndicatorShown()));
+    EXPECT_TRUE(window->IsLeftIndicatorShown() ||
+                (!window->IsLeftIndicatorShown() && !window->IsRightIndicatorShown()));
     // Panned back to it: the button itself, no indicator.
     scene->FocusDeco(14);
     EXPECT_FALSE(window->IsLeftIndicatorShown());
@@ -97,17 +104,145 @@ TEST_F(AlbumSceneTest, TheBuyButtonDoesNothingAfterThePanelWasCleared)
     EXPECT_TRUE(panel->m_CanNotBuyGroup.Get()->IsActiveSelf());
 }
 
+// A cleared object goes back to the pool: the next piece it shows must not be
+// found by the tutorial under the last one's name.
+TEST_F(AlbumSceneTest, AClearedPieceAnswersToNoTutorialName)
+{
+    const struct
+    {
+        const char* focusName; // given by the album for its piece, or none
+        bool target;           // the piece the album's tutorial points at
+    } cases[] = {{"AlbumDecoSaleBtn", true}, {"AlbumDecoSaleBtn2", false}, {nullptr, true}};
+    for (const auto& c : cases)
+    {
+        engine::Object* holder = world.CreateObject("Holder");
+        ZKAlbumUIDecorateObject* deco = ZKAlbumUIDecorateObject::CreateDecoObject(*holder);
+        engine::Object* group = deco->m_SaleButtonGroup.Get();
+        ASSERT_NE(group, nullptr);
+        if (c.focusName)
+            deco->CreateTutorialFocusObject(c.focusName);
+        deco->SetTutorialTarget(c.target);
+        const auto* focus = group->GetComponent<ZKTutorialFocusObject>();
+        ASSERT_NE(focus, nullptr);
+        deco->Clear();
+        EXPECT_EQ(focus->m_FocusObjectName, "donotuse") << (c.focusName ? c.focusName : "none");
+        EXPECT_EQ(group->GetName(), "SaleButtonGroup");
+        if (c.focusName)
+        {
+            EXPECT_EQ(deco->GetTutorialFocusName(), "donotuse");
+        }
+        EXPECT_EQ(
+            ZKTutorialFocusObject::FindTutorialFocusObjectByName(ZKAlbumUIDecorateObject::TutorialTargetName),
+            nullptr);
+        holder->Destroy();
+        world.RunFrame(1.0f / 60);
+    }
+}
+
+// Any touch the UI delivers outside the panel closes it, but not one on the
+// panel, a popup, the tutorial's screen or a faded widget, nor while locked.
+TEST_F(AlbumSceneTest, ATouchOutsideTheSalePanelClosesIt)
+{
+    engine::Object* holder = world.CreateObject("Holder");
+    ZKAlbumUISaleInfoButton* panel = ZKAlbumUISaleInfoButton::Create(*holder);
+    int closed = 0;
+    panel->SetEventListener(nullptr, [&] { ++closed; });
+    engine::Object* elsewhere = world.CreateObject("Elsewhere");
+    engine::Object* popup = world.CreateObject("Popup");
+    popup->AddComponent<ZKPopupObject>();
+    engine::Object* onPopup = world.CreateObject("OnPopup", popup);
+    engine::Object* tutorial = world.CreateObject("Tutorial");
+    tutorial->AddComponent<ZKTutorialMainUI>();
+    engine::Object* onTutorial = world.CreateObject("OnTutorial", tutorial);
+    engine::Object* faded = world.CreateObject("Faded");
+    faded->AddComponent<engine::ui::Sprite>()->SetAlpha(0.5f);
+    engine::Object* shown = world.CreateObject("Shown");
+    shown->AddComponent<engine::ui::Sprite>()->SetAlpha(0.6f);
+    const struct
+    {
+        const engine::Object* target;
+        bool locked;
+        bool closes;
+    } cases[] = {
+        {elsewhere, false, true},
+        {elsewhere, true, false},
+        {shown, false, true},
+        {&panel->GetObject(), false, false},
+        {&panel->m_BGSprite.Get()->GetObject(), false, false},
+        {panel->m_BuyButton.Get(), false, false},
+        {onPopup, false, false},
+        {onTutorial, false, false},
+        {faded, false, false},
+        {nullptr, false, false},
+    };
+    for (const auto& c : cases)
+    {
+        panel->Show(1, 12, 2, "Sofa", {}, {}, {100, 100}, 5);
+        closed = 0;
+        panel->OnOutsideTouch(c.target, c.locked);
+        EXPECT_EQ(closed, c.closes ? 1 : 0)
+            << (c.target ? c.target->GetName() : "none") << " locked " << c.locked;
+    }
+    // A hidden panel hears nothing.
+    panel->Hide();
+    closed = 0;
+    panel->OnOutsideTouch(elsewhere, false);
+    EXPECT_EQ(closed, 0);
+}
+
 TEST(AlbumBGBottomResizer, TheBackdropKeepsItsProportionsAndCoversItsWidget)
 {
     const struct
     {
         float w, h;
         float wantW, wantH;
-    } cases[] = {{720, 900, 807, 902}, {1080, 1000, 1082, 1208}, {720, 804, 722, 806}, {1440, 1608, 722, 806}};
+    } cases[] = {
+        {720, 900, 807, 902}, {1080, 1000, 1082, 1208}, {720, 804, 722, 806}, {1440, 1608, 722, 806}};
     for (const auto& c : cases)
     {
         const engine::Vector2 got = ZKAlbumUIBGBottomResizer::SizeFor(720, 804, 2, c.w, c.h);
         EXPECT_FLOAT_EQ(got.x, c.wantW) << c.w << "x" << c.h;
         EXPECT_FLOAT_EQ(got.y, c.wantH) << c.w << "x" << c.h;
+    }
+}
+
+// On any screen the room's bottom reaches the screen's bottom edge across its
+// width, even on a tall one at the least zoom, where the room itself stops short.
+TEST_F(AlbumSceneTest, TheRoomsBottomCoversTheScreensBottomOnATallScreen)
+{
+    engine::Object* ui = world.CreateObject("UI");
+    auto* uiRoot = ui->AddComponent<engine::ui::UIRoot>();
+    engine::Object* holder = world.CreateObject("Holder", ui);
+    holder->GetTransform().SetLocalPosition({40, 0, 0});
+    ZKAlbumSceneManager* room = ZKAlbumSceneManager::Create(*holder);
+    room->Initialize();
+    savedZoom = ZKAlbumSceneManager::MinZoom;
+    room->SettingForField(nullptr, 1);
+    const auto* resizer = room->GetObject().GetComponent<ZKAlbumUIBGBottomResizer>();
+    ASSERT_NE(resizer, nullptr);
+    const engine::ui::Widget* bottom = resizer->m_TargetTexture.Get();
+    ASSERT_NE(bottom, nullptr);
+    const engine::Object* wall = room->m_BGDragObjectTransform.Get()->FindChild("BG_Wall");
+    ASSERT_NE(wall, nullptr);
+    const struct
+    {
+        int w, h;  // screen pixels
+        bool bare; // the room alone stops above the screen's bottom
+    } cases[] = {{720, 1280, false}, {1080, 2340, true}, {1440, 1600, false}};
+    for (const auto& c : cases)
+    {
+        uiRoot->SetScreenSize(c.w, c.h);
+        world.RunFrame(1.0f / 60);
+        const float height = static_cast<float>(uiRoot->GetActiveHeight());
+        const float width = uiRoot->GetActiveWidth();
+        const engine::Vector3 at = bottom->GetObject().GetTransform().GetPosition();
+        const float screenBottom = ui->GetTransform().GetPosition().y - height / 2;
+        EXPECT_LE(at.y - bottom->GetHeight() / 2, screenBottom + 0.5f) << c.w << "x" << c.h;
+        EXPECT_GE(at.y + bottom->GetHeight() / 2, screenBottom) << c.w << "x" << c.h;
+        EXPECT_GE(bottom->GetWidth(), width) << c.w << "x" << c.h;
+        EXPECT_NEAR(at.x, ui->GetTransform().GetPosition().x, 0.5f);
+        const float wallBottom =
+            wall->GetTransform().GetPosition().y - ZKAlbumSceneManager::BackdropSize.y / 2 * room->GetZoom();
+        EXPECT_EQ(wallBottom > screenBottom, c.bare) << c.w << "x" << c.h;
     }
 }

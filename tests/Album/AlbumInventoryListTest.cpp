@@ -7,6 +7,7 @@
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,8 @@ protected:
         s.Buyable = [this](const ZKItemData& item) { return buyable.contains(item.UID); };
         s.IsStarChestReward = [this](uint32_t uid) { return seasonRewards.contains(uid); };
         s.IsEquipped = [this](uint32_t uid) { return uid == worn; };
+        s.IsNew = [this](uint32_t uid) { return newFlags.contains(uid); };
+        s.IsNewChoco = [this](uint32_t uid) { return newChoco.contains(uid); };
         s.CurrentPose = [this] { return pose; };
         s.BestClearLevel = [] { return 5; };
         s.Equip = [this](ZKItemType type, uint32_t uid, const ZKRequestCallback& cb)
@@ -119,7 +122,7 @@ protected:
     engine::World world;
     std::map<uint32_t, std::unique_ptr<ZKItemData>> items;
     std::map<uint32_t, std::unique_ptr<ZKShopItemData>> shops;
-    std::set<uint32_t> owned, buyable, seasonRewards;
+    std::set<uint32_t> owned, buyable, seasonRewards, newFlags, newChoco;
     uint32_t worn = 1101;
     Pose pose = Pose::Sit;
     bool equipOk = true;
@@ -160,6 +163,51 @@ TEST_F(AlbumInventoryTest, OwnedAndTheCurrentPoseComeFirstAndTheNamesFallWithThe
     EXPECT_EQ(Order().front(), 1102u);
     EXPECT_TRUE(Card(1101)->IsGrey());
     EXPECT_TRUE(Card(1106)->GetObject().IsActiveSelf()) << "this season's ticket item is listed";
+}
+
+TEST_F(AlbumInventoryTest, TheNewMarkShowsANewItemOrAnAffordableOpenedChocolateItemOfThePose)
+{
+    const struct
+    {
+        uint32_t uid;
+        Pose pose;
+        bool flagged; // the owned item's own new flag
+        bool choco;   // just opened for chocolate, which the player has
+        bool shown;
+    } cases[] = {
+        {1101, Pose::Sit, true, false, true},    {1101, Pose::Stand, true, false, false},
+        {1101, Pose::Sit, false, false, false},  {1104, Pose::Sit, false, true, true},
+        {1104, Pose::Stand, false, true, false}, {1104, Pose::Sit, false, false, false},
+        {1103, Pose::Sit, true, false, false}, // a flag on an item not owned
+    };
+    list->Initialize(ZKItemType::Costume);
+    for (const auto& c : cases)
+    {
+        pose = c.pose;
+        newFlags = c.flagged ? std::set<uint32_t>{c.uid} : std::set<uint32_t>{};
+        newChoco = c.choco ? std::set<uint32_t>{c.uid} : std::set<uint32_t>{};
+        list->UpdateUIState();
+        const engine::Object* mark = Card(c.uid)->m_NewIconGroup.Get();
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(mark->IsActiveSelf(), c.shown) << c.uid << " pose " << static_cast<int>(c.pose);
+    }
+}
+
+TEST_F(AlbumInventoryTest, ACardForSaleShowsItsCurrencysIcon)
+{
+    list->Initialize(ZKItemType::Costume);
+    const struct
+    {
+        uint32_t uid;
+        const char* sprite;
+    } cases[] = {{1103, "t_Coin"}, {1104, "t_choco"}};
+    for (const auto& c : cases)
+    {
+        const ZKUICharacterInventoryItemObject* card = Card(c.uid);
+        ASSERT_TRUE(card->m_PriceGroup.Get()->IsActiveSelf()) << c.uid;
+        ASSERT_NE(card->m_PriceIcon.Get(), nullptr);
+        EXPECT_EQ(card->m_PriceIcon.Get()->GetSpriteName(), c.sprite) << c.uid;
+    }
 }
 
 TEST_F(AlbumInventoryTest, EachTapWearsOrOpensTheTryOn)

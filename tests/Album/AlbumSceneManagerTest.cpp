@@ -13,6 +13,7 @@
 #include "engine/Texture2D.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UIInput.h"
 #include "engine/ui/UIRoot.h"
 
 #include <algorithm>
@@ -172,13 +173,7 @@ TEST_F(AlbumSceneTest, ThePinchZoomsByTheGamePropertysFactor)
     ZKSingleton<ZKGamePropertyData>::ClearInstance();
     scene->SettingForField(nullptr, 1);
     const float start = scene->GetZoom();
-    ZKAlbumSceneManager::Touches touches{};
-    scene->TouchSource = [&] { return touches; };
-    scene->UpdateScale();
-    touches = {2, {100, 600}, {300, 600}, false};
-    scene->UpdateScale();
-    touches.second.x = 200;
-    scene->UpdateScale();
+    PinchInByAHundredPixels();
     EXPECT_NEAR(scene->GetZoom(), start - 100 * 0.05f * 0.02f, 1e-4);
 }
 
@@ -279,6 +274,39 @@ TEST_F(AlbumSceneTest, DragAndZoomAreOffBeforeTheFirstClearAndInEveryPlayMode)
         scene->UpdateScale();
         EXPECT_EQ(scene->GetZoom() != zoom, c.enabled);
         scene->TouchSource = nullptr;
+    }
+}
+
+// The mouse wheel is a desktop's pinch: it zooms only where a pinch would.
+TEST_F(AlbumSceneTest, ThePinchAndTheWheelZoomOnlyOutsideATutorialStepAndWhileInputIsFree)
+{
+    bool tutorial = false, locked = false;
+    ZKAlbumServices::Get().IsTutorialRunning = [&] { return tutorial; };
+    ZKAlbumServices::Get().IsInputLocked = [&] { return locked; };
+    const struct
+    {
+        bool tutorial, locked;
+        int32_t best;
+        bool zooms;
+    } cases[] = {
+        {false, false, 1, true}, {true, false, 1, false}, {false, true, 1, false}, {false, false, 0, false}};
+    engine::Object* wall = scene->m_BGDragObjectTransform.Get()->FindChild("BG_Wall");
+    ASSERT_NE(wall, nullptr);
+    auto* wheel = wall->GetComponent<engine::ui::PointerHandler>();
+    ASSERT_NE(wheel, nullptr);
+    for (const auto& c : cases)
+    {
+        bestLevel = c.best;
+        savedZoom = 0.9f;
+        scene->SettingForField(nullptr, 1);
+        tutorial = c.tutorial;
+        locked = c.locked;
+        float zoom = scene->GetZoom();
+        wheel->OnScroll(-1);
+        EXPECT_EQ(scene->GetZoom() != zoom, c.zooms) << "wheel " << c.tutorial << c.locked << c.best;
+        zoom = scene->GetZoom();
+        PinchInByAHundredPixels();
+        EXPECT_EQ(scene->GetZoom() != zoom, c.zooms) << "pinch " << c.tutorial << c.locked << c.best;
     }
 }
 

@@ -85,7 +85,8 @@ protected:
             savedZoom = zoom;
             savedX = x;
         };
-        s.BuyDeco = [this](uint32_t album, uint32_t deco, const ZKRequestCallback& cb) { Buy(album, deco, cb); };
+        s.BuyDeco = [this](uint32_t album, uint32_t deco, const ZKRequestCallback& cb)
+        { Buy(album, deco, cb); };
         s.ChangeAlbum = [this](uint32_t album, const ZKRequestCallback& cb)
         {
             calls.push_back("change " + std::to_string(album));
@@ -134,10 +135,7 @@ protected:
         scene = ZKAlbumSceneManager::Create(*root);
         scene->Initialize();
     }
-    ~AlbumSceneTest() override
-    {
-        ZKAlbumServices::Reset();
-    }
+    ~AlbumSceneTest() override { ZKAlbumServices::Reset(); }
 
     void Own(uint32_t album, uint32_t deco)
     {
@@ -184,6 +182,18 @@ protected:
             r->NextAlbumUID = album + 1;
         }
         cb(r);
+    }
+    // Two fingers over the room, lifted first, 200 pixels apart and then 100.
+    void PinchInByAHundredPixels()
+    {
+        ZKAlbumSceneManager::Touches touches{};
+        scene->TouchSource = [&] { return touches; };
+        scene->UpdateScale();
+        touches = {2, {100, 600}, {300, 600}, false};
+        scene->UpdateScale();
+        touches.second.x = 200;
+        scene->UpdateScale();
+        scene->TouchSource = nullptr;
     }
     void Frames(int n = 1, double dt = 1.0 / 60)
     {

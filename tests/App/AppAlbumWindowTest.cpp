@@ -25,6 +25,7 @@
 #include "ZKPopup_Closet.h"
 #include "ZKPopup_IngameClearNew.h"
 #include "ZKPopup_ItemGetResult.h"
+#include "ZKPopup_SNSGetDirect.h"
 #include "ZKTagCategoryInstance.h"
 #include "ZKUICharacterInventoryItemList.h"
 #include "ZKUICharacterInventoryItemObject.h"
@@ -326,7 +327,18 @@ TEST_F(AppAlbumWindow, StarsOfAClearedStageDecorateTheAlbumUntilItIsCompleteAndA
         },
         900))
         << "the album's photo is posted";
-    Wait(30);
+    // Its picture and words come in a moment after the popup.
+    const auto* notice = dynamic_cast<const ZKPopup_SNSGetDirect*>(post);
+    ASSERT_NE(notice, nullptr);
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            const engine::Object* content = notice->m_AnimationGroup.Get();
+            return content && content->IsActiveInHierarchy();
+        },
+        300))
+        << "the post's content shows";
+    Wait(10);
     Shoot("5-photo-posted");
     ClickObject(*post->GetObject().FindChild("Panel/Button_Confirm"));
     ASSERT_TRUE(RunUntil(
@@ -340,29 +352,42 @@ TEST_F(AppAlbumWindow, StarsOfAClearedStageDecorateTheAlbumUntilItIsCompleteAndA
         << static_cast<int>(ZKPopupOpener::GetTopPopupType());
     Wait(60);
     Shoot("6-next-album");
-    const float zoom = scene->GetZoom();
 
-    // A restart: the second album is the current one, the first stays complete.
-    game.Stop();
-    Start();
-    ASSERT_TRUE(RunUntil([&] { return AtHome(); }, 2400));
-    scene = ZKAlbumSceneManager::Get();
-    ASSERT_NE(scene, nullptr);
-    EXPECT_EQ(scene->GetAlbumUID(), kSecondAlbum);
-    EXPECT_FLOAT_EQ(scene->GetZoom(), zoom) << "the view is kept";
-    EXPECT_EQ(ZKContentsRules::GetCurrentAlbumUID(), kSecondAlbum);
-    Shoot("7-after-restart");
-
-    // Two fingers on the room zoom it, out and in, never past its limits.
+    // Two fingers on the room zoom it out, never past its limit, and a drag
+    // pans it: the view a restart must bring back.
     const float before = scene->GetZoom();
     ASSERT_GT(before, ZKAlbumSceneManager::MinZoom);
     Pinch(300, 60);
     const float pinched = scene->GetZoom();
     EXPECT_LT(pinched, before) << "fingers moving together zoom out";
     EXPECT_GE(pinched, ZKAlbumSceneManager::MinZoom);
+    const float x0 = scene->GetBackdropX();
+    Mouse(SDL_MOUSEBUTTONDOWN, {360, 700});
+    for (int i = 1; i <= 10; ++i)
+        Mouse(SDL_MOUSEMOTION, {360.0f + 15.0f * i, 700});
+    Mouse(SDL_MOUSEBUTTONUP, {510, 700});
+    Wait(10);
+    const float zoom = scene->GetZoom();
+    const float x = scene->GetBackdropX();
+    EXPECT_NE(x, x0) << "a drag pans the room";
     Shoot("7a-pinched-out");
+
+    // A restart: the second album is the current one, the first stays
+    // complete, and the room is where the player left it.
+    game.Stop();
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return AtHome(); }, 2400));
+    scene = ZKAlbumSceneManager::Get();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->GetAlbumUID(), kSecondAlbum);
+    EXPECT_FLOAT_EQ(scene->GetZoom(), zoom) << "the zoom is kept";
+    EXPECT_FLOAT_EQ(scene->GetBackdropX(), x) << "the pan is kept";
+    EXPECT_EQ(ZKContentsRules::GetCurrentAlbumUID(), kSecondAlbum);
+    Shoot("7-after-restart");
+
+    // Fingers moving apart zoom back in, never past the limit.
     Pinch(100, 300);
-    EXPECT_GT(scene->GetZoom(), pinched) << "fingers moving apart zoom in";
+    EXPECT_GT(scene->GetZoom(), zoom) << "fingers moving apart zoom in";
     EXPECT_LE(scene->GetZoom(), ZKAlbumSceneManager::MaxZoom);
     Tab(ZKFieldContentsType::Album);
     Shoot("7b-album-list");

@@ -6,6 +6,7 @@
 // kept in <build>/tripeaks-shots/.
 #include "AppGameSession.h"
 #include "ZKAdsManager.h"
+#include "ZKAlbumSceneManager.h"
 #include "ZKAlbumUIManager.h"
 #include "ZKAppContext.h"
 #include "ZKCharacterBoot.h"
@@ -32,12 +33,12 @@
 #include "ZKTriPeaksSolver.h"
 #include "ZKTutorialController.h"
 #include "ZKTutorialMainUI.h"
+#include "ZKUICharacterRenderTexture_Base.h"
 #include "ZKUIFieldContents_TriPeaks.h"
 #include "ZKUIGoodsInfo.h"
 #include "ZKUIGoodsInfoItemObject.h"
 #include "ZKUILoading.h"
 #include "ZKUIMessages.h"
-#include "ZKUICharacterRenderTexture_Base.h"
 #include "ZKUIRoot.h"
 #include "ZKUITPSIngameMain.h"
 
@@ -48,8 +49,8 @@
 #include "engine/PlatformLoop.h"
 #include "engine/World.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/Widget.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/Widget.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -203,8 +204,8 @@ protected:
         select->Contents = ZKFieldContentsType::TriPeaks;
         ZKMessageSender::SendAndFlush(select);
         // The home slides out under an input lock first, as a player sees.
-        ASSERT_TRUE(
-            RunUntil([&] { return CurrentLevel() != nullptr && !ZKInputLocker::Instance()->IsDirectLocking(); }, 300))
+        ASSERT_TRUE(RunUntil(
+            [&] { return CurrentLevel() != nullptr && !ZKInputLocker::Instance()->IsDirectLocking(); }, 300))
             << "the tab offers its current level";
         ClickObject(*CurrentLevel());
         ZKPopupPuzzleContentsEnter* enter = nullptr;
@@ -493,6 +494,44 @@ TEST_F(AppTriPeaksWindow, TheCharacterByThePileIsDrawnThroughTheInGameCharacterT
     EXPECT_TRUE(drawnInto);
     EXPECT_TRUE(shown);
     Shoot("1-deal-heroine-through-texture");
+}
+
+// The album's room stands behind the table as the lobby shows it: the saved
+// zoom, in the screen's middle, drawn before the table, which lets it through.
+TEST_F(AppTriPeaksWindow, APlayShowsTheAlbumsRoomBehindTheTableAsTheLobbyLaysItOut)
+{
+    ZKCharacterBoot::AttachToLoop(*loop);
+    StartInTheField(1);
+    ZKContentsRules::SetAlbumView(0.8f, 0);
+    ASSERT_NO_FATAL_FAILURE(EnterCurrentLevel());
+    ASSERT_TRUE(SkipTutorialsAndRest());
+    ZKUITPSIngameMain* table = Scene()->GetMainUI();
+    ZKAlbumUIManager* album = table->GetAlbumUI();
+    ASSERT_NE(album, nullptr);
+    engine::Object* screen =
+        album->GetObject().GetParent() ? album->GetObject().GetParent()->GetParent() : nullptr;
+    ASSERT_NE(screen, nullptr);
+    engine::Object* made = screen->FindChild(ZKAlbumSceneManager::IngameRoomName);
+    ASSERT_NE(made, nullptr) << "the table has a room";
+    const auto* room = made->GetComponent<ZKAlbumSceneManager>();
+    ASSERT_NE(room, nullptr);
+    EXPECT_TRUE(made->IsActiveInHierarchy());
+    EXPECT_NE(room, ZKAlbumSceneManager::Get()) << "not the lobby's room";
+    EXPECT_EQ(room->GetMode(), ZKAlbumSceneMode::IngameTripeaks);
+    EXPECT_EQ(room->GetAlbumUID(), ZKContentsRules::GetCurrentAlbumUID());
+    EXPECT_FLOAT_EQ(room->GetZoom(), 0.8f) << "the lobby's zoom, not the match-3 one";
+    const engine::Vector3 at = made->GetTransform().GetPosition() - screen->GetTransform().GetPosition();
+    EXPECT_FLOAT_EQ(at.x, 0);
+    EXPECT_FLOAT_EQ(at.y, 0);
+    // Drawn before the table's panel, and the felt lets it through.
+    const auto* roomPanel = made->GetComponent<engine::ui::Panel>();
+    const auto* tablePanel = screen->GetComponent<engine::ui::Panel>();
+    ASSERT_TRUE(roomPanel && tablePanel);
+    EXPECT_LT(roomPanel->GetSortingOrder(), tablePanel->GetSortingOrder());
+    const auto* felt = screen->FindChild("Table")->GetComponent<engine::ui::Sprite>();
+    EXPECT_LT(felt->GetColor().a, 1.0f);
+    RunUntil([] { return false; }, 30);
+    Shoot("1-deal-room");
 }
 
 TEST_F(AppTriPeaksWindow, TheLadderIsPlayedFromTheTabsButtonToItsRewardAndTheNextPlayWaitsForAnAd)

@@ -37,13 +37,19 @@ TEST_F(ZKContentsItemsTest, NewAvatarMarksFollowTheCurrentAlbumsState)
 
 TEST_F(ZKContentsItemsTest, AnUnlockedChocolateAvatarShowsOnlyOnceAffordable)
 {
+    // Chocolate that would pay for it marks nothing before it opens.
+    m_account.UserData.Chocolate = 30;
+    EXPECT_FALSE(ZKContentsRules::IsNewAffordableChocoAvatar(ChocoCostume));
     EXPECT_TRUE(ZKContentsRules::UnlockChocoAvatarsAtLevel(0));
     EXPECT_FALSE(ZKContentsRules::UnlockChocoAvatarsAtLevel(0));
     EXPECT_TRUE(ZKContentsRules::IsChocoUnlockedAvatar(ChocoCostume));
     m_account.UserData.Chocolate = 29;
     EXPECT_FALSE(ZKContentsRules::HasNewAvatarOfType(ZKItemType::Costume));
+    EXPECT_FALSE(ZKContentsRules::IsNewAffordableChocoAvatar(ChocoCostume));
     m_account.UserData.Chocolate = 30;
     EXPECT_TRUE(ZKContentsRules::HasNewAvatarOfType(ZKItemType::Costume));
+    EXPECT_TRUE(ZKContentsRules::IsNewAffordableChocoAvatar(ChocoCostume));
+    EXPECT_FALSE(ZKContentsRules::IsNewAffordableChocoAvatar(0));
 }
 
 TEST_F(ZKContentsItemsTest, AlbumOutfitAndProfileChoices)

@@ -364,6 +364,12 @@ void ZKUITPSIngameMain::Initialize(Actions actions, Taps taps)
         album->SettingForIngame(CurrentAlbumUID ? CurrentAlbumUID() : ZKContentsRules::GetCurrentAlbumUID(),
                                 ZKAlbumUIManager::Mode::IngameTripeaks);
     }
+    // The album's room stands behind the table: the felt lets it through.
+    if (engine::Object* root = m_root.Get(); root && ZKAlbumUIManager::HandsRooms())
+        for (const char* name : {"Table", "TopBand", "PileBand"})
+            if (engine::Object* band = root->FindChild(name))
+                if (auto* felt = band->GetComponent<engine::ui::Sprite>())
+                    felt->SetAlpha(0.5f);
 }
 
 void ZKUITPSIngameMain::Show(bool shown)
