@@ -5,13 +5,15 @@
 // the emotion picker and its balloon, the charged weapon's target mode.
 // Plays dragged as a person drags them follow: a PvP match against the bot
 // through its turn and back, one seen from the top seat, a tall board's
-// opening scroll and round scroll and a curtain's counter, pictured at
-// fixed frames in <build>/hud-shots/.
+// opening scroll and round scroll, the finish-time streak and a curtain's
+// counter, pictured at fixed frames in <build>/hud-shots/.
+#include "Kinds/ZKRenderKindPort.h"
 #include "ZKAICategory.h"
 #include "ZKActor.h"
 #include "ZKActorManager.h"
 #include "ZKAppView.h"
 #include "ZKContentsRules.h"
+#include "ZKEffectPool.h"
 #include "ZKFieldData.h"
 #include "ZKGameParts.h"
 #include "ZKGameScreen.h"
@@ -537,6 +539,45 @@ TEST_F(ZKHudWindowTest, ATallStageOpensOnItsLastRowsAndScrollsUpToItsFirstWindow
     Shoot("tall-stage-opening-first-window");
     EXPECT_NEAR(view->GetMultiRoundOffsetRows(), 0.0f, 0.01f);
     EXPECT_TRUE(DragASwap()) << "the first window plays";
+}
+
+// A turn left at a clear flies from the turn label to its block as a white
+// streak with its tail behind it, pictured half-way and at the block.
+TEST_F(ZKHudWindowTest, TheFinishTimeStreakFliesWithItsTailFromTheTurnLabel)
+{
+    Enter(101);
+    auto* port = dynamic_cast<ZKIRenderKindPort*>(&shown->GetPorts());
+    ASSERT_NE(port, nullptr);
+    const ZKBoardModel& board = Play().GetBoard();
+    port->PlayFinishTimeMoveToTarget(port->GetMoveTurnLabelPos(), {board.GetLeft() + 2, board.GetTop() + 6},
+                                     ZKBlockColor::Red);
+    const auto streak = []() -> const ZKUIEffect*
+    {
+        for (const ZKUIEffect* e : ZKEffectPool::Shared().GetActiveList())
+            if (e->GetKind() == ZKIngameEffectKind::FinishTimeMoveToTarget)
+                return e;
+        return nullptr;
+    };
+    ASSERT_NE(streak(), nullptr);
+    // The default tuning flies it in 0.4 s, then it waits 0.15 s. Three
+    // quarters of the flight on, having swung back, the head is about
+    // half-way.
+    for (int frame = 0; frame < 18; ++frame)
+        Frame();
+    ASSERT_NE(streak(), nullptr);
+    const ZKEffectLine* tail = streak()->GetLine();
+    ASSERT_NE(tail, nullptr);
+    ASSERT_EQ(tail->Points.size(), 20u);
+    const engine::Vector3 run = tail->Points.back() - tail->Points.front();
+    EXPECT_GT(run.xy().Length(), 150.0f) << "the tail is long";
+    EXPECT_EQ(streak()->GetLook().Tint.g, 1.0f) << "white, whatever the block";
+    Shoot("finish-time-streak-half-way");
+    // A third of the wait at the block: the tail shrinks into it.
+    for (int frame = 0; frame < 9; ++frame)
+        Frame();
+    ASSERT_NE(streak(), nullptr) << "waiting at the block";
+    Shoot("finish-time-streak-at-the-block");
+    ASSERT_TRUE(RunUntil([&] { return streak() == nullptr; }, 60)) << "then it ends";
 }
 
 // Stage 110's curtain counts the red blocks matched beside it: the counter
