@@ -67,7 +67,12 @@ void ZKEffectLookView::DropWidgets()
 {
     if (engine::Object* root = m_root.Get())
         root->Destroy();
+    if (engine::Object* lines = m_lineRoot.Get())
+        lines->Destroy();
     m_root = {};
+    m_lineRoot = {};
+    m_segments.clear();
+    m_segmentsShown = 0;
     m_sprites.clear();
     m_labels.clear();
     m_shown.clear();
@@ -80,12 +85,67 @@ void ZKEffectLookView::SetParent(engine::Object* parent)
     DropWidgets();
     m_parent = parent;
     if (parent)
+    {
+        // Made first, so the lines draw under the looks.
+        m_lineRoot = parent->GetWorld().CreateObject("EffectLines", parent);
         m_root = parent->GetWorld().CreateObject("Effects", parent);
+    }
 }
 
 const engine::ui::Sprite* ZKEffectLookView::GetWidget(size_t i) const
 {
     return i < m_sprites.size() ? m_sprites[i].Get() : nullptr;
+}
+
+const engine::ui::Sprite* ZKEffectLookView::GetLineSegment(size_t i) const
+{
+    return i < m_segmentsShown ? m_segments[i].Get() : nullptr;
+}
+
+void ZKEffectLookView::DrawLines(const std::vector<ZKUIEffect*>& active)
+{
+    engine::Object* root = m_lineRoot.Get();
+    m_segmentsShown = 0;
+    if (!root)
+        return;
+    for (const ZKUIEffect* effect : active)
+    {
+        const ZKEffectLine* line =
+            effect && effect->IsActive() && !effect->DrawsItself() ? effect->GetLine() : nullptr;
+        if (!line || line->Sprite.empty() || !(line->Width > 0.0f))
+            continue;
+        for (size_t p = 1; p < line->Points.size(); ++p)
+        {
+            const engine::Vector3 from = line->Points[p - 1] * m_unitsPerWorld;
+            const engine::Vector3 to = line->Points[p] * m_unitsPerWorld;
+            const engine::Vector3 d = to - from;
+            const float length = d.xy().Length();
+            // A tail drawn back into its end has no length left there.
+            if (!(length > 0.01f))
+                continue;
+            if (m_segmentsShown == m_segments.size())
+                m_segments.emplace_back(
+                    root->GetWorld().CreateObject("Segment", root)->AddComponent<engine::ui::Sprite>());
+            engine::ui::Sprite* sprite = m_segments[m_segmentsShown++].Get();
+            if (!sprite)
+                continue;
+            if (!sprite->GetObject().IsActiveSelf())
+                sprite->GetObject().SetActive(true);
+            if (sprite->GetAtlas() != effect->GetLook().Atlas)
+                sprite->SetAtlas(effect->GetLook().Atlas);
+            if (sprite->GetSpriteName() != line->Sprite)
+                sprite->SetSpriteName(line->Sprite);
+            sprite->SetDimensions(line->Width, length);
+            engine::Color c{1.0f, 1.0f, 1.0f, std::clamp(effect->GetLook().Alpha, 0.0f, 1.0f)};
+            sprite->SetColor(c);
+            engine::Transform& t = sprite->GetObject().GetTransform();
+            t.SetLocalPosition(from + d * 0.5f);
+            t.SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, std::atan2(-d.x, d.y) * 57.29578f));
+        }
+    }
+    for (size_t i = m_segmentsShown; i < m_segments.size(); ++i)
+        if (engine::ui::Sprite* sprite = m_segments[i].Get(); sprite && sprite->GetObject().IsActiveSelf())
+            sprite->GetObject().SetActive(false);
 }
 
 const engine::ui::Label* ZKEffectLookView::GetTextWidget(size_t i) const
@@ -98,6 +158,7 @@ void ZKEffectLookView::Draw(const std::vector<ZKUIEffect*>& active)
     engine::Object* root = m_root.Get();
     if (!root)
         return;
+    DrawLines(active);
     m_shown.clear();
     for (const ZKUIEffect* effect : active)
         if (effect && IsShown(*effect))

@@ -23,7 +23,8 @@ class SpriteSource;
 // after, hidden when fewer are shown. Floor effects draw first, then low,
 // medium and high ones; within a depth, by sorting order, then in the order
 // they started. Effects that draw themselves (banners) and looks with no
-// sprite or no alpha are left out. A unit of the effects' places is
+// sprite or no alpha are left out. An effect's line (a streak's tail) is
+// drawn under every look, a stretched sprite a segment. A unit of the effects' places is
 // unitsPerWorld UI units, as for the particles.
 class ZKEffectLookView final
 {
@@ -46,17 +47,25 @@ public:
     const engine::ui::Sprite* GetWidget(size_t i) const;
     // The words over it, or none; shown only while the look has words.
     const engine::ui::Label* GetTextWidget(size_t i) const;
+    // The stretched sprites of the lines drawn by the last draw.
+    size_t GetLineSegmentCount() const { return m_segmentsShown; }
+    const engine::ui::Sprite* GetLineSegment(size_t i) const;
     // The effects shown by the last draw, in drawing order.
     const std::vector<const ZKUIEffect*>& GetShown() const { return m_shown; }
 
 private:
     void DropWidgets();
+    void DrawLines(const std::vector<ZKUIEffect*>& active);
 
     float m_unitsPerWorld;
     engine::ui::SpriteSource* m_source = nullptr;
     engine::Handle<engine::Object> m_parent;
     // Holds the widgets, so their order among the parent's children is fixed.
     engine::Handle<engine::Object> m_root;
+    // The lines' widgets, a child of the parent just before the root.
+    engine::Handle<engine::Object> m_lineRoot;
+    std::vector<engine::Handle<engine::ui::Sprite>> m_segments;
+    size_t m_segmentsShown = 0;
     std::vector<engine::Handle<engine::ui::Sprite>> m_sprites;
     std::vector<engine::Handle<engine::ui::Label>> m_labels;
     std::vector<const ZKUIEffect*> m_shown;

@@ -582,7 +582,7 @@ bool ZKIngameEffectManager::PlaySmoke(engine::Vector3 position)
 }
 
 bool ZKIngameEffectManager::PlayFinishTimeMoveToTarget(engine::Vector3 start, engine::Vector3 target,
-                                                       ZKBlockColor color)
+                                                       ZKBlockColor /*color*/)
 {
     if (EffectsOff() || (m_gameProperties && m_gameProperties->m_DebugDisableFinishTimeDirect))
         return true;
@@ -591,9 +591,10 @@ bool ZKIngameEffectManager::PlayFinishTimeMoveToTarget(engine::Vector3 start, en
     {
         // The streak's head first swings back behind the turn label, then
         // bows to a side drawn once per streak (0.15 world units); its clip
-        // is the short wait at the block before it ends.
+        // is the short wait at the block before it ends. Every streak is
+        // white, whatever the colour of the block it lands on.
         const float bow = 0.15f * GetUnitsPerWorld();
-        flight->SetColor(ColorTint(color));
+        flight->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
         flight->Set(start, target,
                     m_gameProperties ? m_gameProperties->m_FinishDirectChangeRandomSpecialBlockMoveTime : -1.0f);
         flight->SetControlPoints(-0.5f, 1.0f / 3.0f);

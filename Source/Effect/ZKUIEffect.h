@@ -8,8 +8,18 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class ZKEffectPool;
+
+// A line an effect draws under its look (a streak's tail): its picture
+// stretched between each two neighbouring points, in the effects' space.
+struct ZKEffectLine
+{
+    std::string Sprite;
+    float Width = 0.0f; // view units
+    std::vector<engine::Vector3> Points;
+};
 
 // A node effects hang under: one of a screen's four depth parents, or the
 // pool's own. Effects place themselves in its space (no scale or rotation).
@@ -95,6 +105,8 @@ public:
     virtual float GetDuration() const { return m_clip.Length; }
     // True for effects that build their own widgets: the look view leaves them out.
     virtual bool DrawsItself() const { return false; }
+    // The line drawn under its look this frame; none for most effects.
+    virtual const ZKEffectLine* GetLine() const { return nullptr; }
 
     ZKIngameEffectKind GetKind() const { return m_kind; }
     bool IsActive() const { return m_active; }

@@ -82,7 +82,7 @@
     X(ZKUIEffect_SkillNormal, ZKUIEffectTimed)                                                               \
     X(ZKUIEffect_SkillThunder, ZKUIEffectTimed)                                                              \
     X(ZKUIEffect_SkillBlockChangeComplete, ZKUIEffectTimed)                                                  \
-    X(ZKUIEffect_FinishTimeMoveToTarget, ZKUIEffectMove)                                                     \
+    X(ZKUIEffect_FinishTimeMoveToTarget, ZKUIEffectMoveTail)                                                 \
     X(ZKUIEffect_MergeMatchScoreIncDirect, ZKUIEffectMove)                                                   \
     X(ZKUIEffect_MakeSpecialBlockExplain, ZKUIEffectUntilInput)                                              \
     X(ZKUIEffect_TriPeaksMoveBoardCard, ZKUIEffectMove)                                                      \

@@ -89,6 +89,7 @@ void ZKUIEffectMove::OnActivated()
     m_second = 2.0f / 3.0f;
     m_move = m_scale = ZKCurve();
     m_arrived = false;
+    m_head = 0.0f;
     Look().Alpha = 1.0f;
 }
 
@@ -138,7 +139,8 @@ void ZKUIEffectMove::Step()
     // A flight without a move time is there at once.
     const float progress = m_moveTime > 0.0f ? flying / m_moveTime : 1.0f;
     const float along = std::min(progress, 1.0f);
-    SetWorldPosition(PathPoint(m_move.Empty() ? progress : m_move.Evaluate(along)));
+    m_head = std::clamp(m_move.Empty() ? progress : m_move.Evaluate(along), 0.0f, 1.0f);
+    SetWorldPosition(PathPoint(m_head));
     Look().TargetProgress = along;
     if (!m_scale.Empty())
         Look().Size = m_scale.Evaluate(along);
@@ -151,6 +153,44 @@ void ZKUIEffectMove::Step()
             m_onArrive = nullptr;
             onArrive();
         }
+    }
+}
+
+void ZKUIEffectMoveTail::OnActivated()
+{
+    ZKUIEffectMove::OnActivated();
+    m_tail.Sprite = "fx_stripe";
+    m_tail.Width = 14.0f;
+    // Nothing is drawn until its first step lays it.
+    m_tail.Points.clear();
+}
+
+void ZKUIEffectMoveTail::OnUpdateEffect()
+{
+    ZKUIEffectMove::OnUpdateEffect();
+    LayTail();
+}
+
+void ZKUIEffectMoveTail::LayTail()
+{
+    const float flying = GetElapsed() - GetDelay();
+    const float last = static_cast<float>(TailPoints - 1);
+    m_tail.Points.resize(TailPoints);
+    if (flying < 0.0f)
+    {
+        m_tail.Points.assign(TailPoints, GetStart());
+        return;
+    }
+    // Flying, the tail runs from the start to the head; arrived, it is
+    // drawn back from the target and shrinks into it over the clip.
+    const bool arrived = HasArrived();
+    const float hold = ZKUIEffectTimed::GetDuration();
+    const float shrink = hold > 0.0f ? std::min((flying - GetMoveTime()) / hold, 1.0f) : 1.0f;
+    const float reach = arrived ? 1.0f - std::max(shrink, 0.0f) : GetHeadProgress();
+    for (int32_t i = 0; i < TailPoints; ++i)
+    {
+        const float k = reach * static_cast<float>(i) / last;
+        m_tail.Points[static_cast<size_t>(i)] = PathPoint(arrived ? 1.0f - k : k);
     }
 }
 

@@ -154,6 +154,8 @@ public:
     engine::Vector3 GetTarget() const { return m_target; }
     // The path point at progress t in [0, 1].
     engine::Vector3 PathPoint(float t) const;
+    // Where along the path the look stands now (0 .. 1).
+    float GetHeadProgress() const { return m_head; }
 
 protected:
     void OnActivated() override;
@@ -173,7 +175,27 @@ private:
     ZKCurve m_move;
     ZKCurve m_scale;
     bool m_arrived = false;
+    float m_head = 0.0f;
     std::function<void()> m_onArrive;
+};
+
+// A flight that draws its path behind it: a tail of points from its start
+// to its head, which shrinks into the target over the arrival clip (the
+// finish-time streak).
+class ZKUIEffectMoveTail : public ZKUIEffectMove
+{
+public:
+    static constexpr int32_t TailPoints = 20;
+    const ZKEffectLine* GetLine() const override { return &m_tail; }
+
+protected:
+    void OnActivated() override;
+    void OnUpdateEffect() override;
+
+private:
+    void LayTail();
+
+    ZKEffectLine m_tail;
 };
 
 // A straight slide from one point to another at 1 / its slide time, over

@@ -1122,6 +1122,14 @@ void ZKIngameViewPorts::UpdateCellActive(int32_t topRow, int32_t bottomRow)
         board->UpdateCellActive(topRow, bottomRow);
 }
 
+void ZKIngameViewPorts::SettingForMultiRoundMoveToStart(float rows)
+{
+    if (ZKUIIngameMain* screen = Screen(); screen && screen->GetIgnoreDirect())
+        return;
+    if (ZKUIBoard* board = Board())
+        board->SettingForMultiRoundMoveToStart(rows);
+}
+
 float ZKIngameViewPorts::PlayMultiRoundBoardDirect(const ZKCurve& curve, float seconds)
 {
     ZKUIBoard* board = Board();

@@ -208,6 +208,7 @@ public:
     void SetActiveMultiLineBGTop(bool on) override;
     void SetActiveMultiLineBGBottom(bool on) override;
     void UpdateCellActive(int32_t topRow, int32_t bottomRow) override;
+    void SettingForMultiRoundMoveToStart(float rows) override;
     float PlayMultiRoundBoardDirect(const ZKCurve& curve, float seconds) override;
     void MovingCellGradientColor() override;
     void UpdateCellGradientColor(int32_t left, int32_t right, int32_t top, int32_t bottom) override;

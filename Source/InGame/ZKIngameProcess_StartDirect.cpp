@@ -20,6 +20,10 @@ bool ZKIngameProcess_StartDirect::OnEnter(const ZKIngameProcessArg*)
     // A resumed play starts where it was: no move to the first round.
     if (IsReplaying())
         m_multiRoundMove = false;
+    // Under the start banner the board already stands on its last rows, so
+    // the opening scroll starts from there.
+    else if (m_multiRoundMove && m_refs.Commands != nullptr)
+        m_refs.Presentation->GetRenderSink().PrepareMultiRoundMoveToStart();
     return true;
 }
 

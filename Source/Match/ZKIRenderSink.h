@@ -45,6 +45,9 @@ public:
     // toward the second. False when nothing was queued.
     virtual bool QueueReserveSwap(uint32_t, uint32_t, bool /*playNudge*/) { return false; }
     virtual void QueueFullStepDown(int32_t) {}
+    // A board taller than its window opens on its last rows, every row
+    // shown, for the opening scroll up to its first window.
+    virtual void PrepareMultiRoundMoveToStart() {}
     // The length of a frog's or car's short-move clip on screen; 0 or less
     // when no view shows it (the tuning's length stands then).
     virtual float GetVehicleMoveShortLength(uint32_t) const { return 0.0f; }

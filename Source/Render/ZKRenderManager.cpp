@@ -371,6 +371,27 @@ void ZKRenderManager::ResetBlockStates()
             b->StopHighlightAndWarning();
 }
 
+void ZKRenderManager::PrepareMultiRoundMoveToStart()
+{
+    if (IsSkipping() || !m_initialised)
+        return;
+    const ZKBoardModel& board = *m_services.Board;
+    const int hidden = board.GetHeight() - board.GetVisibleRows();
+    if (hidden <= 0)
+        return;
+    if (ZKIRenderKindPort* port = dynamic_cast<ZKIRenderKindPort*>(m_services.Effects))
+    {
+        // The view's offset counts from the board's centre: half the hidden
+        // rows (an odd count's half row too) bring its last window in view.
+        port->SettingForMultiRoundMoveToStart(static_cast<float>(hidden) * 0.5f);
+        port->UpdateCellGradientColor(board.GetLeft(), board.GetRight(), hidden, board.GetHeight());
+        port->UpdateCellActive(0, board.GetHeight());
+        port->SetActiveMultiLineBGTop(true);
+    }
+    SetVisibleRowRange(-1, board.GetHeight());
+    ResetBlockStates();
+}
+
 void ZKRenderManager::PlayOpponentSwapMove(ZKGridPoint a, ZKGridPoint b, float seconds)
 {
     PlayAISwapFinger(a, b, seconds);

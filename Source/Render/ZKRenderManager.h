@@ -91,6 +91,7 @@ public:
     bool QueueReserveSwap(uint32_t uidA, uint32_t uidB, bool playNudge) override;
     void PlayBlockQuake(uint32_t uid) override;
     void ResetBlockStates() override;
+    void PrepareMultiRoundMoveToStart() override;
     void PlayOpponentSwapMove(ZKGridPoint a, ZKGridPoint b, float seconds) override;
     void PlayAISwapFinger(ZKGridPoint from, ZKGridPoint to, float seconds);
     // The row's blocks whose view shows a component of the kind light it up.

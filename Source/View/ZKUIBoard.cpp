@@ -1985,11 +1985,11 @@ float ZKUIBoard::PlayMultiRoundBoardDirect(const ZKCurve& curve, float duration)
     return PlayMultiRoundBoardDirect(GetMultiRoundStartOffset(), curve, duration);
 }
 
-void ZKUIBoard::SettingForMultiRoundMoveToStart(int rows)
+void ZKUIBoard::SettingForMultiRoundMoveToStart(float rows)
 {
     const float cell = m_mapper ? static_cast<float>(m_mapper->GetCellHeight()) : kUICellSize;
     m_multiRoundTween->SetEnabled(false);
-    m_multiRoundOffset->GetTransform().SetLocalPosition({0, cell * static_cast<float>(rows), 0});
+    m_multiRoundOffset->GetTransform().SetLocalPosition({0, cell * rows, 0});
     // Off its window until the opening scroll lands there.
     FollowWindowWithOutline(false);
     for (int y = 0; y < m_sizeY; ++y)

@@ -249,7 +249,7 @@ public:
     float PlayMultiRoundBoardDirect(const ZKCurve& curve, float duration);
     // Before the opening scroll from the board's far end: the board stands
     // rows down and its supply images are out of sight.
-    void SettingForMultiRoundMoveToStart(int rows);
+    void SettingForMultiRoundMoveToStart(float rows);
     engine::Vector3 GetMultiRoundOffset() const;
     // The first row the scroll shows now, in rows (fractions while it runs).
     float GetMultiRoundOffsetRows() const;

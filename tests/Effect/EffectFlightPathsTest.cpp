@@ -166,6 +166,54 @@ TEST(EffectFlightPaths, TheFinishStreakSwingsBackFirstThenLandsOnItsTimeAndWaits
     }
 }
 
+TEST(EffectFlightPaths, TheFinishStreaksTailRunsFromTheLabelToItsHeadThenShrinksIntoTheBlock)
+{
+    ZKGamePropertyData game;
+    game.m_FinishDirectChangeRandomSpecialBlockMoveTime = 0.6f;
+    struct Case
+    {
+        const char* name;
+        float at;    // seconds after the play
+        float first; // the path's progress at the tail's first point
+        float last;  // and at its last; below 0: where the head is
+    };
+    const Case cases[] = {
+        {"a third of the way", 0.2f, 0.0f, -1.0f},
+        {"just before landing", 0.55f, 0.0f, -1.0f},
+        // Landed, it is drawn back from the block and shrinks into it over
+        // the 0.15 s wait.
+        {"a third of the wait", 0.65f, 1.0f, 1.0f / 3.0f},
+        {"two thirds of the wait", 0.7f, 1.0f, 2.0f / 3.0f},
+    };
+    const V3 label{0, 0, 0}, block{156, -600, 0};
+    for (const ZKBlockColor color : {ZKBlockColor::Red, ZKBlockColor::Orange, ZKBlockColor::Joker})
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(static_cast<int>(color));
+            Screen s;
+            s.manager.SetProperties(&game, nullptr);
+            ASSERT_TRUE(s.manager.PlayFinishTimeMoveToTarget(label, block, color));
+            RunFor(s, c.at);
+            const auto* streak = dynamic_cast<const ZKUIEffectMove*>(&Only(s));
+            ASSERT_NE(streak, nullptr);
+            // The block's colour does not show on the streak.
+            const engine::Color tint = streak->GetLook().Tint;
+            EXPECT_EQ(tint.r + tint.g + tint.b + tint.a, 4.0f);
+            const ZKEffectLine* tail = streak->GetLine();
+            ASSERT_NE(tail, nullptr);
+            ASSERT_EQ(tail->Points.size(), 20u);
+            EXPECT_FALSE(tail->Sprite.empty());
+            ExpectAt(tail->Points.front(), streak->PathPoint(c.first), 1e-2f);
+            ExpectAt(tail->Points.back(),
+                     c.last < 0.0f ? streak->GetWorldPosition() : streak->PathPoint(c.last), 1e-2f);
+            // Its points lie on the path, evenly spread over the part drawn.
+            const float mid = c.last < 0.0f ? streak->GetHeadProgress() * 10.0f / 19.0f
+                                            : 1.0f - (1.0f - c.last) * 10.0f / 19.0f;
+            ExpectAt(tail->Points[10], streak->PathPoint(mid), 1e-2f);
+        }
+}
+
 TEST(EffectFlightPaths, SheetCyclesRoundHalvesToEvenAndNeverFallBelowOne)
 {
     struct Case

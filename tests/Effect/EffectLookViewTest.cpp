@@ -132,6 +132,44 @@ TEST_F(EffectLookScene, ABoltIsAsLongAsTheWayBetweenItsEnds)
     EXPECT_EQ(View().GetWidget(0)->GetObject().GetTransform().GetLocalPosition(), (Vector3{0, 117, 0}));
 }
 
+// The finish-time streak's tail is drawn under its head, one stretched
+// sprite from each of its points to the next, until the streak ends.
+TEST_F(EffectLookScene, TheFinishStreaksTailIsLaidPointToPointUntilItEnds)
+{
+    Manager().PlayFinishTimeMoveToTarget({0, 0, 0}, {0, -468, 0}, ZKBlockColor::Yellow);
+    // Three quarters of its 0.4 s: having swung back, the head is about
+    // half-way down.
+    for (int frame = 0; frame < 18; ++frame)
+        Frame();
+    const auto& active = ZKEffectPool::Shared().GetActiveList();
+    ASSERT_EQ(active.size(), 1u);
+    const ZKEffectLine* tail = active.front()->GetLine();
+    ASSERT_NE(tail, nullptr);
+    ASSERT_EQ(tail->Points.size(), 20u);
+    ASSERT_EQ(View().GetLineSegmentCount(), 19u);
+    EXPECT_EQ(ShownWidgets(), 1u) << "the head";
+    for (size_t i = 0; i + 1 < tail->Points.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        const Vector3 a = tail->Points[i], b = tail->Points[i + 1];
+        const engine::ui::Sprite* segment = View().GetLineSegment(i);
+        ASSERT_NE(segment, nullptr);
+        EXPECT_TRUE(segment->GetObject().IsActiveSelf());
+        EXPECT_NEAR(segment->GetHeight(), (b - a).xy().Length(), 1e-3f);
+        const Vector3 at = segment->GetObject().GetTransform().GetLocalPosition();
+        EXPECT_NEAR(at.x, 0.5f * (a.x + b.x), 1e-3f);
+        EXPECT_NEAR(at.y, 0.5f * (a.y + b.y), 1e-3f);
+    }
+    EXPECT_NEAR(tail->Points.front().y, 0.0f, 1e-3f) << "from the label";
+    EXPECT_LT(tail->Points.back().y, -200.0f) << "to the head, well on its way";
+    for (int frame = 0; frame < 120 && !active.empty(); ++frame)
+        Frame();
+    ASSERT_TRUE(active.empty());
+    Frame();
+    EXPECT_EQ(View().GetLineSegmentCount(), 0u);
+    EXPECT_EQ(View().GetLineSegment(0), nullptr);
+}
+
 // A sheet's frames follow the effect's time: the lightning runs its four
 // frames once per its cycles over its life and ends on its last; a flock
 // beats on at its own rate however long it flies.

@@ -5,13 +5,15 @@
 // the emotion picker and its balloon, the charged weapon's target mode.
 // Plays dragged as a person drags them follow: a PvP match against the bot
 // through its turn and back, one seen from the top seat, a tall board's
-// round scroll and a curtain's counter, pictured at fixed frames in
-// <build>/hud-shots/.
+// opening scroll and round scroll, the finish-time streak and a curtain's
+// counter, pictured at fixed frames in <build>/hud-shots/.
+#include "Kinds/ZKRenderKindPort.h"
 #include "ZKAICategory.h"
 #include "ZKActor.h"
 #include "ZKActorManager.h"
 #include "ZKAppView.h"
 #include "ZKContentsRules.h"
+#include "ZKEffectPool.h"
 #include "ZKFieldData.h"
 #include "ZKGameParts.h"
 #include "ZKGameScreen.h"
@@ -55,6 +57,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -143,6 +146,12 @@ protected:
     // unlocked.
     void Enter(uint32_t stageUid, int32_t hammers = 2)
     {
+        StartEntering(stageUid, hammers);
+        ASSERT_TRUE(RunUntil([this] { return AtMyInput(); }, 3000))
+            << "stage " << stageUid << " opens for input";
+    }
+    void StartEntering(uint32_t stageUid, int32_t hammers = 2)
+    {
         ZKContentsRules::Account().UserData.BestClearStageLevel = 500;
         auto start = ZKStageStartInfo::Build(*stages, ZKTagCategoryInstance<ZKFieldCategory>::Get(),
                                              ZKTagCategoryInstance<ZKAICategory>::Get(), stageUid);
@@ -153,7 +162,6 @@ protected:
         info.Players[0].ConsumeItems = {{Hammer, hammers}, {Shuffle, 1}};
         args->StartInfo = info;
         ASSERT_TRUE(manager->NextScene(ZKSceneType::InGame, std::move(args)));
-        ASSERT_TRUE(RunUntil([this] { return AtMyInput(); }, 3000)) << "stage " << stageUid << " opens for input";
     }
     // A PvP map entered by its uid, as the developer's start does: a match
     // against the battle bot.
@@ -482,6 +490,94 @@ TEST_F(ZKHudWindowTest, ATallStageScrollsToItsNextRoundOnceItsBricksAreBroken)
     Frame();
     Shoot("tall-stage-next-round");
     EXPECT_TRUE(DragASwap()) << "the lower round plays";
+}
+
+// A tall stage opens on its last rows under the start banner and scrolls up
+// to its first window before the player may swap; pictured on the way.
+TEST_F(ZKHudWindowTest, ATallStageOpensOnItsLastRowsAndScrollsUpToItsFirstWindow)
+{
+    StartEntering(111);
+    ASSERT_TRUE(RunUntil([this] { return Scene() && shown && shown->GetBoardView(); }, 1200));
+    const ZKBoardModel& board = Play().GetBoard();
+    ASSERT_EQ(board.GetTop(), 0);
+    const float hidden = static_cast<float>(board.GetHeight() - board.GetVisibleRows());
+    ASSERT_GT(hidden, 0.0f) << "a board taller than its window";
+    const ZKUIBoard* view = shown->GetBoardView();
+    // Each frame's offset from the play's first state until the player may
+    // swap.
+    std::vector<float> offsets;
+    bool shotHalf = false;
+    for (int frame = 0; frame < 3000 && !AtMyInput(); ++frame)
+    {
+        Frame();
+        const ZKIngameGameMode* mode = Play().GetGameMode();
+        if (offsets.empty() && (mode == nullptr || mode->CurrentKind() != ZKIngameProcessKind::StartGame))
+            continue;
+        offsets.push_back(view->GetMultiRoundOffsetRows());
+        // Under the banner, then half a second on, when the banner has
+        // gone and the scroll has not yet started.
+        if (offsets.size() == 1)
+            Shoot("tall-stage-opening-under-banner");
+        if (offsets.size() == 90)
+            Shoot("tall-stage-opening-last-rows");
+        if (!shotHalf && offsets.back() <= hidden * 0.5f)
+        {
+            shotHalf = true;
+            Shoot("tall-stage-opening-half-way");
+        }
+    }
+    ASSERT_TRUE(AtMyInput()) << "the stage opens for input";
+    ASSERT_FALSE(offsets.empty());
+    EXPECT_NEAR(offsets.front(), hidden, 0.01f) << "the play opens on the board's last rows";
+    EXPECT_NEAR(*std::max_element(offsets.begin(), offsets.end()), hidden, 0.01f);
+    EXPECT_NEAR(offsets.back(), 0.0f, 0.01f) << "the scroll has landed when the player may swap";
+    const auto landed = std::find_if(offsets.begin(), offsets.end(), [](float r) { return r < 0.01f; });
+    // Seconds of the scroll, not a frame or two of it.
+    EXPECT_GT(std::distance(offsets.begin(), landed), 30) << "the board scrolls over the opening";
+    EXPECT_TRUE(shotHalf) << "the scroll passes half-way";
+    Frame();
+    Shoot("tall-stage-opening-first-window");
+    EXPECT_NEAR(view->GetMultiRoundOffsetRows(), 0.0f, 0.01f);
+    EXPECT_TRUE(DragASwap()) << "the first window plays";
+}
+
+// A turn left at a clear flies from the turn label to its block as a white
+// streak with its tail behind it, pictured half-way and at the block.
+TEST_F(ZKHudWindowTest, TheFinishTimeStreakFliesWithItsTailFromTheTurnLabel)
+{
+    Enter(101);
+    auto* port = dynamic_cast<ZKIRenderKindPort*>(&shown->GetPorts());
+    ASSERT_NE(port, nullptr);
+    const ZKBoardModel& board = Play().GetBoard();
+    port->PlayFinishTimeMoveToTarget(port->GetMoveTurnLabelPos(), {board.GetLeft() + 2, board.GetTop() + 6},
+                                     ZKBlockColor::Red);
+    const auto streak = []() -> const ZKUIEffect*
+    {
+        for (const ZKUIEffect* e : ZKEffectPool::Shared().GetActiveList())
+            if (e->GetKind() == ZKIngameEffectKind::FinishTimeMoveToTarget)
+                return e;
+        return nullptr;
+    };
+    ASSERT_NE(streak(), nullptr);
+    // The default tuning flies it in 0.4 s, then it waits 0.15 s. Three
+    // quarters of the flight on, having swung back, the head is about
+    // half-way.
+    for (int frame = 0; frame < 18; ++frame)
+        Frame();
+    ASSERT_NE(streak(), nullptr);
+    const ZKEffectLine* tail = streak()->GetLine();
+    ASSERT_NE(tail, nullptr);
+    ASSERT_EQ(tail->Points.size(), 20u);
+    const engine::Vector3 run = tail->Points.back() - tail->Points.front();
+    EXPECT_GT(run.xy().Length(), 150.0f) << "the tail is long";
+    EXPECT_EQ(streak()->GetLook().Tint.g, 1.0f) << "white, whatever the block";
+    Shoot("finish-time-streak-half-way");
+    // A third of the wait at the block: the tail shrinks into it.
+    for (int frame = 0; frame < 9; ++frame)
+        Frame();
+    ASSERT_NE(streak(), nullptr) << "waiting at the block";
+    Shoot("finish-time-streak-at-the-block");
+    ASSERT_TRUE(RunUntil([&] { return streak() == nullptr; }, 60)) << "then it ends";
 }
 
 // Stage 110's curtain counts the red blocks matched beside it: the counter

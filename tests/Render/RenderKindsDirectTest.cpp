@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace ZKRenderTest;
@@ -263,6 +264,41 @@ TEST_F(RenderKindsDirect, AMultiRoundBoardScrollsUpFromItsBottomRowsToTheStart)
     EXPECT_FALSE(At(0, 7).IdleParticle);
     EXPECT_TRUE(At(0, 0).IdleParticle);
 }
+
+// Before the opening scroll the board view stands on the last window with
+// every row shown; skipped, or on a board that fits its window, nothing is.
+class RenderKindsOpening : public RenderKindsDirect,
+                           public ::testing::WithParamInterface<std::tuple<int, int, bool>>
+{
+protected:
+    void SetUp() override
+    {
+        StartKinds(3, std::get<0>(GetParam()), std::get<1>(GetParam()));
+        Board.ClampBottom();
+    }
+};
+
+TEST_P(RenderKindsOpening, ATallBoardOpensOnItsLastRowsWithEveryRowShown)
+{
+    const auto [height, visible, skip] = GetParam();
+    const int hidden = height - visible;
+    const bool prepared = hidden > 0 && !skip;
+    Manager.SetVisibleRowRange(0, visible);
+    Manager.SkipRender = skip;
+    Manager.PrepareMultiRoundMoveToStart();
+    std::vector<std::string> log;
+    if (prepared)
+        log = {"board down " + KindFx.Num(0.5f * static_cast<float>(hidden)),
+               "gradient 0,3," + std::to_string(hidden) + "," + std::to_string(height),
+               "cells 0.." + std::to_string(height), "bg top on"};
+    EXPECT_THAT(Shown(), ElementsAreArray(log));
+    EXPECT_EQ(At(0, height - 1).RootActive, prepared || height - 1 <= visible) << "the last row";
+    EXPECT_TRUE(At(0, 0).RootActive);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, RenderKindsOpening,
+                         ::testing::Values(std::tuple{8, 4, false}, std::tuple{7, 4, false},
+                                           std::tuple{8, 4, true}, std::tuple{4, 4, false}));
 } // namespace
 
 // A sound record plays its sound through the throttled sound system and

@@ -3,9 +3,9 @@
 // The frame script with recording ports for the block kinds: every view,
 // effect and sound call goes to one log, stamped with the fixture's clock.
 
-#include "ZKRenderFrameScript.h"
 #include "Kinds/ZKRenderKindPort.h"
 #include "ZKRenderBlockStateParam.h"
+#include "ZKRenderFrameScript.h"
 #include "ZKUIBoardKinds.h"
 
 #include <cmath>
@@ -546,6 +546,7 @@ struct KindEffects final : ZKIRenderEffectPort, ZKIRenderKindPort
     {
         Log->Add("cells " + std::to_string(top) + ".." + std::to_string(bottom));
     }
+    void SettingForMultiRoundMoveToStart(float rows) override { Log->Add("board down " + Num(rows)); }
     float PlayMultiRoundBoardDirect(const ZKCurve& curve, float seconds) override
     {
         Log->Add("scroll " + Num(seconds) + " curve " + Num(curve.Evaluate(0.5f)));

@@ -234,6 +234,9 @@ public:
     virtual void SetActiveMultiLineBGTop(bool on) = 0;
     virtual void SetActiveMultiLineBGBottom(bool on) = 0;
     virtual void UpdateCellActive(int32_t topRow, int32_t bottomRow) = 0;
+    // The board stands rows below its centred place (its supply images
+    // hidden) until a scroll brings it back.
+    virtual void SettingForMultiRoundMoveToStart(float rows) = 0;
     virtual float PlayMultiRoundBoardDirect(const ZKCurve& curve, float seconds) = 0;
     virtual void MovingCellGradientColor() = 0;
     virtual void UpdateCellGradientColor(int32_t left, int32_t right, int32_t top, int32_t bottom) = 0;
