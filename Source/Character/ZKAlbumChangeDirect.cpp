@@ -190,6 +190,17 @@ void ZKAlbumChangeDirect::DrawTargets(engine::DrawList& list,
     ShowPage(true);
 }
 
+engine::Vector2 ZKAlbumChangeDirect::MainWidgetSize() const
+{
+    engine::PixelSize screen = m_size;
+    if (screen.width <= 0 || screen.height <= 0)
+        if (const engine::Platform* platform = GetPlatform())
+            screen = platform->GetWindowSize();
+    if (screen.width <= 0 || screen.height <= 0)
+        return kScreen;
+    return {kScreen.x, static_cast<float>(MainWidgetHeight(screen.width, screen.height))};
+}
+
 engine::Rect ZKAlbumChangeDirect::TextureArea() const
 {
     if (m_size.width <= 0 || m_size.height <= 0)
@@ -205,7 +216,6 @@ void ZKAlbumChangeDirect::Draw(engine::DrawList& list) const
 {
     if (m_snapshot == engine::NoTexture && !IsRunning())
         return;
-    const engine::Rect page{-kScreen.x / 2, -kScreen.y / 2, kScreen.x, kScreen.y};
     if (!m_active || m_turnStart < 0)
     {
         // Still flat: the change goes on behind the frozen picture.
@@ -213,8 +223,16 @@ void ZKAlbumChangeDirect::Draw(engine::DrawList& list) const
             list.Quad(TextureArea(), {255, 255, 255, 255}, m_snapshot);
         return;
     }
-    const engine::Vector2 corner = m_active->Corner(kScreen.x, kScreen.y);
-    const engine::Vector2 front = FrontCorner(GetTurnProgress());
+    // The main widget spans the UI, taller than the layout on a tall screen;
+    // the corner's path is laid out for 720 x 1280 and stretched with it, so
+    // the turn starts at the widget's own corner and still leaves past its top.
+    const engine::Vector2 widget = MainWidgetSize();
+    const engine::Rect page{-widget.x / 2, -widget.y / 2, widget.x, widget.y};
+    const engine::Vector2 corner = m_active->Corner(widget.x, widget.y);
+    const engine::Vector2 layoutCorner = m_active->Corner(kScreen.x, kScreen.y);
+    const engine::Vector2 path = FrontCorner(GetTurnProgress());
+    const engine::Vector2 front{corner.x + (path.x - layoutCorner.x),
+                                corner.y + (path.y - layoutCorner.y) * widget.y / kScreen.y};
     const auto split = ZKAlbumChangeDirectTextureMask::SplitPage(page, corner, front);
     // A row a pixel of the page's texture: the fold's edges step no coarser than a drawn line.
     const engine::Rect area = TextureArea();

@@ -38,7 +38,8 @@ public:
 
     // The frozen picture; none before the snapshot or after the turn.
     engine::TextureId GetSnapshot() const { return m_snapshot; }
-    // The page over the screen (720 x 1280, y down): the frozen picture
+    // The page over the screen (the 720 x 1280 layout's units, y down; on a
+    // tall screen it reaches above and below the layout): the frozen picture
     // where it still lies flat, the page's back where it has folded over.
     void Draw(engine::DrawList& list) const;
     // The turn under way, for the window's drawing; null when none.
@@ -68,10 +69,10 @@ public:
     const ZKAlbumChangeDirectTextureMask* GetActiveMask() const { return m_active; }
     // How far the corner has come, 0..1, from the moment it starts to move.
     float GetTurnProgress() const;
-    // The front corner along the turn: from the start position across the
-    // page to beyond the opposite top corner.
+    // The front corner along the turn, laid out on a 720 x 1280 page: from
+    // the start position across the page to beyond the opposite top corner.
     engine::Vector2 FrontCorner(float progress) const;
-    // The main widget's height for a screen: the UI height.
+    // The main widget's height for a screen: the UI height (the page turn's page).
     static int MainWidgetHeight(int screenWidth, int screenHeight);
 
 private:
@@ -92,6 +93,8 @@ private:
     engine::PixelSize m_size{};
     // Where the textures lie over the 720 x 1280 layout (y down).
     engine::Rect TextureArea() const;
+    // The main widget: the layout's width, the UI's height for the screen.
+    engine::Vector2 MainWidgetSize() const;
     int m_created = 0;
     bool m_capturePending = false;
     engine::Handle<engine::ui::TextureWidget> m_pageWidget;

@@ -281,11 +281,13 @@ engine::Routine ZKCharacterRenderLoader::ChangeRenderObjectRoutine(
     if (ticket != m_showTickets[index])
     {
         // A later show of this kind decides what is shown; the part staged
-        // here goes back to hiding unless that show wants it too.
+        // here goes back to hiding unless that show wants it too, and then
+        // this show's item is shown after all.
         ZKCharacterRenderObject* staged = to.Get();
-        if (staged && staged != m_wantedParts[index].Get() && staged != GetCurrentRenderObject(type))
+        const bool stillWanted = staged && staged == m_wantedParts[index].Get();
+        if (staged && !stillWanted && staged != GetCurrentRenderObject(type))
             staged->GetObject().SetActive(false);
-        completion(false);
+        completion(stillWanted);
         Unlock(lockName);
         --m_runningSwaps;
         co_return;

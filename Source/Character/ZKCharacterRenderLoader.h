@@ -78,7 +78,7 @@ protected:
 
 private:
     // `completion` is told whether `to` was shown: not when a later show of
-    // the same kind came before the swap was done.
+    // the same kind for another part came before the swap was done.
     engine::Routine ChangeRenderObjectRoutine(std::string lockName, bool immediateChange,
                                               ZKAvatarSkinType skin, ZKCharacterRenderType type,
                                               uint64_t ticket, engine::Handle<ZKCharacterRenderObject> from,

@@ -65,7 +65,8 @@ void BuildBlur(engine::Object& root)
     auto* autoHide = notice->AddComponent<ZKUIGlobalCommonAutoHide>();
     engine::Object* place = B::Child(*notice, "Position");
     autoHide->m_PositionTransform = place;
-    B::AddSprite(*place, "BG", B::CommonAtlas, "UI_Panel", {620, 110}, {}, 20)->SetColor({0.1f, 0.1f, 0.1f, 0.85f});
+    B::AddSprite(*place, "BG", B::CommonAtlas, "UI_Panel", {620, 110}, {}, 20)
+        ->SetColor({0.1f, 0.1f, 0.1f, 0.85f});
     engine::ui::Label* label = B::AddLabel(*place, "Context", 28, {560, 90}, {}, 21);
     label->SetMarkup(false);
     label->SetColor({1, 1, 1, 1});
@@ -305,6 +306,13 @@ void ZKUICharacterRenderBlur::BlurInto(engine::DrawList& list)
         m_scratch = platform->CreateRenderTarget(w, h);
         m_scratchWidth = w;
         m_scratchHeight = h;
+        // The blur scales its texture onto the UI itself, as a syncer scales its widgets.
+        const float scale = ZKUICharacterRenderTextureSyncer_Base::ScaleFor(w, h);
+        if (scale != m_drawnScale)
+        {
+            m_drawnScale = scale;
+            ++ZKUICharacterRenderTextureSyncer_Base::ms_ChangeScaleCount;
+        }
     }
     if (m_scratch == engine::NoTexture)
         return;

@@ -117,4 +117,6 @@ private:
     int m_blurred = 0;
     engine::TextureId m_scratch = engine::NoTexture;
     int m_scratchWidth = 0, m_scratchHeight = 0;
+    // The screen scale the texture is drawn at, counted with the syncers' scale changes.
+    float m_drawnScale = 1.0f;
 };

@@ -9,6 +9,7 @@
 #include "engine/AtomicFile.h"
 #include "engine/HeadlessPlatform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <vector>
@@ -364,6 +365,75 @@ TEST_F(ZKAlbumChangeDirectTest, OnALargerWindowTheSnapshotTakesTheScreensPixels)
     EXPECT_NEAR(roomQuads[1].width, 15, 1e-3f);
     ZKAlbumChangeDirect::GiveBackTextures();
     direct->TexturePlatform = nullptr;
+}
+
+// The page is the main widget, as tall as the UI: on a tall screen it
+// reaches above and below the 720 x 1280 layout, frozen and while it turns,
+// and the turn starts at the widget's own corner, not the layout's.
+TEST_F(ZKAlbumChangeDirectTest, ThePageSpansTheUIWhateverItsHeight)
+{
+    struct Case
+    {
+        engine::PixelSize screen;
+        float top, bottom; // the UI's edges over the layout, y down
+    };
+    const Case cases[] = {{{1080, 2400}, -160, 1440}, {{1080, 1920}, 0, 1280}, {{720, 1280}, 0, 1280}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.screen.width << "x" << c.screen.height);
+        engine::HeadlessPlatform window({720, 1280});
+        window.SetWindowSize(c.screen);
+        direct->TexturePlatform = &window;
+        direct->PlayAlbumChangeDirect(true, nullptr);
+        struct Span
+        {
+            float top = 1e9f, bottom = -1e9f;
+        } frozen, flat;
+        float firstBack = -1;
+        for (int i = 0; i < 200 && direct->IsRunning(); ++i)
+        {
+            engine::DrawList targets;
+            direct->DrawTargets(targets,
+                                [](engine::DrawList& r) {
+                                    r.Quad({0, 0, 720, 1280}, {200, 180, 150, 255});
+                                },
+                                {});
+            engine::DrawList list;
+            direct->Draw(list);
+            const float progress = direct->GetTurnProgress();
+            const bool turning = direct->GetActiveMask() && progress > 0;
+            float back = 0;
+            for (const auto& q : list.GetCommands())
+            {
+                if (q.kind != engine::DrawList::Kind::Quad)
+                    continue;
+                if (q.texture == engine::NoTexture)
+                    back += q.rect.width * q.rect.height;
+                else
+                {
+                    Span& span = progress == 0 ? frozen : flat;
+                    if (progress < 0.15f)
+                    {
+                        span.top = std::min(span.top, q.rect.y);
+                        span.bottom = std::max(span.bottom, q.rect.y + q.rect.height);
+                    }
+                }
+            }
+            if (turning && firstBack < 0)
+                firstBack = back / (720 * (c.bottom - c.top));
+            Frames(1);
+        }
+        EXPECT_NEAR(frozen.top, c.top, 1);
+        EXPECT_NEAR(frozen.bottom, c.bottom, 1);
+        // Early in the turn the far side of the page still lies flat, edge to edge.
+        EXPECT_NEAR(flat.top, c.top, 2);
+        EXPECT_NEAR(flat.bottom, c.bottom, 2);
+        // The first turning frame lifts no more than a sliver of the corner.
+        EXPECT_GE(firstBack, 0);
+        EXPECT_LT(firstBack, 0.005f);
+        ZKAlbumChangeDirect::GiveBackTextures();
+        direct->TexturePlatform = nullptr;
+    }
 }
 
 } // namespace

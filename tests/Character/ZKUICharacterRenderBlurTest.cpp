@@ -4,6 +4,7 @@
 // object carries.
 #include "ZKUICharacterRenderBlur.h"
 #include "ZKResourceCache.h"
+#include "ZKUICharacterRenderTextureSyncer_Base.h"
 #include "ZKUIGlobalCommonAutoHide.h"
 
 #include "engine/HeadlessPlatform.h"
@@ -55,7 +56,8 @@ TEST_F(ZKUICharacterRenderBlurTest, TheTemplateStartsWithEverythingHidden)
     engine::World other;
     other.MakeCurrent();
     bool ours = false;
-    other.GetTemplates().Register(ZKUICharacterRenderBlur::TemplatePath, [&](engine::Object&) { ours = true; });
+    other.GetTemplates().Register(ZKUICharacterRenderBlur::TemplatePath,
+                                  [&](engine::Object&) { ours = true; });
     ZKUICharacterRenderBlur::RegisterTemplate(other.GetTemplates());
     ZKResourceCache::Clear();
     EXPECT_EQ(ZKUICharacterRenderBlur::CreateInstance(), nullptr);
@@ -68,7 +70,8 @@ TEST_F(ZKUICharacterRenderBlurTest, TheNoticeFadesInStaysAndHidesAndASecondOneRe
     blur->ShowCommonAutoHide("Closed early", 10, -20);
     EXPECT_TRUE(blur->IsShowCommonAutoHide());
     EXPECT_EQ(NoticeLabel()->GetText(), "Closed early");
-    EXPECT_EQ(blur->m_GlobalAutoHide.Get()->m_PositionTransform.Get()->GetTransform().GetLocalPosition().y, -20);
+    EXPECT_EQ(blur->m_GlobalAutoHide.Get()->m_PositionTransform.Get()->GetTransform().GetLocalPosition().y,
+              -20);
     Frames(1);
     const float early = NoticeLabel()->GetAlpha();
     Frames(5);
@@ -258,6 +261,44 @@ TEST_F(ZKUICharacterRenderBlurTest, TheSceneIsBlurredIntoItsTextureOnceAndTheTex
     next.Clear();
     EXPECT_FALSE(blur->Draw(next));
     EXPECT_FALSE(blur->GetActiveRootObject());
+    blur->Release();
+}
+
+// The blur draws its texture at the screen's scale itself: a texture made
+// for a size of another scale counts as a scale change with the syncers'.
+TEST_F(ZKUICharacterRenderBlurTest, ATextureOfANewScaleCountsWithTheSyncersScaleChanges)
+{
+    engine::HeadlessPlatform platform;
+    engine::PixelSize screen{720, 1280};
+    blur->TexturePlatform = &platform;
+    blur->ScreenSize = [&] { return screen; };
+    engine::DrawList last;
+    last.Quad({10, 10, 100, 100}, {200, 0, 0, 255});
+    blur->PreviousFrame = [&] { return &last; };
+    blur->PlayBlurOnDirect(true);
+    Frames(1);
+    struct Step
+    {
+        engine::PixelSize screen;
+        int counted; // scale changes this draw adds
+    };
+    const Step steps[] = {
+        {{720, 1280}, 0},  // the layout's own size: scale 1, as an untouched widget
+        {{1080, 1920}, 1}, // 2/3
+        {{1080, 1920}, 0}, // drawn again, nothing made
+        {{1080, 2400}, 0}, // a new texture, the same 2/3
+        {{1536, 2048}, 1}, // 0.625
+        {{720, 1280}, 1},  // back to 1
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(testing::Message() << step.screen.width << "x" << step.screen.height);
+        screen = step.screen;
+        const int before = ZKUICharacterRenderTextureSyncer_Base::ms_ChangeScaleCount;
+        engine::DrawList frame;
+        ASSERT_TRUE(blur->Draw(frame));
+        EXPECT_EQ(ZKUICharacterRenderTextureSyncer_Base::ms_ChangeScaleCount - before, step.counted);
+    }
     blur->Release();
 }
 
