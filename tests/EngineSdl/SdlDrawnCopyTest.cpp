@@ -214,6 +214,18 @@ TEST(SdlDrawnCopies, CopiesAreMadeForSizesSeenAgainStayBoundedAndGoWithTheirPict
                   0u)
             << "frame " << i;
 
+    // Nor is a wobble between sizes it comes back to, a frame at each.
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(frame(
+                      [&]
+                      {
+                          const float w = i % 2 == 0 ? 40.0f : 44.0f;
+                          list.Quad({0, 0, w, w}, white, picture);
+                      })
+                      .copiesMade,
+                  0u)
+            << "wobble frame " << i;
+
     // Screen-sized stretches of many parts: the copies held stay within four screens.
     for (int round = 0; round < 2; ++round)
         for (int part = 0; part < 8; ++part)
