@@ -128,6 +128,16 @@ TEST(SdlChangedParts, AFrameDrawnInPartsShowsWhatItDrawnWholeShows)
              l.Quad({300, 200.0f + 3.0f * static_cast<float>(f), 64, 64}, kWhite, h.picture);
              l.Quad({320, 230, 80, 80}, kBlue);
          }},
+        {"a square passing over a stretched picture", 7,
+         [](DrawList& l, int f, const Handles& h)
+         {
+             // A part never draws the picture another way than the rest of it
+             // (a kept copy and a clipped stretch may stand a pixel apart).
+             Background(l);
+             l.Quad({100, 100, 403, 397}, kWhite, h.picture);
+             if (f > 0 && f < 6)
+                 l.Quad({120.0f + 40.0f * static_cast<float>(f), 250, 30, 30}, kRed);
+         }},
         {"a label's text changing", 3,
          [](DrawList& l, int f, const Handles&)
          {

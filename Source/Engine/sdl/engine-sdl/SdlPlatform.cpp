@@ -57,6 +57,11 @@ struct SdlPlatform::Impl
     // between frames and are not scaled): `dirty` is the part being drawn.
     bool software = false;
     bool partial = false;
+    // While a frame is drawn in parts every held copy is kept and a copy is
+    // made only for a picture wholly inside the part: its pixels outside the
+    // part came from its copy or from a direct stretch, and the part must
+    // draw it the same way (the two may stand a pixel apart).
+    bool inParts = false;
     SDL_Rect dirty{};
     std::vector<SDL_Rect> changed;
     // What each render target had changed in the last frame: the screen
@@ -197,6 +202,10 @@ struct SdlPlatform::Impl
     // Unused copies go; then, over the bound, the longest unused.
     void EndFrameCopies()
     {
+        if (inParts)
+            for (auto& [k, c] : copies)
+                if (c.texture)
+                    c.lastFrame = frame;
         DropCopies([this](const CopyKey&, const Copy& c) { return c.lastFrame + KeepFrames < frame; });
         while (copyPixels > MaxCopyPixels)
             if (!DropOldestCopy([](const Copy&) { return true; }))
@@ -209,8 +218,23 @@ struct SdlPlatform::Impl
 
     // The kept copy for the key, made now when its draw is seen the second
     // time by `paint` drawing it at (0, 0) of a fresh target; null: draw directly.
-    template <class Paint> SDL_Texture* CopyFor(const CopyKey& key, Uint32 format, Paint paint)
+    // `box`: where the copy is drawn.
+    template <class Paint>
+    SDL_Texture* CopyFor(const CopyKey& key, Uint32 format, const SDL_Rect& box, Paint paint)
     {
+        const auto inPart = [&]
+        {
+            SDL_Rect shown, both;
+            if (!SDL_IntersectRect(&box, &bounds, &shown))
+                return false;
+            SDL_UnionRect(&shown, &dirty, &both);
+            return SDL_RectEquals(&both, &dirty) == SDL_TRUE;
+        };
+        if (inParts && !inPart())
+        {
+            const auto held = copies.find(key);
+            return held == copies.end() ? nullptr : held->second.texture;
+        }
         Copy& c = copies[key];
         const bool seen = c.lastFrame != 0 && c.lastFrame + 1 >= frame;
         c.lastFrame = frame;
@@ -308,6 +332,10 @@ struct SdlPlatform::Impl
     bool MirroredGeometry(const DrawList& list, const DrawList::Command& c);
 
     void Quad(const DrawList::Command& c);
+    // A picture's quad on the screen drawn at another size than its part:
+    // the part `s`, the box `d`, its part on the screen `on` and its copy's
+    // key; false: drawn 1:1, by triangles or in plain colour.
+    bool Stretched(const DrawList::Command& c, SDL_Rect& s, SDL_Rect& d, SDL_Rect& on, CopyKey& key);
     void Geometry(const DrawList& list, const DrawList::Command& c);
     void GeometryQuad(const DrawList::Command& c);
     void Triangles(const DrawList& list, const DrawList::Command& c, Vector2 offset);
@@ -680,6 +708,32 @@ void SdlPlatform::Impl::GeometryQuad(const DrawList::Command& c)
     SDL_RenderGeometry(renderer, Find(c.texture), v, 4, idx, 6);
 }
 
+bool SdlPlatform::Impl::Stretched(const DrawList::Command& c, SDL_Rect& s, SDL_Rect& d, SDL_Rect& on,
+                                  CopyKey& key)
+{
+    const Rect& q = c.rect;
+    d = {static_cast<int>(q.x), static_cast<int>(q.y), static_cast<int>(q.width), static_cast<int>(q.height)};
+    SDL_Texture* t = keepCopies ? Find(c.texture) : nullptr;
+    int tw = 0, th = 0;
+    if (!t || SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) != 0)
+        return false;
+    const Rect& uv = c.uv;
+    const auto texel = [](float at, int size)
+    { return static_cast<int>(std::lround(at * static_cast<float>(size))); };
+    s = {texel(uv.x, tw), texel(uv.y, th), texel(uv.xMax(), tw) - texel(uv.x, tw),
+         texel(uv.yMax(), th) - texel(uv.y, th)};
+    if (uv.x < 0 || uv.y < 0 || uv.xMax() > 1 || uv.yMax() > 1 || s.w <= 0 || s.h <= 0 ||
+        (s.w == d.w && s.h == d.h))
+        return false;
+    const SDL_Rect screen{0, 0, logical.width, logical.height};
+    if (!SDL_IntersectRect(&d, &screen, &on))
+        on = d;
+    key = {t, s.x, s.y, s.w, s.h, on.w, on.h, Packed({c.color.r, c.color.g, c.color.b, 255})};
+    key.atX = on.x - d.x;
+    key.atY = on.y - d.y;
+    return true;
+}
+
 void SdlPlatform::Impl::Quad(const DrawList::Command& c)
 {
     ++stats.quads;
@@ -734,14 +788,11 @@ void SdlPlatform::Impl::Quad(const DrawList::Command& c)
         // Tinted already, in the screen's channel order: blending it then takes
         // SDL's quick 1:1 blend, with no per-pixel tint (its fade stays one).
         const Color32 tint{c.color.r, c.color.g, c.color.b, 255};
-        SDL_Rect on = d;
-        if (!SDL_IntersectRect(&d, &bounds, &on))
-            on = d;
-        CopyKey key{t, s.x, s.y, s.w, s.h, on.w, on.h, Packed(tint)};
-        key.atX = on.x - d.x;
-        key.atY = on.y - d.y;
+        SDL_Rect part{}, box{}, on{};
+        CopyKey key;
+        Stretched(c, part, box, on, key);
         SDL_Texture* copy =
-            CopyFor(key, SDL_PIXELFORMAT_ARGB8888,
+            CopyFor(key, SDL_PIXELFORMAT_ARGB8888, on,
                     [&]
                     {
                         // Stretched and tinted as the renderer would, before blending.
@@ -1432,7 +1483,7 @@ void SdlPlatform::Impl::Geometry(const DrawList& list, const DrawList::Command& 
                           Packed(v[3].color)};
         SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
         SDL_GetTextureBlendMode(t, &mode);
-        SDL_Texture* copy = CopyFor(key, SDL_PIXELFORMAT_ARGB8888,
+        SDL_Texture* copy = CopyFor(key, SDL_PIXELFORMAT_ARGB8888, box,
                                     [&]
                                     {
                                         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
@@ -1459,7 +1510,7 @@ void SdlPlatform::Impl::Geometry(const DrawList& list, const DrawList::Command& 
                           box.w,
                           box.h,
                           0};
-        SDL_Texture* copy = CopyFor(key, screenFormat,
+        SDL_Texture* copy = CopyFor(key, screenFormat, box,
                                     [&]
                                     {
                                         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
@@ -1669,6 +1720,49 @@ SdlPlatform::Impl::Told SdlPlatform::Impl::Changes(const DrawList& list)
         changed.push_back(r);
     }
     // Past that many, the two whose union adds the least are one.
+    // A picture stretched without a kept copy cannot be drawn in part: SDL's
+    // clipped stretch picks its texels a pixel off from the whole one. A part
+    // that meets one takes it whole.
+    into = NoTexture;
+    for (bool grown = true; grown && !changed.empty();)
+    {
+        grown = false;
+        for (const DrawList::Command& c : now)
+        {
+            if (c.kind == DrawList::Kind::SetTarget)
+                into = c.texture;
+            SDL_Rect part, box, on;
+            CopyKey key;
+            if (into != NoTexture || c.kind != DrawList::Kind::Quad || !Stretched(c, part, box, on, key))
+                continue;
+            const auto held = copies.find(key);
+            if (held != copies.end() && held->second.texture)
+                continue;
+            const SDL_Rect whole = Around(static_cast<float>(on.x), static_cast<float>(on.y),
+                                          static_cast<float>(on.x + on.w), static_cast<float>(on.y + on.h));
+            for (SDL_Rect& r : changed)
+            {
+                SDL_Rect both;
+                SDL_UnionRect(&r, &whole, &both);
+                if (SDL_HasIntersection(&r, &whole) && !SDL_RectEquals(&both, &r))
+                {
+                    r = both;
+                    grown = true;
+                }
+            }
+        }
+        // Parts grown into each other are one.
+        for (size_t i = 0; i < changed.size(); ++i)
+            for (size_t j = i + 1; j < changed.size();)
+                if (SDL_HasIntersection(&changed[i], &changed[j]))
+                {
+                    SDL_UnionRect(&changed[i], &changed[j], &changed[i]);
+                    changed.erase(changed.begin() + static_cast<ptrdiff_t>(j));
+                    j = i + 1;
+                }
+                else
+                    ++j;
+    }
     constexpr size_t MaxParts = 16;
     while (changed.size() > MaxParts)
     {
@@ -1824,6 +1918,7 @@ void SdlPlatform::Render(const DrawList& list)
     else
         for (size_t i = 0; i < m.changed.size(); ++i)
         {
+            m.inParts = true;
             m.partial = true;
             m.dirty = m.changed[i];
             m.clips.clear();
@@ -1840,6 +1935,7 @@ void SdlPlatform::Render(const DrawList& list)
     SDL_RenderPresent(r);
     m.text->EndFrame();
     m.EndFrameCopies();
+    m.inParts = false;
     ++m.frame;
     if (m.skipUnchanged)
     {
