@@ -2,7 +2,8 @@
 // back end off-screen with its unchanged frames skipped, the built atlases
 // and sounds, the game's parts): the boot of a player past the first level
 // until the lobby's home is up, and the CPU a frame of the still lobby and of
-// a board at rest in a play costs at 60 frames a second.
+// a board at rest in a play costs at 60 frames a second, and how much of the
+// screen such a frame draws again.
 #include "ZKGameBoot.h"
 #include "ZKHeadlessBoot.h"
 #include "ZKIngameContext.h"
@@ -206,17 +207,20 @@ void MeasureStill(benchmark::State& state, WindowGame& game)
         game.world.RunFrame(kFrame);
     double cpu = 0.0;
     double drawn = 0.0;
+    double redrawn = 0.0;
     for (auto _ : state)
     {
         const double before = CpuSeconds();
         game.world.RunFrame(kFrame);
         cpu += CpuSeconds() - before;
         drawn += game.platform->GetDrawStats().unchanged ? 0.0 : 1.0;
+        redrawn += game.platform->GetDrawStats().redrawn;
     }
     const auto n = static_cast<double>(state.iterations());
     state.counters["cpu_us_per_frame"] = 1e6 * cpu / n;
     state.counters["core_share_at_60fps"] = 60.0 * cpu / n;
     state.counters["drawn_share"] = drawn / n;
+    state.counters["screen_redrawn"] = redrawn / n;
     state.SetLabel("goal: a still screen under 15% of one core");
 }
 

@@ -214,6 +214,18 @@ TEST(SdlDrawnCopies, CopiesAreMadeForSizesSeenAgainStayBoundedAndGoWithTheirPict
                   0u)
             << "frame " << i;
 
+    // Nor is a wobble between sizes it comes back to, a frame at each.
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(frame(
+                      [&]
+                      {
+                          const float w = i % 2 == 0 ? 40.0f : 44.0f;
+                          list.Quad({0, 0, w, w}, white, picture);
+                      })
+                      .copiesMade,
+                  0u)
+            << "wobble frame " << i;
+
     // Screen-sized stretches of many parts: the copies held stay within four screens.
     for (int round = 0; round < 2; ++round)
         for (int part = 0; part < 8; ++part)
@@ -240,3 +252,32 @@ TEST(SdlDrawnCopies, CopiesAreMadeForSizesSeenAgainStayBoundedAndGoWithTheirPict
     EXPECT_EQ(shot->GetPixel(120, 120), (Color32{0, 255, 0, 255}));
 }
 } // namespace
+
+// Screen-sized copies drawn every frame fill the room for copies; pieces
+// wobbling through sizes that other pieces had the frame before find none
+// and are drawn directly, and the big ones are never made again.
+TEST(SdlDrawnCopies, CopiesDrawnEveryFrameStayWhileOthersFindNoRoom)
+{
+    auto platform = Make(true);
+    ASSERT_TRUE(platform);
+    const Color32 white{255, 255, 255, 255};
+    const TextureId picture = platform->CreateTexture(Pattern());
+    DrawList list;
+    size_t madeLate = 0;
+    for (int f = 0; f < 40; ++f)
+    {
+        list.Clear();
+        for (int part = 0; part < 4; ++part)
+            list.Quad({0, 0, 720, 1280}, white, picture, {static_cast<float>(part) / 4.0f, 0, 0.25f, 1});
+        for (int i = 0; i < 12; ++i)
+        {
+            const float size = 40.0f + static_cast<float>((f + i) % 12);
+            list.Quad({60.0f * static_cast<float>(i), 100, size, size}, white, picture);
+        }
+        platform->Render(list);
+        if (f >= 5)
+            madeLate += platform->GetDrawStats().copiesMade;
+    }
+    EXPECT_EQ(madeLate, 0u) << "copies made again once the screen-sized ones were held";
+    EXPECT_EQ(platform->GetDrawStats().copiesHeld, 4u);
+}

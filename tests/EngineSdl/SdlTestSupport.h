@@ -7,9 +7,8 @@
 #include <memory>
 
 // The back end on SDL's off-screen driver; null (and the test failed) when it cannot start.
-inline std::unique_ptr<engine::SdlPlatform> MakeOffscreenPlatform()
+inline std::unique_ptr<engine::SdlPlatform> MakeOffscreenPlatform(engine::SdlPlatform::Options options = {})
 {
-    engine::SdlPlatform::Options options;
     options.offscreen = true;
     auto created = engine::SdlPlatform::Create(options);
     if (!created.ok())

@@ -56,13 +56,54 @@ struct SdlPlatform::Impl
     bool skipUnchanged = false;
     bool mustDraw = true;
     DrawList shown;
+    // A frame that changes only parts of the one shown draws those parts
+    // again (software drawing at the logical size: the window's pixels stay
+    // between frames and are not scaled): `dirty` is the part being drawn.
+    bool software = false;
+    bool partial = false;
+    // While a frame is drawn in parts every held copy is kept and a copy is
+    // made only for a picture wholly inside the part: its pixels outside the
+    // part came from its copy or from a direct stretch, and the part must
+    // draw it the same way (the two may stand a pixel apart).
+    bool inParts = false;
+    SDL_Rect dirty{};
+    std::vector<SDL_Rect> changed;
+    // What each render target had changed in the last frame: the screen
+    // shows it one frame late where the target is drawn before it is filled.
+    std::map<TextureId, SDL_Rect> targetsChanged;
+    bool drawAllNext = false;
+    enum class Told
+    {
+        Not,   // too tangled to tell (the targets' changes unknown)
+        Parts, // in `changed`, none: the same frame
+        Most,  // told, but most of the screen changed
+    };
+    Told Changes(const DrawList& list);
+    bool Bounds(const DrawList& list, const DrawList::Command& c, SDL_Rect& out);
+    void Play(const DrawList& list, bool screenOnly);
+    // The clip in force on SDL's side: the innermost pushed one and, on the
+    // screen while drawing parts, the part.
+    void ApplyClip()
+    {
+        const SDL_Rect* clip = clipped && !clips.empty() ? &clips.back() : nullptr;
+        SDL_Rect in{};
+        if (partial && !target)
+        {
+            in = dirty;
+            if (clip && !SDL_IntersectRect(&in, clip, &in))
+                in = {};
+            clip = &in;
+        }
+        SDL_RenderSetClipRect(renderer, clip);
+    }
     Uint32 screenFormat = SDL_PIXELFORMAT_ARGB8888;
 
     // A picture's part at one drawn size and tint, or an opaque gradient (no source,
     // its four colours in the part), kept so the frame blits it 1:1: SDL's
     // software renderer otherwise stretches and blends it pixel by pixel
-    // every frame. A copy is made the second time its draw is seen, so sizes
-    // that change every frame (a growing burst) never make one.
+    // every frame. A copy is made when its draw is seen in two frames
+    // running, so sizes that change every frame (a growing burst, a piece's
+    // wobble that comes back to its sizes) never make one.
     struct CopyKey
     {
         SDL_Texture* source = nullptr;
@@ -70,6 +111,9 @@ struct SdlPlatform::Impl
         int width = 0, height = 0;
         int tint = 0;  // the colour the copy is tinted with
         int shade = 0; // and the one its bottom edge is shaded to, for a shaded picture
+        // A picture drawn partly off the screen is copied for the part on it:
+        // where that part starts in the drawn box.
+        int atX = 0, atY = 0;
         auto operator<=>(const CopyKey&) const = default;
     };
     struct Copy
@@ -138,22 +182,38 @@ struct SdlPlatform::Impl
             else
                 ++it;
     }
+    // Drops the held copy unused the longest (of those used as lately, the
+    // smallest) among those `may` lets go; false: none.
+    template <class May> bool DropOldestCopy(May may)
+    {
+        auto oldest = copies.end();
+        for (auto it = copies.begin(); it != copies.end(); ++it)
+        {
+            if (!it->second.texture || !may(it->second))
+                continue;
+            const auto area = [](const CopyKey& k) { return int64_t{k.width} * k.height; };
+            if (oldest == copies.end() || it->second.lastFrame < oldest->second.lastFrame ||
+                (it->second.lastFrame == oldest->second.lastFrame && area(it->first) < area(oldest->first)))
+                oldest = it;
+        }
+        if (oldest == copies.end())
+            return false;
+        const CopyKey k = oldest->first;
+        DropCopies([&k](const CopyKey& c, const Copy&) { return c == k; });
+        return true;
+    }
+
     // Unused copies go; then, over the bound, the longest unused.
     void EndFrameCopies()
     {
+        if (inParts)
+            for (auto& [k, c] : copies)
+                if (c.texture)
+                    c.lastFrame = frame;
         DropCopies([this](const CopyKey&, const Copy& c) { return c.lastFrame + KeepFrames < frame; });
         while (copyPixels > MaxCopyPixels)
-        {
-            auto oldest = copies.end();
-            for (auto it = copies.begin(); it != copies.end(); ++it)
-                if (it->second.texture &&
-                    (oldest == copies.end() || it->second.lastFrame < oldest->second.lastFrame))
-                    oldest = it;
-            if (oldest == copies.end())
+            if (!DropOldestCopy([](const Copy&) { return true; }))
                 break;
-            const CopyKey k = oldest->first;
-            DropCopies([&k](const CopyKey& c, const Copy&) { return c == k; });
-        }
         size_t held = 0;
         for (const auto& [k, c] : copies)
             held += c.texture ? 1 : 0;
@@ -162,13 +222,34 @@ struct SdlPlatform::Impl
 
     // The kept copy for the key, made now when its draw is seen the second
     // time by `paint` drawing it at (0, 0) of a fresh target; null: draw directly.
-    template <class Paint> SDL_Texture* CopyFor(const CopyKey& key, Uint32 format, Paint paint)
+    // `box`: where the copy is drawn.
+    template <class Paint>
+    SDL_Texture* CopyFor(const CopyKey& key, Uint32 format, const SDL_Rect& box, Paint paint)
     {
+        const auto inPart = [&]
+        {
+            SDL_Rect shown, both;
+            if (!SDL_IntersectRect(&box, &bounds, &shown))
+                return false;
+            SDL_UnionRect(&shown, &dirty, &both);
+            return SDL_RectEquals(&both, &dirty) == SDL_TRUE;
+        };
+        if (inParts && !inPart())
+        {
+            const auto held = copies.find(key);
+            return held == copies.end() ? nullptr : held->second.texture;
+        }
         Copy& c = copies[key];
-        const bool seen = c.lastFrame != 0;
+        const bool seen = c.lastFrame != 0 && c.lastFrame + 1 >= frame;
         c.lastFrame = frame;
-        if (c.texture || !seen || int64_t{key.width} * key.height > MaxCopyPixels)
+        const int64_t size = int64_t{key.width} * key.height;
+        if (c.texture || !seen || size > MaxCopyPixels)
             return c.texture;
+        // Room is made only from copies not drawn this frame or the last: the
+        // frame's own copies stay, and what finds no room is drawn directly.
+        while (copyPixels + size > MaxCopyPixels)
+            if (!DropOldestCopy([this](const Copy& o) { return o.lastFrame + 1 < frame; }))
+                return nullptr;
         SDL_Texture* t = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, key.width, key.height);
         if (!t)
             return nullptr;
@@ -181,7 +262,7 @@ struct SdlPlatform::Impl
         SDL_RenderClear(renderer);
         paint();
         SDL_SetRenderTarget(renderer, target);
-        SDL_RenderSetClipRect(renderer, clipped && !clips.empty() ? &clips.back() : nullptr);
+        ApplyClip();
         c.texture = t;
         copyPixels += int64_t{key.width} * key.height;
         ++stats.copiesMade;
@@ -193,7 +274,8 @@ struct SdlPlatform::Impl
     {
         SDL_Rect seen;
         if (d.w <= 0 || d.h <= 0 || !SDL_IntersectRect(&d, &bounds, &seen) ||
-            (clipped && !clips.empty() && !SDL_IntersectRect(&seen, &clips.back(), &seen)))
+            (clipped && !clips.empty() && !SDL_IntersectRect(&seen, &clips.back(), &seen)) ||
+            (partial && !target && !SDL_IntersectRect(&seen, &dirty, &seen)))
         {
             ++stats.skipped;
             return false;
@@ -210,6 +292,8 @@ struct SdlPlatform::Impl
         bounds = {0, 0, logical.width, logical.height};
         if (t)
             SDL_QueryTexture(t, nullptr, nullptr, &bounds.w, &bounds.h);
+        else if (partial)
+            ApplyClip();
         ++stats.targets;
     }
 
@@ -252,6 +336,10 @@ struct SdlPlatform::Impl
     bool MirroredGeometry(const DrawList& list, const DrawList::Command& c);
 
     void Quad(const DrawList::Command& c);
+    // A picture's quad on the screen drawn at another size than its part:
+    // the part `s`, the box `d`, its part on the screen `on` and its copy's
+    // key; false: drawn 1:1, by triangles or in plain colour.
+    bool Stretched(const DrawList::Command& c, SDL_Rect& s, SDL_Rect& d, SDL_Rect& on, CopyKey& key);
     void Geometry(const DrawList& list, const DrawList::Command& c);
     void GeometryQuad(const DrawList::Command& c);
     void Triangles(const DrawList& list, const DrawList::Command& c, Vector2 offset);
@@ -359,6 +447,8 @@ Result<std::unique_ptr<SdlPlatform>> SdlPlatform::Create(const Options& options)
                          (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
     if (const Uint32 f = SDL_GetWindowPixelFormat(impl->window); f != SDL_PIXELFORMAT_UNKNOWN)
         impl->screenFormat = f;
+    impl->software =
+        SDL_GetRendererInfo(impl->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     impl->text = std::make_unique<SdlText>(impl->renderer);
     SDL_RenderSetLogicalSize(impl->renderer, options.logical.width, options.logical.height);
     auto platform = std::unique_ptr<SdlPlatform>(new SdlPlatform(std::move(impl)));
@@ -622,6 +712,32 @@ void SdlPlatform::Impl::GeometryQuad(const DrawList::Command& c)
     SDL_RenderGeometry(renderer, Find(c.texture), v, 4, idx, 6);
 }
 
+bool SdlPlatform::Impl::Stretched(const DrawList::Command& c, SDL_Rect& s, SDL_Rect& d, SDL_Rect& on,
+                                  CopyKey& key)
+{
+    const Rect& q = c.rect;
+    d = {static_cast<int>(q.x), static_cast<int>(q.y), static_cast<int>(q.width), static_cast<int>(q.height)};
+    SDL_Texture* t = keepCopies ? Find(c.texture) : nullptr;
+    int tw = 0, th = 0;
+    if (!t || SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) != 0)
+        return false;
+    const Rect& uv = c.uv;
+    const auto texel = [](float at, int size)
+    { return static_cast<int>(std::lround(at * static_cast<float>(size))); };
+    s = {texel(uv.x, tw), texel(uv.y, th), texel(uv.xMax(), tw) - texel(uv.x, tw),
+         texel(uv.yMax(), th) - texel(uv.y, th)};
+    if (uv.x < 0 || uv.y < 0 || uv.xMax() > 1 || uv.yMax() > 1 || s.w <= 0 || s.h <= 0 ||
+        (s.w == d.w && s.h == d.h))
+        return false;
+    const SDL_Rect screen{0, 0, logical.width, logical.height};
+    if (!SDL_IntersectRect(&d, &screen, &on))
+        on = d;
+    key = {t, s.x, s.y, s.w, s.h, on.w, on.h, Packed({c.color.r, c.color.g, c.color.b, 255})};
+    key.atX = on.x - d.x;
+    key.atY = on.y - d.y;
+    return true;
+}
+
 void SdlPlatform::Impl::Quad(const DrawList::Command& c)
 {
     ++stats.quads;
@@ -676,22 +792,27 @@ void SdlPlatform::Impl::Quad(const DrawList::Command& c)
         // Tinted already, in the screen's channel order: blending it then takes
         // SDL's quick 1:1 blend, with no per-pixel tint (its fade stays one).
         const Color32 tint{c.color.r, c.color.g, c.color.b, 255};
-        SDL_Texture* copy = CopyFor({t, s.x, s.y, s.w, s.h, d.w, d.h, Packed(tint)}, SDL_PIXELFORMAT_ARGB8888,
-                                    [&]
-                                    {
-                                        // Stretched and tinted as the renderer would, before blending.
-                                        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
-                                        SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
-                                        SDL_SetTextureAlphaMod(t, 255);
-                                        SDL_RenderCopy(renderer, t, &s, nullptr);
-                                        SDL_SetTextureBlendMode(t, mode);
-                                    });
+        SDL_Rect part{}, box{}, on{};
+        CopyKey key;
+        Stretched(c, part, box, on, key);
+        SDL_Texture* copy =
+            CopyFor(key, SDL_PIXELFORMAT_ARGB8888, on,
+                    [&]
+                    {
+                        // Stretched and tinted as the renderer would, before blending.
+                        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+                        SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+                        SDL_SetTextureAlphaMod(t, 255);
+                        const SDL_Rect whole{-key.atX, -key.atY, d.w, d.h};
+                        SDL_RenderCopy(renderer, t, &s, on.w == d.w && on.h == d.h ? nullptr : &whole);
+                        SDL_SetTextureBlendMode(t, mode);
+                    });
         if (copy)
         {
             SDL_SetTextureBlendMode(copy, mode);
             SDL_SetTextureColorMod(copy, 255, 255, 255);
             SDL_SetTextureAlphaMod(copy, c.color.a);
-            SDL_RenderCopy(renderer, copy, nullptr, &d);
+            SDL_RenderCopy(renderer, copy, nullptr, &on);
             return;
         }
     }
@@ -1485,7 +1606,7 @@ void SdlPlatform::Impl::Geometry(const DrawList& list, const DrawList::Command& 
                           Packed(v[3].color)};
         SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
         SDL_GetTextureBlendMode(t, &mode);
-        SDL_Texture* copy = CopyFor(key, SDL_PIXELFORMAT_ARGB8888,
+        SDL_Texture* copy = CopyFor(key, SDL_PIXELFORMAT_ARGB8888, box,
                                     [&]
                                     {
                                         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
@@ -1512,7 +1633,7 @@ void SdlPlatform::Impl::Geometry(const DrawList& list, const DrawList::Command& 
                           box.w,
                           box.h,
                           0};
-        SDL_Texture* copy = CopyFor(key, screenFormat,
+        SDL_Texture* copy = CopyFor(key, screenFormat, box,
                                     [&]
                                     {
                                         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
@@ -1529,87 +1650,415 @@ void SdlPlatform::Impl::Geometry(const DrawList& list, const DrawList::Command& 
     Triangles(list, c, {0, 0});
 }
 
-void SdlPlatform::Render(const DrawList& list)
+namespace
 {
-    Impl& m = *m_impl;
-    SDL_Renderer* r = m.renderer;
-    m.stats = {};
-    if (m.skipUnchanged && !m.mustDraw && list.DrawsTheSameAs(m.shown))
-    {
-        m.stats.unchanged = true;
+bool SameCommand(const DrawList& la, const DrawList::Command& a, const DrawList& lb,
+                 const DrawList::Command& b)
+{
+    if (a.kind != b.kind || a.texture != b.texture || !(a.rect == b.rect) || !(a.uv == b.uv) ||
+        !(a.color == b.color) || a.vertexCount != b.vertexCount || a.indexCount != b.indexCount ||
+        a.pixelSize != b.pixelSize || a.clearTarget != b.clearTarget || a.align != b.align ||
+        a.text != b.text || a.font != b.font)
+        return false;
+    const Vertex2D* va = la.GetVertices().data() + a.firstVertex;
+    const Vertex2D* vb = lb.GetVertices().data() + b.firstVertex;
+    for (uint32_t i = 0; i < a.vertexCount; ++i)
+        if (!(va[i].position == vb[i].position) || !(va[i].color == vb[i].color) || !(va[i].uv == vb[i].uv))
+            return false;
+    return a.indexCount == 0 || std::equal(la.GetIndices().begin() + a.firstIndex,
+                                           la.GetIndices().begin() + a.firstIndex + a.indexCount,
+                                           lb.GetIndices().begin() + b.firstIndex);
+}
+
+// Whole pixels around a box of floats, with a pixel spare each side for
+// SDL's rounding.
+SDL_Rect Around(float x0, float y0, float x1, float y1)
+{
+    const auto whole = [](float v) { return static_cast<int>(std::clamp(v, -1e6f, 1e6f)); };
+    const int l = whole(std::floor(x0)) - 2, t = whole(std::floor(y0)) - 2;
+    return {l, t, whole(std::ceil(x1)) + 2 - l, whole(std::ceil(y1)) + 2 - t};
+}
+
+void Unite(SDL_Rect& into, const SDL_Rect& r)
+{
+    if (SDL_RectEmpty(&r))
         return;
+    if (SDL_RectEmpty(&into))
+        into = r;
+    else
+        SDL_UnionRect(&into, &r, &into);
+}
+
+int64_t Area(const SDL_Rect& r)
+{
+    return int64_t{r.w} * r.h;
+}
+} // namespace
+
+bool SdlPlatform::Impl::Bounds(const DrawList& list, const DrawList::Command& c, SDL_Rect& out)
+{
+    out = {};
+    switch (c.kind)
+    {
+    case DrawList::Kind::Quad:
+        out = Around(c.rect.x, c.rect.y, c.rect.xMax(), c.rect.yMax());
+        return true;
+    case DrawList::Kind::Geometry:
+    {
+        if (c.vertexCount == 0)
+            return true;
+        const Vertex2D* v = list.GetVertices().data() + c.firstVertex;
+        float x0 = v[0].position.x, y0 = v[0].position.y, x1 = x0, y1 = y0;
+        for (uint32_t i = 1; i < c.vertexCount; ++i)
+        {
+            x0 = std::min(x0, v[i].position.x);
+            y0 = std::min(y0, v[i].position.y);
+            x1 = std::max(x1, v[i].position.x);
+            y1 = std::max(y1, v[i].position.y);
+        }
+        out = Around(x0, y0, x1, y1);
+        return true;
     }
-    m.clips.clear();
-    m.SetTarget(nullptr);
-    m.stats.targets = 0;
-    SDL_RenderSetClipRect(r, nullptr);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
-    const Color32 clear = list.GetClearColor();
-    SDL_SetRenderDrawColor(r, clear.r, clear.g, clear.b, 255);
-    const SDL_FRect all{0, 0, static_cast<float>(m.logical.width), static_cast<float>(m.logical.height)};
-    // Opaque: written, not blended.
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRectF(r, &all);
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    case DrawList::Kind::Text:
+    {
+        // Placed as the text is drawn: aligned across its box, in its middle down.
+        const Vector2 size = text->Measure(c.font, c.text, c.pixelSize);
+        const float width = size.x;
+        const float height = std::max(size.y, 2.0f * static_cast<float>(c.pixelSize));
+        float x = c.rect.x;
+        if (c.align == TextAlign::Center)
+            x += (c.rect.width - width) / 2;
+        else if (c.align == TextAlign::Right)
+            x += c.rect.width - width;
+        const float top = c.rect.height > 0 ? c.rect.y + (c.rect.height - height) / 2 : c.rect.y - height / 2;
+        out = Around(std::min(x, c.rect.x), top, std::max(x + width, c.rect.xMax()),
+                     std::max(top + height, c.rect.yMax()));
+        return true;
+    }
+    case DrawList::Kind::PushClip:
+    case DrawList::Kind::PopClip:
+    case DrawList::Kind::SetTarget:
+        return false;
+    }
+    return false;
+}
+
+SdlPlatform::Impl::Told SdlPlatform::Impl::Changes(const DrawList& list)
+{
+    changed.clear();
+    std::map<TextureId, SDL_Rect> inTargets;
+    const auto giveUp = [&]
+    {
+        targetsChanged.clear();
+        return Told::Not;
+    };
+    if (!(list.GetClearColor() == shown.GetClearColor()))
+        return giveUp();
+    const auto& now = list.GetCommands();
+    const auto& was = shown.GetCommands();
+    // Where a command differs, both its places change: where it was and where it is.
+    TextureId into = NoTexture;
+    std::vector<SDL_Rect> onScreen;
+    const auto add = [&](const DrawList& l, const DrawList::Command& c)
+    {
+        SDL_Rect r;
+        if (!Bounds(l, c, r))
+            return false;
+        if (into == NoTexture)
+            onScreen.push_back(r);
+        else
+            Unite(inTargets[into], r);
+        return true;
+    };
+    for (size_t i = 0; i < std::max(now.size(), was.size()); ++i)
+    {
+        const DrawList::Command* a = i < now.size() ? &now[i] : nullptr;
+        const DrawList::Command* b = i < was.size() ? &was[i] : nullptr;
+        if (a && b && SameCommand(list, *a, shown, *b))
+        {
+            if (a->kind == DrawList::Kind::SetTarget)
+                into = a->texture;
+            continue;
+        }
+        if ((a && !add(list, *a)) || (b && !add(shown, *b)))
+            return giveUp();
+    }
+    // A target drawn on the screen changes there as much as it changed; the
+    // screen may show last frame's filling of it.
+    std::map<TextureId, SDL_Rect> targets = inTargets;
+    for (const auto& [t, r] : targetsChanged)
+        Unite(targets[t], r);
+    if (!targets.empty())
+    {
+        into = NoTexture;
+        for (const DrawList::Command& c : now)
+        {
+            if (c.kind == DrawList::Kind::SetTarget)
+                into = c.texture;
+            const auto it = c.kind == DrawList::Kind::SetTarget ? targets.end() : targets.find(c.texture);
+            if (it == targets.end() || SDL_RectEmpty(&it->second))
+                continue;
+            if (into != NoTexture)
+                return giveUp(); // a target drawn into another
+            SDL_Rect r;
+            if (!Bounds(list, c, r))
+                return giveUp();
+            int tw = 0, th = 0;
+            SDL_Texture* t = Find(c.texture);
+            if (c.kind == DrawList::Kind::Quad && t && SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) == 0 &&
+                tw > 0 && th > 0 && c.uv.width > 0 && c.uv.height > 0)
+            {
+                const SDL_Rect& p = it->second;
+                const auto across = [&](int texel)
+                { return c.rect.x + (static_cast<float>(texel) / tw - c.uv.x) / c.uv.width * c.rect.width; };
+                const auto down = [&](int texel) {
+                    return c.rect.y + (static_cast<float>(texel) / th - c.uv.y) / c.uv.height * c.rect.height;
+                };
+                SDL_Rect part = Around(across(p.x), down(p.y), across(p.x + p.w), down(p.y + p.h));
+                if (!SDL_IntersectRect(&part, &r, &r))
+                    continue;
+            }
+            onScreen.push_back(r);
+        }
+    }
+    targetsChanged = std::move(inTargets);
+    // Parts that overlap are one; many parts, or most of the screen, are drawn whole.
+    const SDL_Rect screen{0, 0, logical.width, logical.height};
+    for (SDL_Rect r : onScreen)
+    {
+        if (!SDL_IntersectRect(&r, &screen, &r))
+            continue;
+        for (bool merged = true; merged;)
+        {
+            merged = false;
+            for (auto it = changed.begin(); it != changed.end(); ++it)
+                if (SDL_HasIntersection(&*it, &r))
+                {
+                    SDL_UnionRect(&*it, &r, &r);
+                    changed.erase(it);
+                    merged = true;
+                    break;
+                }
+        }
+        changed.push_back(r);
+    }
+    // Past that many, the two whose union adds the least are one.
+    // A picture stretched without a kept copy cannot be drawn in part: SDL's
+    // clipped stretch picks its texels a pixel off from the whole one. A part
+    // that meets one takes it whole.
+    into = NoTexture;
+    for (bool grown = true; grown && !changed.empty();)
+    {
+        grown = false;
+        for (const DrawList::Command& c : now)
+        {
+            if (c.kind == DrawList::Kind::SetTarget)
+                into = c.texture;
+            SDL_Rect part, box, on;
+            CopyKey key;
+            if (into != NoTexture || c.kind != DrawList::Kind::Quad || !Stretched(c, part, box, on, key))
+                continue;
+            const auto held = copies.find(key);
+            if (held != copies.end() && held->second.texture)
+                continue;
+            const SDL_Rect whole = Around(static_cast<float>(on.x), static_cast<float>(on.y),
+                                          static_cast<float>(on.x + on.w), static_cast<float>(on.y + on.h));
+            for (SDL_Rect& r : changed)
+            {
+                SDL_Rect both;
+                SDL_UnionRect(&r, &whole, &both);
+                if (SDL_HasIntersection(&r, &whole) && !SDL_RectEquals(&both, &r))
+                {
+                    r = both;
+                    grown = true;
+                }
+            }
+        }
+        // Parts grown into each other are one.
+        for (size_t i = 0; i < changed.size(); ++i)
+            for (size_t j = i + 1; j < changed.size();)
+                if (SDL_HasIntersection(&changed[i], &changed[j]))
+                {
+                    SDL_UnionRect(&changed[i], &changed[j], &changed[i]);
+                    changed.erase(changed.begin() + static_cast<ptrdiff_t>(j));
+                    j = i + 1;
+                }
+                else
+                    ++j;
+    }
+    constexpr size_t MaxParts = 16;
+    while (changed.size() > MaxParts)
+    {
+        size_t bi = 0, bj = 1;
+        int64_t least = INT64_MAX;
+        for (size_t i = 0; i < changed.size(); ++i)
+            for (size_t j = i + 1; j < changed.size(); ++j)
+            {
+                SDL_Rect u;
+                SDL_UnionRect(&changed[i], &changed[j], &u);
+                if (const int64_t more = Area(u) - Area(changed[i]) - Area(changed[j]); more < least)
+                {
+                    least = more;
+                    bi = i;
+                    bj = j;
+                }
+            }
+        SDL_UnionRect(&changed[bi], &changed[bj], &changed[bi]);
+        changed.erase(changed.begin() + static_cast<ptrdiff_t>(bj));
+    }
+    int64_t area = 0;
+    for (const SDL_Rect& r : changed)
+        area += Area(r);
+    return area * 2 <= Area(screen) ? Told::Parts : Told::Most;
+}
+
+void SdlPlatform::Impl::Play(const DrawList& list, bool screenOnly)
+{
+    SDL_Renderer* r = renderer;
+    bool inTarget = false;
     for (const DrawList::Command& c : list.GetCommands())
     {
+        // Targets are filled once a frame: a later part of the screen only draws.
+        if (screenOnly && inTarget && c.kind != DrawList::Kind::SetTarget &&
+            c.kind != DrawList::Kind::PushClip && c.kind != DrawList::Kind::PopClip)
+            continue;
         switch (c.kind)
         {
         case DrawList::Kind::Quad:
-            m.EndMirror();
-            m.SdlDraws();
-            m.Quad(c);
+            EndMirror();
+            SdlDraws();
+            Quad(c);
             break;
         case DrawList::Kind::Geometry:
-            m.Geometry(list, c);
+            Geometry(list, c);
             break;
         case DrawList::Kind::Text:
-            ++m.stats.texts;
-            m.EndMirror();
-            m.SdlDraws();
-            m.text->Draw(c.font, c.text, c.pixelSize, c.color, c.rect, c.align);
+            ++stats.texts;
+            EndMirror();
+            SdlDraws();
+            text->Draw(c.font, c.text, c.pixelSize, c.color, c.rect, c.align);
             break;
         case DrawList::Kind::PushClip:
         {
             SDL_Rect clip{static_cast<int>(c.rect.x), static_cast<int>(c.rect.y),
                           static_cast<int>(c.rect.width), static_cast<int>(c.rect.height)};
-            if (!m.clips.empty())
-                SDL_IntersectRect(&clip, &m.clips.back(), &clip);
-            m.clips.push_back(clip);
-            m.clipped = true;
-            SDL_RenderSetClipRect(r, &clip);
+            if (!clips.empty())
+                SDL_IntersectRect(&clip, &clips.back(), &clip);
+            clips.push_back(clip);
+            clipped = true;
+            ApplyClip();
             break;
         }
         case DrawList::Kind::PopClip:
-            if (!m.clips.empty())
-                m.clips.pop_back();
-            m.clipped = !m.clips.empty();
-            SDL_RenderSetClipRect(r, m.clips.empty() ? nullptr : &m.clips.back());
+            if (!clips.empty())
+                clips.pop_back();
+            clipped = !clips.empty();
+            ApplyClip();
             break;
         case DrawList::Kind::SetTarget:
-            m.EndMirror();
-            m.SetTarget(m.Find(c.texture));
-            if (c.clearTarget && m.target)
+            if (screenOnly)
             {
-                const bool keep = m.ownTriangles && m.mirror.owner == m.target && m.mirror.ownOnly;
+                inTarget = c.texture != NoTexture;
+                clipped = false;
+                ApplyClip();
+                break;
+            }
+            EndMirror();
+            SetTarget(Find(c.texture));
+            if (c.clearTarget && target)
+            {
+                const bool keep = ownTriangles && mirror.owner == target && mirror.ownOnly;
                 if (!keep)
                 {
                     SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
                     SDL_RenderClear(r);
                 }
-                if (m.ownTriangles)
-                    m.BeginMirror(keep);
+                if (ownTriangles)
+                    BeginMirror(keep);
             }
             break;
         }
     }
-    m.EndMirror();
+    EndMirror();
+}
+
+void SdlPlatform::Render(const DrawList& list)
+{
+    Impl& m = *m_impl;
+    SDL_Renderer* r = m.renderer;
+    m.stats = {};
+    // Parts only where the window's pixels are the frame's, one for one.
+    int w = 0, h = 0;
+    const bool drawParts = m.skipUnchanged && m.software && SDL_GetRendererOutputSize(r, &w, &h) == 0 &&
+                           w == m.logical.width && h == m.logical.height;
+    if (!drawParts)
+    {
+        m.targetsChanged.clear();
+        m.drawAllNext = false;
+        if (m.skipUnchanged && !m.mustDraw && list.DrawsTheSameAs(m.shown))
+        {
+            m.stats.unchanged = true;
+            return;
+        }
+    }
+    const Impl::Told told = drawParts && !m.mustDraw ? m.Changes(list) : Impl::Told::Not;
+    const bool parts = told == Impl::Told::Parts && !m.drawAllNext;
+    if (parts && m.changed.empty())
+    {
+        m.stats.unchanged = true;
+        return;
+    }
+    // Drawn whole without telling what its targets changed: the screen may
+    // show last frame's filling of a target, so the next frame is whole too.
+    m.drawAllNext =
+        drawParts && told == Impl::Told::Not &&
+        std::any_of(list.GetCommands().begin(), list.GetCommands().end(),
+                    [](const DrawList::Command& c) { return c.kind == DrawList::Kind::SetTarget; });
+    m.clips.clear();
+    m.clipped = false;
+    m.partial = false;
+    m.SetTarget(nullptr);
+    m.stats.targets = 0;
+    SDL_RenderSetClipRect(r, nullptr);
+    const Color32 clear = list.GetClearColor();
+    const SDL_FRect all{0, 0, static_cast<float>(m.logical.width), static_cast<float>(m.logical.height)};
+    const auto fill = [&]
+    {
+        SDL_SetRenderDrawColor(r, clear.r, clear.g, clear.b, 255);
+        // Opaque: written, not blended.
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRectF(r, &all);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    };
+    if (!parts)
+    {
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        fill();
+        m.Play(list, false);
+        m.stats.redrawn = 1.0;
+    }
+    else
+        for (size_t i = 0; i < m.changed.size(); ++i)
+        {
+            m.inParts = true;
+            m.partial = true;
+            m.dirty = m.changed[i];
+            m.clips.clear();
+            m.clipped = false;
+            m.SetTarget(nullptr);
+            fill();
+            m.Play(list, i > 0);
+            m.stats.redrawn += static_cast<double>(Area(m.dirty)) /
+                               (static_cast<double>(m.logical.width) * static_cast<double>(m.logical.height));
+        }
+    m.partial = false;
     m.SetTarget(nullptr);
     --m.stats.targets;
     SDL_RenderPresent(r);
     m.text->EndFrame();
     m.EndFrameCopies();
+    m.inParts = false;
     ++m.frame;
     if (m.skipUnchanged)
     {

@@ -33,7 +33,9 @@ public:
         // SDL's triangles give, without their two divisions a pixel.
         bool rasteriseInTargets = true;
         // A frame that draws what the one shown draws is not drawn again: the
-        // window keeps showing it (a still screen costs next to nothing).
+        // window keeps showing it (a still screen costs next to nothing). On
+        // the software renderer at the logical size, a frame that changes
+        // some parts of it draws those parts only.
         bool skipUnchangedFrames = false;
     };
     static Result<std::unique_ptr<SdlPlatform>> Create(const Options& options);
@@ -72,6 +74,7 @@ public:
         size_t copiesMade = 0;  // resized copies made this frame
         size_t copiesHeld = 0;  // and held after it
         bool unchanged = false; // the frame drew what the one shown did, and was not drawn again
+        double redrawn = 0;     // the share of the screen drawn again (1: all of it)
     };
     DrawStats GetDrawStats() const;
     void Render(const DrawList& list) override;
