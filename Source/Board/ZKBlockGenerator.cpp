@@ -59,6 +59,10 @@ ZKBlockGenerator::ZKBlockGenerator()
     m_startCells.reserve(32);
     m_sweepCells.reserve(32);
     m_nextCells.reserve(32);
+    m_sweepOrder.reserve(128);
+    m_visitedCells.reserve(128);
+    m_fallingBlocks.reserve(128);
+    m_generatorRows.reserve(16);
     m_generatorCells.reserve(32);
     m_columnOrder.reserve(16);
     m_settings.reserve(128);
@@ -247,6 +251,37 @@ void ZKBlockGenerator::ClearPassMarks()
         c->ClearFillVisit();
     for (ZKBlock* b : m_board->GetBlocks())
         b->IsFalling = false;
+    m_visitedCells.clear();
+    m_fallingBlocks.clear();
+}
+
+void ZKBlockGenerator::ClearMarksOfPass()
+{
+    // Pipe loads are counted all over the board; elsewhere a pass marks only
+    // the cells and blocks it noted.
+    if (m_pipeMode)
+    {
+        ClearPassMarks();
+        return;
+    }
+    for (ZKBoardCell* c : m_visitedCells)
+        c->IsFillVisited = false;
+    for (ZKBlock* b : m_fallingBlocks)
+        b->IsFalling = false;
+    m_visitedCells.clear();
+    m_fallingBlocks.clear();
+}
+
+void ZKBlockGenerator::FindGeneratorRows()
+{
+    m_generatorRows.clear();
+    for (int y = m_board->GetBottom() - 1; y >= 0; --y)
+        for (int x = 0; x < m_board->GetWidth(); ++x)
+            if (const ZKBoardCell* c = m_board->GetCell(x, y); c && c->Generator != ZKCellGeneratorKind::None)
+            {
+                m_generatorRows.push_back(y);
+                break;
+            }
 }
 
 void ZKBlockGenerator::ColourPipeBlocks(ZKBlockColor color)
@@ -276,12 +311,14 @@ bool ZKBlockGenerator::StepDownAll()
     if (!m_pipeMode &&
         std::none_of(blocks.begin(), blocks.end(), [](const ZKBlock* b) { return b->Color == ZKBlockColor::Empty; }))
         return false;
+    BuildSweepOrder();
+    FindGeneratorRows();
     bool changed = false;
     for (int p = 0;; ++p)
     {
         const bool swept = PullSweep(p);
         const bool made = GenerationPass(p, swept);
-        ClearPassMarks();
+        ClearMarksOfPass();
         if (m_pipeMode)
             for (ZKBlock* b : m_board->GetBlocks())
                 if (b->IsFillMarked)
@@ -326,22 +363,50 @@ bool ZKBlockGenerator::StepDownAll()
     return true;
 }
 
-bool ZKBlockGenerator::PullSweep(int p)
+void ZKBlockGenerator::BuildSweepOrder()
 {
+    m_sweepOrder.clear();
     m_sweepCells.assign(m_startCells.begin(), m_startCells.end());
-    bool moved = false;
+    const bool clipped = !m_board->IsScrollableWithFallDirections();
     // A ring of custom links would feed the sweep forever.
     for (int rounds = 0; !m_sweepCells.empty() && rounds < StepLimit(); ++rounds)
     {
         for (ZKBoardCell* c : m_sweepCells)
-            moved = PullInto(p, c, false, false) || moved;
+            if (!clipped || c->Position.y < m_board->GetBottom())
+                m_sweepOrder.push_back(c);
         m_nextCells.clear();
         for (ZKBoardCell* c : m_sweepCells)
             if (ZKBoardCell* from = m_board->GetFallFromCell(c))
                 m_nextCells.push_back(from);
         m_sweepCells.swap(m_nextCells);
     }
+}
+
+bool ZKBlockGenerator::PullSweep(int p)
+{
+    bool moved = false;
+    for (ZKBoardCell* c : m_sweepOrder)
+    {
+        ZKBlock* e = m_board->GetBlock(c->Position);
+        // Only a hole receives; a visit to any other block leaves nothing
+        // but its visit mark, which only a hole's visit reads. Pipes count
+        // their waits at every visit.
+        if (!e || (!m_pipeMode && e->Color != ZKBlockColor::Empty))
+            continue;
+        moved = VisitSweptCell(p, c, e) || moved;
+    }
     return moved;
+}
+
+bool ZKBlockGenerator::VisitSweptCell(int p, ZKBoardCell* cell, ZKBlock* e)
+{
+    const bool firstVisit = e->LastCheckStep != p;
+    e->LastCheckStep = p;
+    if (m_pipeMode && firstVisit && cell->Start != ZKCellStart::Start)
+        CountPipeWait(p, cell);
+    if (e->LastMoveStep != p && CanReceive(e, cell) && !IsActiveGenerator(cell))
+        return PullCell(p, cell, e, false);
+    return false;
 }
 
 bool ZKBlockGenerator::PullInto(int p, ZKBoardCell* cell, bool follow, bool onlyVisited)
@@ -441,6 +506,7 @@ void ZKBlockGenerator::RecordMove(ZKBlock* hole, ZKBlock* mover, ZKBoardDirectio
 {
     ZKBoardCell* fromCell = m_board->GetCell(from);
     fromCell->IsFillVisited = true;
+    m_visitedCells.push_back(fromCell);
     const int delay = PipeDelay(mover->GetLastMoveStepTime(), hole->FirstFillOrder, hole->FillCount);
     mover->AddMoveStep(p, from, to, fromCell->FallDirection, toDirection, hole->HasLeftCell, hole->LeaveStep,
                        delay, portal, m_normalSide, pipeRole);
@@ -527,7 +593,10 @@ bool ZKBlockGenerator::ReserveVerticalFeed(ZKBoardCell* cell)
     for (int steps = 0; c && steps < StepLimit(); ++steps)
     {
         if (ZKBlock* b = m_board->GetBlock(c->Position))
+        {
             b->IsFalling = true;
+            m_fallingBlocks.push_back(b);
+        }
         if (IsActiveGenerator(c))
             break;
         c = m_board->GetFallFromCell(c);
@@ -576,6 +645,7 @@ bool ZKBlockGenerator::SlideDiagonal(ZKBoardDirection d, ZKBlock* e, ZKGridPoint
     if (!m_board->SwapBlocks(s.x, s.y, t.x, t.y))
         return false;
     sc->IsFillVisited = true;
+    m_visitedCells.push_back(sc);
     b->AddMoveStep(p, s, t, sc->FallDirection, d, true, p,
                    PipeDelay(b->GetLastMoveStepTime(), e->FirstFillOrder, e->FillCount), false, m_normalSide,
                    ZKPipeRole::None);
@@ -643,7 +713,7 @@ bool ZKBlockGenerator::GenerationPass(int p, bool moved)
         }
         return made;
     }
-    for (int y = m_board->GetBottom() - 1; y >= 0; --y)
+    for (int y : m_generatorRows)
         for (int x : m_columnOrder)
         {
             ZKBoardCell* c = m_board->GetCell(x, y);
