@@ -253,13 +253,37 @@ void ZKBlockGenerator::ClearPassMarks()
         b->IsFalling = false;
     m_visitedCells.clear();
     m_fallingBlocks.clear();
+    m_marksOverflow = false;
+}
+
+void ZKBlockGenerator::NoteVisited(ZKBoardCell* cell)
+{
+    if (cell->IsFillVisited)
+        return;
+    cell->IsFillVisited = true;
+    if (m_visitedCells.size() < m_visitedCells.capacity())
+        m_visitedCells.push_back(cell);
+    else
+        m_marksOverflow = true;
+}
+
+void ZKBlockGenerator::NoteFalling(ZKBlock* block)
+{
+    if (block->IsFalling)
+        return;
+    block->IsFalling = true;
+    if (m_fallingBlocks.size() < m_fallingBlocks.capacity())
+        m_fallingBlocks.push_back(block);
+    else
+        m_marksOverflow = true;
 }
 
 void ZKBlockGenerator::ClearMarksOfPass()
 {
-    // Pipe loads are counted all over the board; elsewhere a pass marks only
-    // the cells and blocks it noted.
-    if (m_pipeMode)
+    // Pipe loads are counted all over the board, and a pass that marked more
+    // than its lists hold clears them all; elsewhere a pass marks only the
+    // cells and blocks it noted.
+    if (m_pipeMode || m_marksOverflow)
     {
         ClearPassMarks();
         return;
@@ -311,6 +335,12 @@ bool ZKBlockGenerator::StepDownAll()
     if (!m_pipeMode &&
         std::none_of(blocks.begin(), blocks.end(), [](const ZKBlock* b) { return b->Color == ZKBlockColor::Empty; }))
         return false;
+    // A pass marks each cell and block once at most; the lists hold a
+    // board's worth from its first fall on.
+    if (m_visitedCells.capacity() < m_board->GetCells().size())
+        m_visitedCells.reserve(m_board->GetCells().size());
+    if (m_fallingBlocks.capacity() < m_board->GetBlocks().size())
+        m_fallingBlocks.reserve(m_board->GetBlocks().size());
     BuildSweepOrder();
     FindGeneratorRows();
     bool changed = false;
@@ -505,8 +535,7 @@ void ZKBlockGenerator::RecordMove(ZKBlock* hole, ZKBlock* mover, ZKBoardDirectio
                                   ZKGridPoint from, ZKGridPoint to, int p, bool portal, ZKPipeRole pipeRole)
 {
     ZKBoardCell* fromCell = m_board->GetCell(from);
-    fromCell->IsFillVisited = true;
-    m_visitedCells.push_back(fromCell);
+    NoteVisited(fromCell);
     const int delay = PipeDelay(mover->GetLastMoveStepTime(), hole->FirstFillOrder, hole->FillCount);
     mover->AddMoveStep(p, from, to, fromCell->FallDirection, toDirection, hole->HasLeftCell, hole->LeaveStep,
                        delay, portal, m_normalSide, pipeRole);
@@ -593,10 +622,7 @@ bool ZKBlockGenerator::ReserveVerticalFeed(ZKBoardCell* cell)
     for (int steps = 0; c && steps < StepLimit(); ++steps)
     {
         if (ZKBlock* b = m_board->GetBlock(c->Position))
-        {
-            b->IsFalling = true;
-            m_fallingBlocks.push_back(b);
-        }
+            NoteFalling(b);
         if (IsActiveGenerator(c))
             break;
         c = m_board->GetFallFromCell(c);
@@ -644,8 +670,7 @@ bool ZKBlockGenerator::SlideDiagonal(ZKBoardDirection d, ZKBlock* e, ZKGridPoint
         return false;
     if (!m_board->SwapBlocks(s.x, s.y, t.x, t.y))
         return false;
-    sc->IsFillVisited = true;
-    m_visitedCells.push_back(sc);
+    NoteVisited(sc);
     b->AddMoveStep(p, s, t, sc->FallDirection, d, true, p,
                    PipeDelay(b->GetLastMoveStepTime(), e->FirstFillOrder, e->FillCount), false, m_normalSide,
                    ZKPipeRole::None);

@@ -111,6 +111,8 @@ private:
     // Fall.
     void ClearPassMarks();
     void ClearMarksOfPass();
+    void NoteVisited(ZKBoardCell* cell);
+    void NoteFalling(ZKBlock* block);
     // The rows holding a generator cell, lowest first, as a generation pass
     // visits them.
     void FindGeneratorRows();
@@ -166,6 +168,7 @@ private:
     std::vector<ZKBoardCell*> m_sweepOrder;
     std::vector<ZKBoardCell*> m_visitedCells;
     std::vector<ZKBlock*> m_fallingBlocks;
+    bool m_marksOverflow = false;
     std::vector<int> m_generatorRows;
     std::vector<ZKBoardCell*> m_generatorCells;
     std::vector<int> m_columnOrder;
