@@ -47,6 +47,18 @@ ZKPipeRole PipeRoleOf(const ZKBoardCell* from, const ZKBoardCell* to)
     return ZKPipeRole::None;
 }
 
+// Sets a pass mark and notes its owner once; a full list stands for all.
+template <class T> void NoteMark(T* owner, bool& mark, std::vector<T*>& noted, bool& overflow)
+{
+    if (mark)
+        return;
+    mark = true;
+    if (noted.size() < noted.capacity())
+        noted.push_back(owner);
+    else
+        overflow = true;
+}
+
 bool IsHoleColor(ZKBlockColor c)
 {
     return c == ZKBlockColor::None || c == ZKBlockColor::Unusable || c == ZKBlockColor::Empty;
@@ -258,24 +270,12 @@ void ZKBlockGenerator::ClearPassMarks()
 
 void ZKBlockGenerator::NoteVisited(ZKBoardCell* cell)
 {
-    if (cell->IsFillVisited)
-        return;
-    cell->IsFillVisited = true;
-    if (m_visitedCells.size() < m_visitedCells.capacity())
-        m_visitedCells.push_back(cell);
-    else
-        m_marksOverflow = true;
+    NoteMark(cell, cell->IsFillVisited, m_visitedCells, m_marksOverflow);
 }
 
 void ZKBlockGenerator::NoteFalling(ZKBlock* block)
 {
-    if (block->IsFalling)
-        return;
-    block->IsFalling = true;
-    if (m_fallingBlocks.size() < m_fallingBlocks.capacity())
-        m_fallingBlocks.push_back(block);
-    else
-        m_marksOverflow = true;
+    NoteMark(block, block->IsFalling, m_fallingBlocks, m_marksOverflow);
 }
 
 void ZKBlockGenerator::ClearMarksOfPass()
