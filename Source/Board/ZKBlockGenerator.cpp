@@ -47,6 +47,18 @@ ZKPipeRole PipeRoleOf(const ZKBoardCell* from, const ZKBoardCell* to)
     return ZKPipeRole::None;
 }
 
+// Sets a pass mark and notes its owner once; a full list stands for all.
+template <class T> void NoteMark(T* owner, bool& mark, std::vector<T*>& noted, bool& overflow)
+{
+    if (mark)
+        return;
+    mark = true;
+    if (noted.size() < noted.capacity())
+        noted.push_back(owner);
+    else
+        overflow = true;
+}
+
 bool IsHoleColor(ZKBlockColor c)
 {
     return c == ZKBlockColor::None || c == ZKBlockColor::Unusable || c == ZKBlockColor::Empty;
@@ -59,6 +71,10 @@ ZKBlockGenerator::ZKBlockGenerator()
     m_startCells.reserve(32);
     m_sweepCells.reserve(32);
     m_nextCells.reserve(32);
+    m_sweepOrder.reserve(128);
+    m_visitedCells.reserve(128);
+    m_fallingBlocks.reserve(128);
+    m_generatorRows.reserve(16);
     m_generatorCells.reserve(32);
     m_columnOrder.reserve(16);
     m_settings.reserve(128);
@@ -247,6 +263,49 @@ void ZKBlockGenerator::ClearPassMarks()
         c->ClearFillVisit();
     for (ZKBlock* b : m_board->GetBlocks())
         b->IsFalling = false;
+    m_visitedCells.clear();
+    m_fallingBlocks.clear();
+    m_marksOverflow = false;
+}
+
+void ZKBlockGenerator::NoteVisited(ZKBoardCell* cell)
+{
+    NoteMark(cell, cell->IsFillVisited, m_visitedCells, m_marksOverflow);
+}
+
+void ZKBlockGenerator::NoteFalling(ZKBlock* block)
+{
+    NoteMark(block, block->IsFalling, m_fallingBlocks, m_marksOverflow);
+}
+
+void ZKBlockGenerator::ClearMarksOfPass()
+{
+    // Pipe loads are counted all over the board, and a pass that marked more
+    // than its lists hold clears them all; elsewhere a pass marks only the
+    // cells and blocks it noted.
+    if (m_pipeMode || m_marksOverflow)
+    {
+        ClearPassMarks();
+        return;
+    }
+    for (ZKBoardCell* c : m_visitedCells)
+        c->IsFillVisited = false;
+    for (ZKBlock* b : m_fallingBlocks)
+        b->IsFalling = false;
+    m_visitedCells.clear();
+    m_fallingBlocks.clear();
+}
+
+void ZKBlockGenerator::FindGeneratorRows()
+{
+    m_generatorRows.clear();
+    for (int y = m_board->GetBottom() - 1; y >= 0; --y)
+        for (int x = 0; x < m_board->GetWidth(); ++x)
+            if (const ZKBoardCell* c = m_board->GetCell(x, y); c && c->Generator != ZKCellGeneratorKind::None)
+            {
+                m_generatorRows.push_back(y);
+                break;
+            }
 }
 
 void ZKBlockGenerator::ColourPipeBlocks(ZKBlockColor color)
@@ -276,12 +335,20 @@ bool ZKBlockGenerator::StepDownAll()
     if (!m_pipeMode &&
         std::none_of(blocks.begin(), blocks.end(), [](const ZKBlock* b) { return b->Color == ZKBlockColor::Empty; }))
         return false;
+    // A pass marks each cell and block once at most; the lists hold a
+    // board's worth from its first fall on.
+    if (m_visitedCells.capacity() < m_board->GetCells().size())
+        m_visitedCells.reserve(m_board->GetCells().size());
+    if (m_fallingBlocks.capacity() < m_board->GetBlocks().size())
+        m_fallingBlocks.reserve(m_board->GetBlocks().size());
+    BuildSweepOrder();
+    FindGeneratorRows();
     bool changed = false;
     for (int p = 0;; ++p)
     {
         const bool swept = PullSweep(p);
         const bool made = GenerationPass(p, swept);
-        ClearPassMarks();
+        ClearMarksOfPass();
         if (m_pipeMode)
             for (ZKBlock* b : m_board->GetBlocks())
                 if (b->IsFillMarked)
@@ -326,22 +393,50 @@ bool ZKBlockGenerator::StepDownAll()
     return true;
 }
 
-bool ZKBlockGenerator::PullSweep(int p)
+void ZKBlockGenerator::BuildSweepOrder()
 {
+    m_sweepOrder.clear();
     m_sweepCells.assign(m_startCells.begin(), m_startCells.end());
-    bool moved = false;
+    const bool clipped = !m_board->IsScrollableWithFallDirections();
     // A ring of custom links would feed the sweep forever.
     for (int rounds = 0; !m_sweepCells.empty() && rounds < StepLimit(); ++rounds)
     {
         for (ZKBoardCell* c : m_sweepCells)
-            moved = PullInto(p, c, false, false) || moved;
+            if (!clipped || c->Position.y < m_board->GetBottom())
+                m_sweepOrder.push_back(c);
         m_nextCells.clear();
         for (ZKBoardCell* c : m_sweepCells)
             if (ZKBoardCell* from = m_board->GetFallFromCell(c))
                 m_nextCells.push_back(from);
         m_sweepCells.swap(m_nextCells);
     }
+}
+
+bool ZKBlockGenerator::PullSweep(int p)
+{
+    bool moved = false;
+    for (ZKBoardCell* c : m_sweepOrder)
+    {
+        ZKBlock* e = m_board->GetBlock(c->Position);
+        // Only a hole receives; a visit to any other block leaves nothing
+        // but its visit mark, which only a hole's visit reads. Pipes count
+        // their waits at every visit.
+        if (!e || (!m_pipeMode && e->Color != ZKBlockColor::Empty))
+            continue;
+        moved = VisitSweptCell(p, c, e) || moved;
+    }
     return moved;
+}
+
+bool ZKBlockGenerator::VisitSweptCell(int p, ZKBoardCell* cell, ZKBlock* e)
+{
+    const bool firstVisit = e->LastCheckStep != p;
+    e->LastCheckStep = p;
+    if (m_pipeMode && firstVisit && cell->Start != ZKCellStart::Start)
+        CountPipeWait(p, cell);
+    if (e->LastMoveStep != p && CanReceive(e, cell) && !IsActiveGenerator(cell))
+        return PullCell(p, cell, e, false);
+    return false;
 }
 
 bool ZKBlockGenerator::PullInto(int p, ZKBoardCell* cell, bool follow, bool onlyVisited)
@@ -440,7 +535,7 @@ void ZKBlockGenerator::RecordMove(ZKBlock* hole, ZKBlock* mover, ZKBoardDirectio
                                   ZKGridPoint from, ZKGridPoint to, int p, bool portal, ZKPipeRole pipeRole)
 {
     ZKBoardCell* fromCell = m_board->GetCell(from);
-    fromCell->IsFillVisited = true;
+    NoteVisited(fromCell);
     const int delay = PipeDelay(mover->GetLastMoveStepTime(), hole->FirstFillOrder, hole->FillCount);
     mover->AddMoveStep(p, from, to, fromCell->FallDirection, toDirection, hole->HasLeftCell, hole->LeaveStep,
                        delay, portal, m_normalSide, pipeRole);
@@ -527,7 +622,7 @@ bool ZKBlockGenerator::ReserveVerticalFeed(ZKBoardCell* cell)
     for (int steps = 0; c && steps < StepLimit(); ++steps)
     {
         if (ZKBlock* b = m_board->GetBlock(c->Position))
-            b->IsFalling = true;
+            NoteFalling(b);
         if (IsActiveGenerator(c))
             break;
         c = m_board->GetFallFromCell(c);
@@ -575,7 +670,7 @@ bool ZKBlockGenerator::SlideDiagonal(ZKBoardDirection d, ZKBlock* e, ZKGridPoint
         return false;
     if (!m_board->SwapBlocks(s.x, s.y, t.x, t.y))
         return false;
-    sc->IsFillVisited = true;
+    NoteVisited(sc);
     b->AddMoveStep(p, s, t, sc->FallDirection, d, true, p,
                    PipeDelay(b->GetLastMoveStepTime(), e->FirstFillOrder, e->FillCount), false, m_normalSide,
                    ZKPipeRole::None);
@@ -643,7 +738,7 @@ bool ZKBlockGenerator::GenerationPass(int p, bool moved)
         }
         return made;
     }
-    for (int y = m_board->GetBottom() - 1; y >= 0; --y)
+    for (int y : m_generatorRows)
         for (int x : m_columnOrder)
         {
             ZKBoardCell* c = m_board->GetCell(x, y);

@@ -110,7 +110,17 @@ public:
 private:
     // Fall.
     void ClearPassMarks();
+    void ClearMarksOfPass();
+    void NoteVisited(ZKBoardCell* cell);
+    void NoteFalling(ZKBlock* block);
+    // The rows holding a generator cell, lowest first, as a generation pass
+    // visits them.
+    void FindGeneratorRows();
+    // The cells of every path from its start, round by round, as each pass
+    // sweeps them; the links hold still during a fall.
+    void BuildSweepOrder();
     bool PullSweep(int p);
+    bool VisitSweptCell(int p, ZKBoardCell* cell, ZKBlock* hole);
     bool PullInto(int p, ZKBoardCell* cell, bool follow, bool onlyVisited);
     bool PullCell(int p, ZKBoardCell* cell, ZKBlock* hole, bool onlyVisited);
     void RecordMove(ZKBlock* hole, ZKBlock* mover, ZKBoardDirection toDirection, ZKGridPoint from,
@@ -155,6 +165,11 @@ private:
     std::vector<ZKBoardCell*> m_startCells;
     std::vector<ZKBoardCell*> m_sweepCells;
     std::vector<ZKBoardCell*> m_nextCells;
+    std::vector<ZKBoardCell*> m_sweepOrder;
+    std::vector<ZKBoardCell*> m_visitedCells;
+    std::vector<ZKBlock*> m_fallingBlocks;
+    bool m_marksOverflow = false;
+    std::vector<int> m_generatorRows;
     std::vector<ZKBoardCell*> m_generatorCells;
     std::vector<int> m_columnOrder;
     bool m_normalSide = true;

@@ -44,7 +44,8 @@ public:
     // there is one, else the first listed block.
     virtual ZKBlock* ChooseSpecialBlock(ZKGridPoint a, ZKGridPoint b, const std::vector<ZKBlock*>& blocks);
     // The cells a match step tests: every cell of the area unless the
-    // finder knows better.
+    // finder knows better. It may mark the blocks of the cells it answers
+    // (IsMatched), never another block.
     virtual void CollectTestPoints(const ZKPlayArea& area, std::vector<ZKGridPoint>& out);
     // Adds the straight runs of the colour through the matched cells.
     virtual void ExtendMatch(const std::vector<ZKGridPoint>& shape, ZKGridPoint origin,

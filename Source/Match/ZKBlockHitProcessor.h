@@ -382,6 +382,8 @@ public:
     bool RefreshIceBrickBoxes();
     // Whether the finder now has cells where a match may be.
     bool HasTestPoints();
+    // The match step's test points into m_matchTestPoints, every block left unmarked.
+    void CollectUnmarkedTestPoints();
     // The lights move to their next colour once per turn number.
     bool ChangeLightsPerTurn();
     // End-of-step updates (RunStepUpdates). A hit sweater holding the mark

@@ -555,14 +555,9 @@ bool ZKBlockHitProcessor::UpdateTurnGimmicks()
 
 bool ZKBlockHitProcessor::HasTestPoints()
 {
-    ZKBoardModel& board = *m_refs.Board;
     if (!m_refs.Patterns)
         return false;
-    // The finder marks what it collects; the step's marks stay as they were.
-    board.ClearHitFlags();
-    m_refs.Patterns->CollectTestPoints({board.GetLeft(), board.GetRight(), board.GetTop(), board.GetBottom()},
-                                       m_matchTestPoints);
-    board.ClearHitFlags();
+    CollectUnmarkedTestPoints();
     const bool any = !m_matchTestPoints.empty();
     m_matchTestPoints.clear();
     return any;

@@ -20,11 +20,7 @@ bool ZKBlockHitProcessor::RunMatchStep()
         return false;
     // The larger patterns come first over all test points, so a contested
     // block goes to the larger shape.
-    // The finder marks what it collects; the step starts unmarked.
-    board.ClearHitFlags();
-    patterns->CollectTestPoints({board.GetLeft(), board.GetRight(), board.GetTop(), board.GetBottom()},
-                                m_matchTestPoints);
-    board.ClearHitFlags();
+    CollectUnmarkedTestPoints();
     int matched = 0;
     for (int p = 0; p < patterns->GetPatternCount(); ++p)
         for (ZKGridPoint cell : m_matchTestPoints)
@@ -46,6 +42,20 @@ bool ZKBlockHitProcessor::RunMatchStep()
     RunAfterMatch();
     ExecutePendingRainbowSpecials();
     return true;
+}
+
+void ZKBlockHitProcessor::CollectUnmarkedTestPoints()
+{
+    ZKBoardModel& board = *m_refs.Board;
+    // The scan starts unmarked and marks the blocks of the points it finds,
+    // no others: unmarking those leaves the board as a clear of every block
+    // would, without visiting the rest.
+    board.ClearHitFlags();
+    m_refs.Patterns->CollectTestPoints({board.GetLeft(), board.GetRight(), board.GetTop(), board.GetBottom()},
+                                       m_matchTestPoints);
+    for (const ZKGridPoint p : m_matchTestPoints)
+        if (ZKBlock* b = board.GetBlock(p))
+            b->ClearTurnFlags();
 }
 
 void ZKBlockHitProcessor::ApplyMatch(ZKMatchPatternKind kind, const std::vector<ZKGridPoint>& shape,

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -168,6 +169,56 @@ TEST(ZKRestScanChanges, AScanOfTheChangedCellsFindsWhatAFullScanFindsOnEverySamp
             ASSERT_TRUE(full.Fill(setup).ok()) << path;
             ExpectSameScans({&kept.board, &kept.info, &kept.area}, {&full.board, &full.info, &full.area}, 7, 80,
                             path.filename().string());
+        });
+    EXPECT_GE(seen, 4);
+}
+
+// A match step unmarks only the blocks of the points the scan answers, so the
+// scan must mark those and no other block, round by round as its kept keys
+// follow the changes.
+TEST(ZKRestScanChanges, AScanMarksExactlyTheBlocksOfThePointsItAnswers)
+{
+    const auto expectMarksArePoints = [](ZKBoardModel& board, ZKIngameInfoData& info,
+                                         ZKIPlayAreaProvider& area, int seed, const std::string& what)
+    {
+        ZKMatchFinder kept;
+        kept.Init(&board, &info, &area);
+        ZKRandom churn;
+        churn.SetSeed(seed);
+        const ZKPlayArea window = area.GetPlayArea(true);
+        int found = 0;
+        for (int round = 0; round < 60; ++round)
+        {
+            board.ClearHitFlags();
+            std::vector<ZKGridPoint> points;
+            kept.CollectMatchPoints(window, points);
+            std::vector<ZKGridPoint> marked;
+            for (const ZKBlock* b : board.GetBlocks())
+                if (b->HasTurnFlags())
+                    marked.push_back(b->Position);
+            ASSERT_EQ(marked.size(), points.size()) << what << ", round " << round;
+            for (const ZKGridPoint p : points)
+                ASSERT_TRUE(std::find(marked.begin(), marked.end(), p) != marked.end())
+                    << what << ", round " << round << ", point " << p.x << "," << p.y;
+            found += static_cast<int>(points.size());
+            Churn(board, churn);
+        }
+        EXPECT_GT(found, 0) << what << ": the rounds should find shapes";
+    };
+    for (int seed = 1; seed <= 30; ++seed)
+    {
+        ZKBoardModel board;
+        ZKIngameInfoData info;
+        ZKBoardPlayArea area{board};
+        DrawSeeded(board, seed, seed % 2 ? 9 : 14, 9);
+        expectMarksArePoints(board, info, area, seed, "seed " + std::to_string(seed));
+    }
+    const int seen = ForEachSampleStage(
+        [&](const ZKStageData& stage, const std::filesystem::path& path)
+        {
+            ZKTestPlay play(4242, stage.StageMode);
+            ASSERT_TRUE(play.Fill(ZKBoardSetupReader::FromStage(stage)).ok()) << path;
+            expectMarksArePoints(play.board, play.info, play.area, 7, path.filename().string());
         });
     EXPECT_GE(seen, 4);
 }
