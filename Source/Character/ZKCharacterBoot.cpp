@@ -45,6 +45,9 @@ engine::Handle<ZKCharacterRenderManager> s_manager;
 engine::Handle<ZKUICharacterRenderBlur> s_blur;
 // Her texture among the in-game screen's pictures: where the stand-in drew.
 constexpr int ZKCharacterTextureDepth = 12;
+// Drawn into her texture before any panel: the widget that shows it then
+// stands among the panels as a picture, so a popup over the screen covers her.
+constexpr int ZKCharacterTextureSortingOrder = -40;
 // Before the UI root (50), which shows the page.
 constexpr int kPageTurnDrawOrder = 45;
 // After the UI root (50), before the input locker (60).
@@ -292,6 +295,7 @@ void DrawThroughTexture(ZKCharacterUIRenderer& renderer, engine::Object& screen,
     syncer->m_UITextureContainer.emplace_back(widget);
     syncer->m_RenderTexture = engine::Handle<ZKUICharacterRenderTexture_Base>(texture);
     renderer.Target = engine::Handle<ZKUICharacterRenderTexture_Base>(texture);
+    renderer.SetSortingOrder(ZKCharacterTextureSortingOrder);
     std::erase_if(kept, [](const auto& handle) { return handle.Get() == nullptr; });
     kept.emplace_back(texture);
 }

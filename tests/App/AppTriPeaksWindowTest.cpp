@@ -141,6 +141,50 @@ protected:
                scene->GetMainUI()->GetFlyingCount() == 0;
     }
     void Shoot(const std::string& name) { WriteScreen(*platform, name, "tripeaks-shots"); }
+    // Where in the last frame a command first draws into `target`, last shows
+    // it on the screen, first writes `text`; npos for none.
+    size_t FirstDrawnInto(engine::TextureId target) const
+    {
+        const auto& commands = loop->GetFrame().GetCommands();
+        for (size_t i = 0; i < commands.size(); ++i)
+            if (commands[i].kind == engine::DrawList::Kind::SetTarget && commands[i].texture == target)
+                return i;
+        return std::string::npos;
+    }
+    size_t LastShown(engine::TextureId picture) const
+    {
+        const auto& commands = loop->GetFrame().GetCommands();
+        for (size_t i = commands.size(); i-- > 0;)
+            if (commands[i].kind != engine::DrawList::Kind::SetTarget && commands[i].texture == picture)
+                return i;
+        return std::string::npos;
+    }
+    size_t FirstText(const std::string& text) const
+    {
+        const auto& commands = loop->GetFrame().GetCommands();
+        for (size_t i = 0; i < commands.size(); ++i)
+            if (commands[i].kind == engine::DrawList::Kind::Text && commands[i].text == text)
+                return i;
+        return std::string::npos;
+    }
+    // The heroine by the pile: her picture is drawn before the frame shows it
+    // and shown before `popupText`, so the popup covers her as it covers the table.
+    void ExpectTheHeroineUnder(const std::string& popupText) const
+    {
+        const ZKAlbumUIManager* album = Scene() ? Scene()->GetMainUI()->GetAlbumUI() : nullptr;
+        ASSERT_NE(album, nullptr);
+        const auto* renderer = album->GetObject().GetComponentInChildren<ZKCharacterUIRenderer>();
+        ASSERT_NE(renderer, nullptr);
+        ASSERT_NE(renderer->Target.Get(), nullptr) << "she goes through her texture";
+        const engine::TextureId texture = renderer->Target.Get()->RenderTexture();
+        const size_t drawn = FirstDrawnInto(texture), shown = LastShown(texture),
+                     popup = FirstText(popupText);
+        ASSERT_NE(drawn, std::string::npos);
+        ASSERT_NE(shown, std::string::npos);
+        ASSERT_NE(popup, std::string::npos) << popupText;
+        EXPECT_LT(drawn, shown) << "this frame's picture of her is the one shown";
+        EXPECT_LT(shown, popup) << "the popup is drawn over her";
+    }
     void Click(engine::Vector2 at)
     {
         PushMouse(SDL_MOUSEBUTTONDOWN, at);
@@ -279,6 +323,8 @@ TEST_F(AppTriPeaksWindow, AStageIsEnteredFromItsTabPlayedWithTheMouseToItsClearA
 {
     // The game's generated clips, so the table's own sounds reach the sound device.
     ZKAppContext::Get().SoundFolder = ZK_BUILD_ASSETS_DIR;
+    // She is drawn as zk-game draws her.
+    ZKCharacterBoot::AttachToLoop(*loop);
     // Past the first level, whose tutorial stage keeps the undo out of reach.
     StartInTheField(1);
     // Where the player is goes on to the account as the game wired it.
@@ -445,6 +491,7 @@ TEST_F(AppTriPeaksWindow, AStageIsEnteredFromItsTabPlayedWithTheMouseToItsClearA
         },
         3000))
         << "the cleared board opens the clear popup";
+    ExpectTheHeroineUnder("Stage clear!");
     Shoot("4-result");
     const engine::Object* close = clear->GetObject().FindChild("Panel/Group_Close/Button_Close");
     ASSERT_NE(close, nullptr);
@@ -494,6 +541,12 @@ TEST_F(AppTriPeaksWindow, TheCharacterByThePileIsDrawnThroughTheInGameCharacterT
     EXPECT_TRUE(drawnInto);
     EXPECT_TRUE(shown);
     Shoot("1-deal-heroine-through-texture");
+    // The pause menu covers her with the table.
+    Escape();
+    ASSERT_TRUE(RunUntil([&] { return PauseShown(); }, 120));
+    RunUntil([] { return false; }, 60);
+    ExpectTheHeroineUnder("Paused");
+    Shoot("1-pause-heroine-through-texture");
 }
 
 // The album's room stands behind the table as the lobby shows it: the saved
