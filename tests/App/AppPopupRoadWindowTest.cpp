@@ -60,15 +60,16 @@
 #include "ZKPopup_ItemListGetResult.h"
 #include "ZKPopup_MiniGameOpen.h"
 #include "ZKPopup_PvpMatching.h"
-#include "ZKPopup_PvpUserInfo.h"
-#include "ZKPvpContentsManager.h"
 #include "ZKPopup_PvpRank.h"
+#include "ZKPopup_PvpUserInfo.h"
 #include "ZKPopup_PvpWeaponList.h"
 #include "ZKPopup_StaminaShort.h"
 #include "ZKPopup_StarChest.h"
 #include "ZKPopup_TicketRefill.h"
 #include "ZKPopup_WeaponInfo.h"
 #include "ZKPvpContentsManager.h"
+#include "ZKRequestSender.h"
+#include "ZKStageCategory.h"
 #include "ZKTagCategoryInstance.h"
 #include "ZKTutorialController.h"
 #include "ZKTutorialMainUI.h"
@@ -163,6 +164,20 @@ protected:
     {
         PushKey(SDLK_ESCAPE);
         Frame();
+    }
+    // Closes whatever the lobby's arrival chain opens (a rating ask: later);
+    // true once the home stands with no popup.
+    bool CloseTheChainAtHome()
+    {
+        for (int i = 0; i < 12 && RunUntil([] { return ZKPopupOpener::IsUIBusy(); }, 90); ++i)
+        {
+            if (auto* ask = Await<ZKPopup_AppEvaluateRequest>(ZKPopupType::AppEvaluateRequest, 1))
+                Press(*ask, "Panel/Button_Later");
+            else
+                Escape();
+            RunUntil([] { return false; }, 30);
+        }
+        return RunUntil([&] { return AtHome() && !ZKPopupOpener::IsUIBusy(); }, 600);
     }
     // A click on the home's Start where the window shows it.
     void ClickFirstStage()
@@ -613,10 +628,11 @@ TEST_F(AppPopupRoadWindow, AClearedLevelReturnsHomeWithTheNextLevelAndItsRewards
 
     // The balloon's chocolate.
     const int32_t chocolate = Account().UserData.Chocolate;
-    const float balloonX = home->m_BalloonReward.Get()->m_Balloon.Get()->GetTransform().GetLocalPosition().x;
+    const float balloonX =
+        home->m_BalloonReward.Get()->m_RootObject.Get()->GetTransform().GetLocalPosition().x;
     ClickObject(*home->m_BalloonReward.Get()->m_Balloon.Get());
     RunUntil([] { return false; }, 30);
-    EXPECT_NE(home->m_BalloonReward.Get()->m_Balloon.Get()->GetTransform().GetLocalPosition().x, balloonX)
+    EXPECT_NE(home->m_BalloonReward.Get()->m_RootObject.Get()->GetTransform().GetLocalPosition().x, balloonX)
         << "a tap pushes the balloon away from the finger";
     EXPECT_TRUE(RunUntil([&] { return Account().UserData.Chocolate == chocolate + 1; }, 60))
         << "a tap on the balloon collects its chocolate";
@@ -1324,16 +1340,7 @@ TEST_F(AppPopupRoadWindow, PastTheLastLevelStartPlaysTheEndlessStage)
                         a.OnlyClientData.InfiniteStageLevel = 4;
                     });
     ASSERT_TRUE(RunUntil([&] { return InField(); }, 2400));
-    // Close whatever the chain opens.
-    for (int i = 0; i < 12 && RunUntil([] { return ZKPopupOpener::IsUIBusy(); }, 90); ++i)
-    {
-        if (auto* ask = Await<ZKPopup_AppEvaluateRequest>(ZKPopupType::AppEvaluateRequest, 1))
-            Press(*ask, "Panel/Button_Later");
-        else
-            Escape();
-        RunUntil([] { return false; }, 30);
-    }
-    ASSERT_TRUE(RunUntil([&] { return AtHome() && !ZKPopupOpener::IsUIBusy(); }, 600));
+    ASSERT_TRUE(CloseTheChainAtHome());
     ShootLobby("endless-home");
     ClickObject(*AppGameSession::HomeStartButton());
     auto* enter = Await<ZKPopup_IngameEnterNew>(ZKPopupType::IngameEnterNew);
@@ -1355,5 +1362,86 @@ TEST_F(AppPopupRoadWindow, PastTheLastLevelStartPlaysTheEndlessStage)
     EXPECT_EQ(ZKContentsRules::GetHeartCount(), hearts - 1) << "the endless stage costs one heart";
     EXPECT_EQ(Account().OnlyClientData.InfiniteStageLevel, 4);
     ShootLobby("endless-play");
+}
+// The endless enter popup shows the stage its Play starts, also when no
+// endless level is kept yet (the first endless play, the one after an
+// endless clear), and the drawn level stays through a restart.
+TEST_F(AppPopupRoadWindow, TheEndlessEnterPopupShowsTheStagePlayStarts)
+{
+    struct Case
+    {
+        const char* name;
+        bool clearFirst;
+    };
+    for (const Case c : {Case{"first endless play", false}, Case{"after an endless clear", true}})
+    {
+        SCOPED_TRACE(c.name);
+        if (!manager)
+        {
+            Start();
+            ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200));
+        }
+        RestartFromSave(30,
+                        [&](ZKLocalData_Account& a)
+                        {
+                            a.UserData.HeartModifyTimeSec = 0;
+                            a.OnlyClientData.BeginUserRewardCount = 1;
+                            a.OnlyClientData.InfiniteStageLevel = c.clearFirst ? 4 : 0;
+                            a.OnlyClientData.LastTryStageLevel = c.clearFirst ? 4 : 0;
+                        });
+        ASSERT_TRUE(RunUntil([&] { return InField(); }, 2400));
+        ASSERT_TRUE(CloseTheChainAtHome());
+        if (c.clearFirst)
+        {
+            bool cleared = false;
+            ZKRequestSender::ClearNormalStageInfinite(4, ZKStagePlayStats{}, 3, 20, 0, ZKStageType::Normal,
+                                                      [&](const ZKRequestRecordPtr& answer)
+                                                      { cleared = answer && answer->IsSuccess; });
+            ASSERT_TRUE(RunUntil([&] { return cleared; }, 120));
+            ASSERT_EQ(Account().OnlyClientData.InfiniteStageLevel, 0);
+            ASSERT_TRUE(CloseTheChainAtHome());
+        }
+        auto openEnter = [&]() -> int32_t
+        {
+            ClickFirstStage();
+            auto* enter = Await<ZKPopup_IngameEnterNew>(ZKPopupType::IngameEnterNew);
+            const auto* record =
+                enter ? dynamic_cast<const ZKPopup_IngameEnterNewArgs*>(enter->GetData().get()) : nullptr;
+            EXPECT_NE(record, nullptr);
+            if (!record)
+                return 0;
+            EXPECT_TRUE(record->IsInfinite);
+            const ZKFieldData* field = ZKContentsRules::GetNormalFieldByLevel(record->StageLevel);
+            const auto* stages = ZKTagCategoryInstance<ZKStageCategory>::Get();
+            const auto* stage = field && stages ? stages->Datas.Find(field->StageMapUID) : nullptr;
+            EXPECT_TRUE(stage && *stage);
+            if (stage && *stage)
+            {
+                EXPECT_EQ(record->StageType, (*stage)->StageType);
+            }
+            return record->StageLevel;
+        };
+        const int32_t shown = openEnter();
+        ASSERT_NE(shown, 0);
+        EXPECT_EQ(Account().OnlyClientData.InfiniteStageLevel, shown) << "the popup's level is kept";
+        Escape();
+        RunUntil([] { return false; }, 40);
+        RestartFromSave(30, [](ZKLocalData_Account&) {});
+        ASSERT_TRUE(RunUntil([&] { return InField(); }, 2400));
+        ASSERT_TRUE(CloseTheChainAtHome());
+        ASSERT_EQ(openEnter(), shown) << "a restart shows the same endless level";
+        auto* enter = Await<ZKPopup_IngameEnterNew>(ZKPopupType::IngameEnterNew);
+        ASSERT_NE(enter, nullptr);
+        const int32_t hearts = ZKContentsRules::GetHeartCount();
+        Press(*enter, "Panel/Button_Play");
+        ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 3000)) << "the endless stage starts";
+        const ZKIngameStartInfo& start = Scene()->GetStartInfo();
+        EXPECT_TRUE(start.IsInfinite);
+        EXPECT_EQ(start.FieldLevel, shown);
+        const ZKFieldData* field = ZKContentsRules::GetNormalFieldByLevel(shown);
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(start.Setting.StageUID, field->StageMapUID);
+        EXPECT_EQ(ZKContentsRules::GetHeartCount(), hearts - 1);
+    }
 }
 } // namespace
