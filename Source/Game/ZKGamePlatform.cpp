@@ -91,7 +91,7 @@ void ShowButtons(bool show)
         ZKUIRoot* ui = ZKUIRoot::Instance();
         if (!ui || !ui->FieldUIParent())
             return;
-        engine::Object* row = B::Child(*ui->FieldUIParent(), "PlatformButtons", {250, -70, 0});
+        engine::Object* row = B::Child(*ui->FieldUIParent(), "PlatformButtons", {0, 365, 0});
         const auto words = [](engine::ui::Sprite* button, uint32_t textId, std::string text)
         {
             if (engine::Object* label = button->GetObject().FindChild("Label"))

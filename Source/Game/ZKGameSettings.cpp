@@ -85,8 +85,8 @@ void ShowButton(bool show)
         if (!ui || !ui->FieldUIParent())
             return;
         engine::ui::Sprite* button =
-            B::AddTextButton(*ui->FieldUIParent(), "Button_Settings", "UI_Button_Blue", {170, 70}, {265, 80, 0},
-                             "Settings", 28, &ZKGameSettings::PressSettingsButton);
+            B::AddTextButton(*ui->FieldUIParent(), "Button_Settings", "UI_Button_Blue", {170, 70},
+                             {0, 510, 0}, "Settings", 28, &ZKGameSettings::PressSettingsButton);
         if (engine::Object* label = button->GetObject().FindChild("Label"))
             ZKUITextTranslation::Attach(label->GetComponent<engine::ui::Label>(), SettingsButtonText, "Settings");
         w.button = &button->GetObject();

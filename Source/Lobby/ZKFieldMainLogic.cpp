@@ -127,6 +127,26 @@ void ZKFieldMainLogic::StartNextStage()
     ZKLobbyServices& s = ZKLobbyServices::Get();
     if (!s.State)
         return;
+    if (s.State->IsInfiniteNext() && s.DrawInfiniteLevel)
+    {
+        s.DrawInfiniteLevel(
+            [](bool ok)
+            {
+                if (ok)
+                    OpenEnterPopup();
+                else if (ZKLobbyServices::Get().ShowRequestError)
+                    ZKLobbyServices::Get().ShowRequestError();
+            });
+        return;
+    }
+    OpenEnterPopup();
+}
+
+void ZKFieldMainLogic::OpenEnterPopup()
+{
+    ZKLobbyServices& s = ZKLobbyServices::Get();
+    if (!s.State)
+        return;
     ZKLobbyPopupCall call;
     call.Popup = ZKLobbyPopup::IngameEnter;
     const bool infinite = s.State->IsInfiniteNext();

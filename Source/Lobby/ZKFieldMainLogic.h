@@ -22,7 +22,8 @@ public:
     void OnFieldReady();
     void SelectContents(ZKFieldContentsType kind);
     // Start on the home: the stage enter popup for the next normal level, or
-    // for the endless stage past the last one; its Play sends the entry.
+    // for the endless stage past the last one (drawn and kept first, so the
+    // popup shows the level Play enters); its Play sends the entry.
     void StartNextStage();
     void OnUpdate(float deltaSeconds);
     bool OnInputEvent(ZKInputEventType event) override;
@@ -35,6 +36,10 @@ public:
     ZKUIFieldMain* GetMainScreen() const { return m_main.Get(); }
 
 private:
+    // Static: the endless level's draw answers after the request, when this
+    // logic may be gone.
+    static void OpenEnterPopup();
+
     std::unique_ptr<ZKFieldContentsSwitcher> m_switcher;
     engine::Handle<ZKUIFieldMain> m_main;
     bool m_inInputHelper = false;

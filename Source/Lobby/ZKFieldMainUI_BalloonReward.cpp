@@ -119,14 +119,14 @@ void ZKFieldMainUI_BalloonReward::OnReward(bool ok, int32_t chocolate, int32_t g
         s.FlyGoods(from ? from->GetTransform().GetPosition() : GetObject().GetTransform().GetPosition(),
                    chocolate < 1 ? gold : 0, chocolate < 1 ? 0 : chocolate, 0, nullptr);
     }
-    if (engine::Object* balloon = m_Balloon.Get(); balloon && hasTouch)
+    // Pushed away from the finger, never further than the limit; the whole
+    // group goes so that the string stays under the body.
+    if (engine::Object* group = m_RootObject.Get(); group && hasTouch)
     {
-        // Pushed away from the finger, never further than the limit.
-        engine::Vector3 local = balloon->GetTransform().GetLocalPosition();
-        const float offset =
-            balloon->GetTransform().GetPosition().x < touchX ? -m_ShakeFactor : m_ShakeFactor;
+        engine::Vector3 local = group->GetTransform().GetLocalPosition();
+        const float offset = group->GetTransform().GetPosition().x < touchX ? -m_ShakeFactor : m_ShakeFactor;
         local.x = std::clamp(local.x + offset, -m_MaxShakeFactor, m_MaxShakeFactor);
-        balloon->GetTransform().SetLocalPosition(local);
+        group->GetTransform().SetLocalPosition(local);
     }
     if (m_leaveTimer <= 0)
         Refresh();

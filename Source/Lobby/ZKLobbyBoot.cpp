@@ -1186,6 +1186,15 @@ void ZKLobbyBoot::Register(ZKLobbyGameState::Sources sources)
     s.SyncHud = &SyncHud;
     s.HudStarsOnly = [](bool starsOnly) { ShowGoodsAs(starsOnly, ZKGoodsInfoType::ShowOnlyStar); };
     s.SendEntry = &ZKLobbyBoot::SendEntry;
+    s.DrawInfiniteLevel = [](std::function<void(bool)> done)
+    {
+        ZKRequestSender::DrawNormalStageInfinite(ZKPopupRequest::Locked(
+            [done](const ZKRequestRecordPtr& answer)
+            {
+                if (done)
+                    done(answer && answer->IsSuccess);
+            }));
+    };
     s.TutorialTrigger = [](int32_t trigger, int32_t value)
     {
         if (ZKTutorialController* tutorial = ZKTutorialController::Instance())

@@ -39,6 +39,9 @@ struct ZKLobbyServices
     // stage); the game changes scene on a granted entry.
     std::function<void(int32_t level, bool infinite, const std::vector<uint32_t>& boosts, uint32_t freeBoost)>
         SendEntry;
+    // The next endless level is drawn and kept before its enter popup opens,
+    // so that the popup shows the stage Play starts; false when refused.
+    std::function<void(std::function<void(bool ok)>)> DrawInfiniteLevel;
     // The balloon's request: granted chocolate and gold, or refused.
     std::function<void(std::function<void(bool ok, int32_t chocolate, int32_t gold)>)> GetBalloonReward;
     // The premium ticket's day reward: whether a reward bundle was granted.

@@ -41,7 +41,8 @@ using Button = ZKLeftBarButton;
 
 engine::Handle<ZKUIFieldContents_Home> s_instance;
 
-constexpr engine::Vector2 kCell{124, 132};
+// Six rows fit between the goods bar and the floor line.
+constexpr engine::Vector2 kCell{124, 128};
 constexpr int kPerColumn = 6;
 
 struct Caption
@@ -117,7 +118,7 @@ ZKFieldMainUI_LeftBarObject* AddButton(engine::Object& strip, Button kind)
         button->m_StarIncSound = sound;
     }
     // Dark words: the home's sky and floor behind the bars are light.
-    engine::ui::Label* name = B::AddLabel(*root, "Label_Name", 21, {122, 28}, {0, -52, 0}, 24);
+    engine::ui::Label* name = B::AddLabel(*root, "Label_Name", 21, {122, 24}, {0, -50, 0}, 24);
     name->SetColor(B::TextColor);
     ZKUITextTranslation::Attach(name, caption.text, caption.fallback);
     engine::ui::Label* count = B::AddLabel(*root, "Label_Count", 22, {92, 26}, {0, -20, 0}, 26);
@@ -170,8 +171,9 @@ ZKUIFieldMainUI_LeftBar* AddStrip(engine::Object& parent, std::string name, engi
 
 void AddBalloon(ZKUIFieldContents_Home& home, engine::Object& parent)
 {
-    // Over the heroine's shoulder, clear of both strips.
-    engine::Object* holder = B::Child(parent, "BalloonReward", {120, 250, 0});
+    // Above the heroine, between the strips' second columns, under the
+    // settings and shop buttons.
+    engine::Object* holder = B::Child(parent, "BalloonReward", {0, 180, 0});
     auto* balloon = holder->AddComponent<ZKFieldMainUI_BalloonReward>();
     engine::Object* root = B::Child(*holder, "Root");
     engine::ui::Sprite* body = B::AddSprite(*root, "Balloon", B::CommonAtlas, "UI_Button_Red", {116, 132}, {}, 20);
@@ -303,11 +305,11 @@ void Build(engine::Object& root)
     home->m_StageLevelLabelList.emplace_back(level);
 
     // Down both sides under the goods bar, a second column inwards.
-    home->m_LeftBar = AddStrip(root, "LeftBar", {-292, 480, 0}, engine::ui::Pivot::TopLeft,
+    home->m_LeftBar = AddStrip(root, "LeftBar", {-292, 492, 0}, engine::ui::Pivot::TopLeft,
                                {Button::Mail, Button::Mission, Button::StarChest, Button::MusicPlay,
                                 Button::Collection, Button::SNS, Button::SaleShop, Button::PiggyBank,
                                 Button::PremiumTicket, Button::InappShop});
-    home->m_RightBar = AddStrip(root, "RightBar", {292, 480, 0}, engine::ui::Pivot::TopRight,
+    home->m_RightBar = AddStrip(root, "RightBar", {292, 492, 0}, engine::ui::Pivot::TopRight,
                                 {Button::AuthLogin, Button::PVP, Button::MergeMatch, Button::TriPeaks,
                                  Button::PuzzleContents, Button::MusicList, Button::WatermeloneShop,
                                  Button::SummerEventDailyReward, Button::LadderGame, Button::MoreGame,

@@ -205,6 +205,10 @@ void ZKRequestSender::EnterNormalStageInfinite(bool isRetry, const IdList& boost
                                                 r.FreeBoostID = freeBoostID;
                                             });
 }
+void ZKRequestSender::DrawNormalStageInfinite(const Callback& callback)
+{
+    Post<ZKEnterNormalStageInfiniteRequest>(callback, [](auto& r) { r.DrawOnly = true; });
+}
 void ZKRequestSender::ClearNormalStageInfinite(int32_t level, const ZKStagePlayStats& playStats,
                                                int32_t remainMoveCount, int32_t moveLimit, int32_t gold,
                                                ZKStageType stageType, const Callback& callback)

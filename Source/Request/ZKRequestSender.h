@@ -57,6 +57,8 @@ public:
                                         const Callback& callback);
     static void EnterNormalStageInfinite(bool isRetry, const IdList& boostIDList, uint32_t freeBoostID,
                                          const Callback& callback);
+    // Draws and keeps the next endless level without entering it.
+    static void DrawNormalStageInfinite(const Callback& callback);
     static void ClearNormalStageInfinite(int32_t level, const ZKStagePlayStats& playStats,
                                          int32_t remainMoveCount, int32_t moveLimit, int32_t gold,
                                          ZKStageType stageType, const Callback& callback);

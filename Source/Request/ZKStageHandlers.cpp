@@ -96,6 +96,19 @@ void EnterInfinite(ZKRequestFrame<Kind::EnterNormalStage_Infinite>& frame, ZKISt
         field = rules.PickInfiniteField();
     if (!field || account.UserData.BestClearStageLevel < rules.MaxNormalLevel())
         return frame.Refuse(Error::CannotJoinStage);
+    if (frame.GetRequest().DrawOnly)
+    {
+        auto& r = frame.GetResponse();
+        r.DrawOnly = true;
+        r.Level = field->Level;
+        r.StageMapUID = field->StageMapUID;
+        if (account.OnlyClientData.InfiniteStageLevel != field->Level)
+        {
+            account.OnlyClientData.InfiniteStageLevel = field->Level;
+            frame.Processor().Data().MarkAccountDirty();
+        }
+        return;
+    }
     if (!PayEntry(frame, rules, !rules.IsHeartFreeTime()))
         return;
     account.OnlyClientData.InfiniteStageLevel = field->Level;

@@ -408,7 +408,11 @@ void ZKStageReceivers::Register(ZKRequestReceiver& receiver, Services services)
         });
     receiver.Register<Kind::EnterNormalStage_Infinite>(
         [steps](const ZKEnterNormalStageInfiniteResponse& r)
-        { steps.Entry(r, true, "infinite", "lvli_RetryInfiniteStage", "lvli_EnterInfiniteStage"); });
+        {
+            // A draw enters nothing and spends nothing.
+            if (!r.DrawOnly)
+                steps.Entry(r, true, "infinite", "lvli_RetryInfiniteStage", "lvli_EnterInfiniteStage");
+        });
     receiver.Register<Kind::ClearNormalStage_Level>(
         [steps](const ZKClearNormalStageLevelResponse& r)
         {

@@ -129,6 +129,9 @@ ZK_RECORD(ZKRevivalNormalStageLevelResponse)
 ZK_RECORD(ZKEnterNormalStageInfiniteRequest)
 {
     bool IsRetry = false;
+    // Only draws and keeps the next endless level, so that the enter popup
+    // shows the stage its Play starts: nothing is paid or entered.
+    bool DrawOnly = false;
     ZKOptionalList<uint32_t> BoostIDList;
     uint32_t FreeBoostID = 0;
 };
@@ -144,6 +147,7 @@ ZK_RECORD(ZKEnterNormalStageInfiniteResponse)
     int32_t Level = 0;
     uint32_t StageMapUID = 0;
     bool IsRetry = false;
+    bool DrawOnly = false;
     int64_t HeartModifyTimeSec = 0;
     ZKOptionalList<uint32_t> BoostIDList;
     uint32_t FreeBoostID = 0;

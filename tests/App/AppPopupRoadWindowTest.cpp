@@ -39,6 +39,7 @@
 #include "ZKIngameSceneParts.h"
 #include "ZKIngameSkillExplain.h"
 #include "ZKInputLocker.h"
+#include "ZKLobbyServices.h"
 #include "ZKLocalDataManager.h"
 #include "ZKMessageSender.h"
 #include "ZKPopupBuild.h"
@@ -60,15 +61,16 @@
 #include "ZKPopup_ItemListGetResult.h"
 #include "ZKPopup_MiniGameOpen.h"
 #include "ZKPopup_PvpMatching.h"
-#include "ZKPopup_PvpUserInfo.h"
-#include "ZKPvpContentsManager.h"
 #include "ZKPopup_PvpRank.h"
+#include "ZKPopup_PvpUserInfo.h"
 #include "ZKPopup_PvpWeaponList.h"
 #include "ZKPopup_StaminaShort.h"
 #include "ZKPopup_StarChest.h"
 #include "ZKPopup_TicketRefill.h"
 #include "ZKPopup_WeaponInfo.h"
 #include "ZKPvpContentsManager.h"
+#include "ZKRequestSender.h"
+#include "ZKStageCategory.h"
 #include "ZKTagCategoryInstance.h"
 #include "ZKTutorialController.h"
 #include "ZKTutorialMainUI.h"
@@ -101,6 +103,7 @@
 #include "engine/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UIInput.h"
 #include "engine/ui/Widget.h"
 
 #include <SDL.h>
@@ -110,10 +113,69 @@
 #include <filesystem>
 #include <iostream>
 #include <limits>
+#include <map>
 #include <set>
+#include <string_view>
+#include <type_traits>
 
 namespace
 {
+// The game's lobby facts with every strip button's reason to show: the
+// crowded home a long-playing player can have.
+class EveryStripButtonState final : public ZKLobbyState
+{
+public:
+    explicit EveryStripButtonState(ZKLobbyState& game) : m_game(game) {}
+#define ZK_FORWARD_FACT(type, name, init)                                                                    \
+    type name() const override                                                                               \
+    {                                                                                                        \
+        return Shown<type>(#name, m_game.name());                                                            \
+    }
+    ZK_LOBBY_FACTS(ZK_FORWARD_FACT)
+#undef ZK_FORWARD_FACT
+    bool StageTypeOfLevel(int32_t level, ZKStageType& type) const override
+    {
+        return m_game.StageTypeOfLevel(level, type);
+    }
+    ZKPendingRewardEntry* PendingReward() const override
+    {
+        return m_game.PendingReward();
+    }
+    bool IsNewOpen(ZKLobbyOpenKind) const override
+    {
+        return false;
+    }
+    int64_t FeedPostTime(int32_t kind, int64_t reference) const override
+    {
+        return m_game.FeedPostTime(kind, reference);
+    }
+    std::string FormatShortDate(int64_t unixSeconds) const override
+    {
+        return m_game.FormatShortDate(unixSeconds);
+    }
+
+private:
+    template <class T> static T Shown(std::string_view fact, T game)
+    {
+        if constexpr (!std::is_arithmetic_v<T>)
+            return game;
+        static const std::map<std::string_view, int64_t> shown = {
+            {"IsTriPeaksPlayable", 1},  {"IsPuzzleContentsPlayable", 1},
+            {"IsPvpOpen", 1},           {"IsMergeMatchOpen", 1},
+            {"HasLiveMail", 1},         {"IsEventShopShown", 1},
+            {"IsSummerEventActive", 1}, {"SaleShopRemainSec", 3600},
+            {"IsPiggyBankOpen", 1},     {"IsPremiumTicketActive", 1},
+            {"HasSNSFeed", 1},          {"IsSignedIn", 0},
+            {"IsLadderOpen", 1},        {"HasOneTimePurchase", 0},
+            {"SummerEventType", 1},
+        };
+        const auto it = shown.find(fact);
+        if constexpr (std::is_arithmetic_v<T>)
+            return it == shown.end() ? game : static_cast<T>(it->second);
+    }
+    ZKLobbyState& m_game;
+};
+
 class AppPopupRoadWindow : public AppWindowTest<AppPopupRoadWindow>
 {
     friend AppWindowTest<AppPopupRoadWindow>;
@@ -163,6 +225,39 @@ protected:
     {
         PushKey(SDLK_ESCAPE);
         Frame();
+    }
+    // A player past the last normal level (best clear 30, hearts full, the
+    // beginner gift taken) at home with no popup, `more` on the save.
+    void HomePastTheLastLevel(const std::function<void(ZKLocalData_Account&)>& more)
+    {
+        if (!manager)
+        {
+            Start();
+            ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200));
+        }
+        RestartFromSave(30,
+                        [&](ZKLocalData_Account& a)
+                        {
+                            a.UserData.HeartModifyTimeSec = 0;
+                            a.OnlyClientData.BeginUserRewardCount = 1;
+                            more(a);
+                        });
+        ASSERT_TRUE(RunUntil([&] { return InField(); }, 2400));
+        ASSERT_TRUE(CloseTheChainAtHome());
+    }
+    // Closes whatever the lobby's arrival chain opens (a rating ask: later);
+    // true once the home stands with no popup.
+    bool CloseTheChainAtHome()
+    {
+        for (int i = 0; i < 12 && RunUntil([] { return ZKPopupOpener::IsUIBusy(); }, 90); ++i)
+        {
+            if (auto* ask = Await<ZKPopup_AppEvaluateRequest>(ZKPopupType::AppEvaluateRequest, 1))
+                Press(*ask, "Panel/Button_Later");
+            else
+                Escape();
+            RunUntil([] { return false; }, 30);
+        }
+        return RunUntil([&] { return AtHome() && !ZKPopupOpener::IsUIBusy(); }, 600);
     }
     // A click on the home's Start where the window shows it.
     void ClickFirstStage()
@@ -613,10 +708,11 @@ TEST_F(AppPopupRoadWindow, AClearedLevelReturnsHomeWithTheNextLevelAndItsRewards
 
     // The balloon's chocolate.
     const int32_t chocolate = Account().UserData.Chocolate;
-    const float balloonX = home->m_BalloonReward.Get()->m_Balloon.Get()->GetTransform().GetLocalPosition().x;
+    const float balloonX =
+        home->m_BalloonReward.Get()->m_RootObject.Get()->GetTransform().GetLocalPosition().x;
     ClickObject(*home->m_BalloonReward.Get()->m_Balloon.Get());
     RunUntil([] { return false; }, 30);
-    EXPECT_NE(home->m_BalloonReward.Get()->m_Balloon.Get()->GetTransform().GetLocalPosition().x, balloonX)
+    EXPECT_NE(home->m_BalloonReward.Get()->m_RootObject.Get()->GetTransform().GetLocalPosition().x, balloonX)
         << "a tap pushes the balloon away from the finger";
     EXPECT_TRUE(RunUntil([&] { return Account().UserData.Chocolate == chocolate + 1; }, 60))
         << "a tap on the balloon collects its chocolate";
@@ -1314,26 +1410,8 @@ TEST_F(AppPopupRoadWindow, TheModeTabsShowTheirCardsOverTheHome)
 // it: the kept endless level, for one heart.
 TEST_F(AppPopupRoadWindow, PastTheLastLevelStartPlaysTheEndlessStage)
 {
-    Start();
-    ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200));
-    RestartFromSave(30,
-                    [](ZKLocalData_Account& a)
-                    {
-                        a.UserData.HeartModifyTimeSec = 0;
-                        a.OnlyClientData.BeginUserRewardCount = 1;
-                        a.OnlyClientData.InfiniteStageLevel = 4;
-                    });
-    ASSERT_TRUE(RunUntil([&] { return InField(); }, 2400));
-    // Close whatever the chain opens.
-    for (int i = 0; i < 12 && RunUntil([] { return ZKPopupOpener::IsUIBusy(); }, 90); ++i)
-    {
-        if (auto* ask = Await<ZKPopup_AppEvaluateRequest>(ZKPopupType::AppEvaluateRequest, 1))
-            Press(*ask, "Panel/Button_Later");
-        else
-            Escape();
-        RunUntil([] { return false; }, 30);
-    }
-    ASSERT_TRUE(RunUntil([&] { return AtHome() && !ZKPopupOpener::IsUIBusy(); }, 600));
+    ASSERT_NO_FATAL_FAILURE(
+        HomePastTheLastLevel([](ZKLocalData_Account& a) { a.OnlyClientData.InfiniteStageLevel = 4; }));
     ShootLobby("endless-home");
     ClickObject(*AppGameSession::HomeStartButton());
     auto* enter = Await<ZKPopup_IngameEnterNew>(ZKPopupType::IngameEnterNew);
@@ -1355,5 +1433,172 @@ TEST_F(AppPopupRoadWindow, PastTheLastLevelStartPlaysTheEndlessStage)
     EXPECT_EQ(ZKContentsRules::GetHeartCount(), hearts - 1) << "the endless stage costs one heart";
     EXPECT_EQ(Account().OnlyClientData.InfiniteStageLevel, 4);
     ShootLobby("endless-play");
+}
+// The endless enter popup shows the stage its Play starts, also when no
+// endless level is kept yet (the first endless play, the one after an
+// endless clear), and the drawn level stays through a restart.
+TEST_F(AppPopupRoadWindow, TheEndlessEnterPopupShowsTheStagePlayStarts)
+{
+    struct Case
+    {
+        const char* name;
+        bool clearFirst;
+    };
+    for (const Case c : {Case{"first endless play", false}, Case{"after an endless clear", true}})
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(HomePastTheLastLevel(
+            [&](ZKLocalData_Account& a)
+            {
+                a.OnlyClientData.InfiniteStageLevel = c.clearFirst ? 4 : 0;
+                a.OnlyClientData.LastTryStageLevel = c.clearFirst ? 4 : 0;
+            }));
+        if (c.clearFirst)
+        {
+            bool cleared = false;
+            ZKRequestSender::ClearNormalStageInfinite(4, ZKStagePlayStats{}, 3, 20, 0, ZKStageType::Normal,
+                                                      [&](const ZKRequestRecordPtr& answer)
+                                                      { cleared = answer && answer->IsSuccess; });
+            ASSERT_TRUE(RunUntil([&] { return cleared; }, 120));
+            ASSERT_EQ(Account().OnlyClientData.InfiniteStageLevel, 0);
+            ASSERT_TRUE(CloseTheChainAtHome());
+        }
+        auto openEnter = [&]() -> int32_t
+        {
+            ClickFirstStage();
+            auto* enter = Await<ZKPopup_IngameEnterNew>(ZKPopupType::IngameEnterNew);
+            const auto* record =
+                enter ? dynamic_cast<const ZKPopup_IngameEnterNewArgs*>(enter->GetData().get()) : nullptr;
+            EXPECT_NE(record, nullptr);
+            if (!record)
+                return 0;
+            EXPECT_TRUE(record->IsInfinite);
+            const ZKFieldData* field = ZKContentsRules::GetNormalFieldByLevel(record->StageLevel);
+            const auto* stages = ZKTagCategoryInstance<ZKStageCategory>::Get();
+            const auto* stage = field && stages ? stages->Datas.Find(field->StageMapUID) : nullptr;
+            EXPECT_TRUE(stage && *stage);
+            if (stage && *stage)
+            {
+                EXPECT_EQ(record->StageType, (*stage)->StageType);
+            }
+            return record->StageLevel;
+        };
+        const int32_t shown = openEnter();
+        ASSERT_NE(shown, 0);
+        EXPECT_EQ(Account().OnlyClientData.InfiniteStageLevel, shown) << "the popup's level is kept";
+        Escape();
+        RunUntil([] { return false; }, 40);
+        RestartFromSave(30, [](ZKLocalData_Account&) {});
+        ASSERT_TRUE(RunUntil([&] { return InField(); }, 2400));
+        ASSERT_TRUE(CloseTheChainAtHome());
+        ASSERT_EQ(openEnter(), shown) << "a restart shows the same endless level";
+        auto* enter = Await<ZKPopup_IngameEnterNew>(ZKPopupType::IngameEnterNew);
+        ASSERT_NE(enter, nullptr);
+        const int32_t hearts = ZKContentsRules::GetHeartCount();
+        Press(*enter, "Panel/Button_Play");
+        ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 3000)) << "the endless stage starts";
+        const ZKIngameStartInfo& start = Scene()->GetStartInfo();
+        EXPECT_TRUE(start.IsInfinite);
+        EXPECT_EQ(start.FieldLevel, shown);
+        const ZKFieldData* field = ZKContentsRules::GetNormalFieldByLevel(shown);
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(start.Setting.StageUID, field->StageMapUID);
+        EXPECT_EQ(ZKContentsRules::GetHeartCount(), hearts - 1);
+    }
+}
+// With every strip button shown, a press on each button's centre lands on
+// that button and nothing else, and each name stays inside the window clear
+// of the other buttons.
+TEST_F(AppPopupRoadWindow, EveryStripButtonIsReachableAndReadableWhenAllShow)
+{
+    ASSERT_NO_FATAL_FAILURE(HomePastTheLastLevel([](ZKLocalData_Account&) {}));
+    ASSERT_TRUE(RunUntil([&] { return !ZKInputLocker::Instance()->IsDirectLocking(); }, 120));
+    ShootLobby("home-usual-buttons");
+    ZKLobbyServices& services = ZKLobbyServices::Get();
+    ZKLobbyState* game = services.State;
+    ASSERT_NE(game, nullptr);
+    EveryStripButtonState crowded(*game);
+    services.State = &crowded;
+    ZKUIFieldContents_Home* home = ZKUIFieldContents_Home::Get();
+    home->Show();
+    RunUntil([] { return false; }, 60);
+
+    ZKUIRoot* ui = ZKUIRoot::Instance();
+    const engine::Vector3 eye = ui->UICamera()->GetObject().GetTransform().GetPosition();
+    const auto screen = [&](const engine::Object& o)
+    { return ui->UIRoot()->WorldToScreen(o.GetTransform().GetPosition(), eye); };
+    struct Box
+    {
+        std::string name;
+        engine::Vector2 centre, half;
+    };
+    const auto box = [&](const engine::Object& o, std::string name)
+    {
+        const auto* w = o.GetComponent<engine::ui::Widget>();
+        return Box{std::move(name), screen(o), {w ? w->GetWidth() / 2 : 0, w ? w->GetHeight() / 2 : 0}};
+    };
+    const auto overlap = [](const Box& a, const Box& b)
+    {
+        return std::abs(a.centre.x - b.centre.x) < a.half.x + b.half.x &&
+               std::abs(a.centre.y - b.centre.y) < a.half.y + b.half.y;
+    };
+    std::vector<Box> frames, names;
+    std::vector<const engine::Object*> frameObjects;
+    for (const auto& strip : {home->m_LeftBar, home->m_RightBar})
+        for (const auto& handle : strip.Get()->m_LeftBarObjectContainer)
+        {
+            const ZKFieldMainUI_LeftBarObject* button = handle.Get();
+            ASSERT_NE(button, nullptr);
+            const std::string kind(ZKLeftBarRules::Name(button->Kind));
+            EXPECT_TRUE(button->GetObject().IsActiveInHierarchy()) << kind << " shows";
+            const engine::Object* frame = button->GetObject().FindChild("Frame");
+            const engine::Object* label = button->GetObject().FindChild("Label_Name");
+            ASSERT_TRUE(frame && label) << kind;
+            frames.push_back(box(*frame, kind));
+            names.push_back(box(*label, kind));
+            frameObjects.push_back(frame);
+        }
+    ShootLobby("home-every-button");
+    std::vector<Box> others;
+    for (const char* path :
+         {"Button_Settings", "PlatformButtons/Button_AdvertGold", "PlatformButtons/Button_GoldPack"})
+    {
+        const engine::Object* o = ui->FieldUIParent()->FindChild(path);
+        ASSERT_NE(o, nullptr) << path;
+        EXPECT_TRUE(o->IsActiveInHierarchy()) << path;
+        others.push_back(box(*o, path));
+    }
+    others.push_back(box(*home->m_BalloonReward.Get()->m_Balloon.Get(), "balloon"));
+    for (size_t i = 0; i < frames.size(); ++i)
+    {
+        SCOPED_TRACE(frames[i].name);
+        const engine::ui::HitResult hit =
+            engine::ui::HitTest(ui->GetObject(), *ui->UIRoot(), frames[i].centre);
+        ASSERT_NE(hit.widget, nullptr);
+        EXPECT_EQ(&hit.widget->GetObject(), frameObjects[i]) << "the press reaches its own button";
+        const Box& name = names[i];
+        EXPECT_GE(name.centre.x - name.half.x, 0);
+        EXPECT_LE(name.centre.x + name.half.x, 720);
+        for (const Box& other : others)
+        {
+            EXPECT_FALSE(overlap(frames[i], other)) << other.name;
+            EXPECT_FALSE(overlap(name, other)) << other.name;
+        }
+        for (size_t j = 0; j < frames.size(); ++j)
+            if (j != i)
+            {
+                EXPECT_FALSE(overlap(name, frames[j])) << frames[j].name;
+            }
+    }
+    // A real press: More games opens no settings.
+    for (size_t i = 0; i < frames.size(); ++i)
+        if (frames[i].name == ZKLeftBarRules::Name(ZKLeftBarButton::MoreGame))
+        {
+            const size_t before = ZKPopupOpener::GetOpenPopupCount();
+            ClickObject(*frameObjects[i]);
+            RunUntil([] { return false; }, 30);
+            EXPECT_EQ(ZKPopupOpener::GetOpenPopupCount(), before);
+        }
+    services.State = game;
 }
 } // namespace

@@ -369,14 +369,22 @@ TEST_F(LobbyHomeView, TapsPushTheBalloonAwayFromTheFingerUpToItsLimit)
     ZKLobbyServices::Get().GetBalloonReward = [](std::function<void(bool, int32_t, int32_t)> done) { done(true, 0, 2); };
     ZKFieldMainUI_BalloonReward* balloon = home->m_BalloonReward.Get();
     home->Show();
-    engine::Object* body = balloon->m_Balloon.Get();
+    engine::Object* group = balloon->m_RootObject.Get();
+    const engine::Object* body = balloon->m_Balloon.Get();
+    const engine::Object* string = group->FindChild("String");
+    ASSERT_NE(string, nullptr);
+    const auto stringUnderBody = [&]
+    { return string->GetTransform().GetPosition().x - body->GetTransform().GetPosition().x; };
+    const float hanging = stringUnderBody();
     const float right = body->GetTransform().GetPosition().x + 10;
     balloon->Tap(&right);
-    EXPECT_FLOAT_EQ(body->GetTransform().GetLocalPosition().x, -50);
+    EXPECT_FLOAT_EQ(group->GetTransform().GetLocalPosition().x, -50);
+    EXPECT_FLOAT_EQ(stringUnderBody(), hanging) << "the string goes with the body";
     balloon->Tap(&right);
-    EXPECT_FLOAT_EQ(body->GetTransform().GetLocalPosition().x, -60);
+    EXPECT_FLOAT_EQ(group->GetTransform().GetLocalPosition().x, -60);
     balloon->Tap(nullptr);
-    EXPECT_FLOAT_EQ(body->GetTransform().GetLocalPosition().x, -60) << "a tap by code does not move it";
+    EXPECT_FLOAT_EQ(group->GetTransform().GetLocalPosition().x, -60) << "a tap by code does not move it";
+    EXPECT_FLOAT_EQ(stringUnderBody(), hanging);
     EXPECT_EQ(flights.back(), (std::array<int32_t, 3>{2, 0, 0})) << "two gold";
 }
 

@@ -282,6 +282,59 @@ TEST_F(ZKStageRequestsTest, TheEndlessModeOpensAfterTheLastLevelAndKeepsItsLevel
     EXPECT_EQ(enter()->Level, 11) << "a new level is drawn after a clear";
 }
 
+// The lobby draws the endless level before its enter popup: the draw keeps
+// the level and pays for nothing, the entry then plays that same level.
+TEST_F(ZKStageRequestsTest, AnEndlessDrawKeepsTheLevelTheEntryThenPlays)
+{
+    auto draw = [&]
+    {
+        auto q = Make<ZKEnterNormalStageInfiniteRequest>();
+        q->DrawOnly = true;
+        return Send<EnterInfiniteResponse>(q);
+    };
+    EXPECT_FALSE(draw()->IsSuccess) << "no endless stage before the last level";
+    EXPECT_EQ(Account().OnlyClientData.InfiniteStageLevel, 0);
+
+    struct Case
+    {
+        const char* name;
+        int32_t kept;
+        size_t pick;
+        int32_t expected;
+    };
+    for (const Case c : {Case{"none kept: drawn", 0, 1, 12}, Case{"kept: the same", 11, 1, 11},
+                         Case{"kept gone from the list: drawn", 99, 0, 11}})
+    {
+        SCOPED_TRACE(c.name);
+        Account().UserData.BestClearStageLevel = 10;
+        Account().UserData.TotalEnterStageCount = 5;
+        Account().OnlyClientData.InfiniteStageLevel = c.kept;
+        Account().OnlyClientData.LastTryStageLevel = 0;
+        rules.SetHearts(0);
+        rules.infinitePick = c.pick;
+        world.data->Update();
+        events->Clear();
+        const auto r = draw();
+        ASSERT_TRUE(r && r->IsSuccess) << "a draw needs no heart";
+        EXPECT_TRUE(r->DrawOnly);
+        EXPECT_EQ(r->Level, c.expected);
+        EXPECT_EQ(r->StageMapUID, 1000u + uint32_t(c.expected));
+        EXPECT_EQ(Account().OnlyClientData.InfiniteStageLevel, c.expected);
+        EXPECT_EQ(Account().OnlyClientData.LastTryStageLevel, 0) << "nothing is in play";
+        EXPECT_EQ(Account().UserData.TotalEnterStageCount, 5);
+        EXPECT_EQ(events->Count("lvli_EnterInfiniteStage"), 0u);
+        EXPECT_EQ(world.data->IsAccountDirty(), c.kept != c.expected) << "a new level is saved";
+
+        rules.SetHearts(1);
+        rules.infinitePick = c.pick + 1;
+        const auto entered = Send<EnterInfiniteResponse>(Make<ZKEnterNormalStageInfiniteRequest>());
+        ASSERT_TRUE(entered && entered->IsSuccess);
+        EXPECT_FALSE(entered->DrawOnly);
+        EXPECT_EQ(entered->Level, c.expected) << "the entry plays the drawn level";
+        EXPECT_EQ(rules.HeartCount(), 0);
+    }
+}
+
 TEST_F(ZKStageRequestsTest, AGiveUpBeforeTheFirstMoveAloneGivesTheHeartBack)
 {
     struct Case
