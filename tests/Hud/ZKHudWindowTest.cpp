@@ -263,8 +263,8 @@ protected:
         bool Lands;
     };
     // Flies each flight alone, frame by frame, and measures on the window how
-    // far from its widget's centre it leaves or lands; the landing frame is
-    // pictured.
+    // far from its widget's centre it leaves or lands; its first frame or its
+    // last (the landing) is pictured.
     void ExpectOnTheirWidgets(const std::vector<HudFlight>& flights, const std::string& shots)
     {
         auto* port = dynamic_cast<ZKIRenderKindPort*>(&shown->GetPorts());
@@ -278,6 +278,8 @@ protected:
             const auto start = PlacedOnWindow(f.Kind);
             ASSERT_TRUE(start.has_value()) << "it starts";
             std::vector<engine::Vector2> way{*start};
+            // The window's last frame that still shows it.
+            std::optional<decltype(platform->Capture())> landing;
             for (int frame = 0; frame < 240; ++frame)
             {
                 Frame();
@@ -291,10 +293,12 @@ protected:
                         Shoot(shots + "-" + f.What);
                 }
                 way.push_back(*at);
+                if (f.Lands)
+                    landing.emplace(platform->Capture());
             }
             ASSERT_GT(way.size(), 5u) << "it flies over several frames";
-            if (f.Lands)
-                Shoot(shots + "-" + f.What);
+            if (landing)
+                Keep(shots + "-" + f.What, *landing);
             const engine::Vector2 widget = OnWindow(f.Widget());
             const engine::Vector2 end = f.Lands ? way.back() : way.front();
             EXPECT_LT((end - widget).Length(), 4.0f)
@@ -356,9 +360,9 @@ protected:
         return n;
     }
     // The window's last frame as <build>/hud-shots/<name>.png, for a person to look at.
-    void Shoot(const std::string& name)
+    void Shoot(const std::string& name) { Keep(name, platform->Capture()); }
+    template <class Picture> void Keep(const std::string& name, const Picture& picture)
     {
-        auto picture = platform->Capture();
         ASSERT_TRUE(picture.ok());
         std::filesystem::create_directories(ZK_HUD_SHOT_DIR);
         const auto file = std::filesystem::path(ZK_HUD_SHOT_DIR) / (name + ".png");
