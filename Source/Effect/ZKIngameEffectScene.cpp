@@ -1,7 +1,7 @@
 #include "ZKIngameEffectScene.h"
 
+#include "ZKEffectLayerSpace.h"
 #include "ZKIngameSceneParts.h"
-#include "ZKUIRoot.h"
 #include "ZKIngameSceneSound.h"
 #include "ZKRenderPorts.h"
 #include "ZKSingleton.h"
@@ -45,10 +45,7 @@ void ZKIngameEffectScene::Initialize(ZKIIngameSound* sound, ZKIIngameMainScreen*
 
 void ZKIngameEffectScene::HangViews()
 {
-    engine::Object* parent = m_boardFrame.Get();
-    if (!parent)
-        if (ZKUIRoot* root = ZKUIRoot::Instance())
-            parent = root->IngameParent();
+    engine::Object* parent = ZKEffectLayerSpace::LayerOf(m_boardFrame.Get());
     m_looks.SetParent(parent);
     m_particles.SetParent(parent);
 }

@@ -4,6 +4,7 @@
 
 #include "ZKActorManager.h"
 #include "ZKBlockRecord.h"
+#include "ZKEffectLayerSpace.h"
 #include "ZKGameRequestBoot.h"
 #include "ZKHudMainScreen.h"
 #include "ZKIngameCommonCategory.h"
@@ -17,9 +18,9 @@
 #include "ZKRenderBlockStateParam.h"
 #include "ZKTagCategoryInstance.h"
 #include "ZKTextLookup.h"
-#include "ZKUIUtil.h"
 #include "ZKUIBoard.h"
 #include "ZKUICellObject.h"
+#include "ZKUIUtil.h"
 
 #include <cmath>
 #include <string>
@@ -371,7 +372,19 @@ void ZKIngameViewPorts::DecMoveTurnCount()
 ZKFloatPoint ZKIngameViewPorts::GetMoveTurnLabelPos() const
 {
     const ZKUIIngameMain* screen = Screen();
-    const engine::Vector3 at = screen ? screen->GetMoveTurnLabelWorldPos() : engine::Vector3{};
+    return screen ? FromHud(screen->GetMoveTurnLabelWorldPos()) : ZKFloatPoint{};
+}
+
+ZKFloatPoint ZKIngameViewPorts::FromHud(engine::Vector3 world) const
+{
+    // The HUD draws through a root and an eye of its own, so its point
+    // reaches the effects' layer through the window.
+    const ZKUIIngameMain* screen = Screen();
+    ZKUIBoard* board = Board();
+    const ZKEffectLayerSpace space = ZKEffectLayerSpace::Of(board ? board->GetEffectParent() : nullptr);
+    if (!screen || !space.IsKnown())
+        return {world.x, world.y};
+    const engine::Vector3 at = space.FromWindow(screen->ToWindow(world));
     return {at.x, at.y};
 }
 
@@ -694,7 +707,10 @@ ZKFloatPoint ZKIngameViewPorts::GetHudPosition(ZKHudPlace place, int32_t index) 
         const ZKUIBoard* board = Board();
         if (!board)
             return {};
-        const engine::Vector3 bar = board->GetAreaLineBarTransform()->GetTransform().GetPosition();
+        // The bar is the board view's own, in the game's UI tree.
+        const engine::Vector3 bar =
+            ZKEffectLayerSpace::Of(board->GetEffectParent())
+                .FromWorld(board->GetAreaLineBarTransform()->GetTransform().GetPosition());
         return {bar.x, bar.y};
     }
     const ZKUIIngameMain* screen = Screen();
@@ -722,7 +738,7 @@ ZKFloatPoint ZKIngameViewPorts::GetHudPosition(ZKHudPlace place, int32_t index) 
     default:
         break;
     }
-    return {at.x, at.y};
+    return FromHud(at);
 }
 
 void ZKIngameViewPorts::ChangeHud(ZKHudChange change, int32_t target, int32_t amount)

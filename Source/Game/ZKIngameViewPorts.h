@@ -250,6 +250,8 @@ private:
     ZKUICellObject* CellView(ZKGridPoint cell) const;
     ZKUIIngameMain* Screen() const;
     ZKIngameEffectManager* Effects() const;
+    // A point of the HUD's world where the effects place it.
+    ZKFloatPoint FromHud(engine::Vector3 world) const;
     engine::Vector3 At(ZKFloatPoint cell) const;
     engine::Vector3 At(ZKGridPoint cell) const;
     engine::Vector3 At(const ZKRenderBoardPoint& point) const;

@@ -277,7 +277,7 @@ bool ZKIngameViewPorts::FlightTarget(const ZKRenderFlight& flight, engine::Vecto
     case ZKRenderFlightEnd::RewardGold:
         if (const ZKUIIngameMain* screen = Screen())
         {
-            target = screen->GetRewardGoldIconWorldPos();
+            target = World(FromHud(screen->GetRewardGoldIconWorldPos()));
             return true;
         }
         return false;
@@ -361,7 +361,8 @@ float ZKIngameViewPorts::PlayAddScoreDirect(int32_t)
 {
     ZKIngameEffectManager* e = Effects();
     const ZKUIIngameMain* screen = Screen();
-    return e && screen ? P::PlayAddScoreDirect(*e, screen->GetRewardGoldIconWorldPos()) : 0.0f;
+    return e && screen ? P::PlayAddScoreDirect(*e, World(FromHud(screen->GetRewardGoldIconWorldPos())))
+                       : 0.0f;
 }
 
 namespace
@@ -438,11 +439,10 @@ void ZKIngameViewPorts::PlayReadyForActiveSkill(ZKFloatPoint from, ZKFloatPoint 
 
 void ZKIngameViewPorts::PlayBlockFishUpgradeBooster()
 {
-    // A HUD place, as it is on screen.
     ZKIngameEffectManager* e = Effects();
     const ZKUIIngameMain* screen = Screen();
     if (e && screen)
-        e->PlayFishUpgradeBooster(screen->GetFishUpgradeStartWorldPos());
+        e->PlayFishUpgradeBooster(World(FromHud(screen->GetFishUpgradeStartWorldPos())));
 }
 
 void ZKIngameViewPorts::PlaySkillFinger(ZKFloatPoint from, ZKFloatPoint to, bool, float duration)

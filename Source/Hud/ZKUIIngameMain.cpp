@@ -46,6 +46,8 @@
 
 namespace
 {
+// The screen draws through its own root, seen from the origin.
+constexpr engine::Vector3 kEye{};
 using B = ZKHudBuild;
 
 void Show(const engine::Handle<engine::Object>& object, bool on)
@@ -518,9 +520,15 @@ void ZKUIIngameMain::Draw(engine::DrawList& list, engine::ui::SpriteSource& spri
     {
         // The rendered character first: she is drawn into her texture, which
         // a widget of this screen shows in the album's place.
-        engine::ui::DrawCustomRenderers(GetObject(), *root, {}, list, sprites);
-        engine::ui::DrawUI(GetObject(), *root, {}, list, sprites, metrics);
+        engine::ui::DrawCustomRenderers(GetObject(), *root, kEye, list, sprites);
+        engine::ui::DrawUI(GetObject(), *root, kEye, list, sprites, metrics);
     }
+}
+
+engine::Vector2 ZKUIIngameMain::ToWindow(engine::Vector3 world) const
+{
+    const engine::ui::UIRoot* root = m_uiRoot.Get();
+    return root ? root->WorldToScreen(world, kEye) : engine::Vector2{world.x, world.y};
 }
 
 // ---- the view interface -------------------------------------------------

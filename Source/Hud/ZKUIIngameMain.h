@@ -157,6 +157,8 @@ public:
     void Release();
     void OnClickPause();
     void Draw(engine::DrawList& list, engine::ui::SpriteSource& sprites, engine::ui::TextMetrics& metrics);
+    // Where a point of this screen's world shows on the window.
+    engine::Vector2 ToWindow(engine::Vector3 world) const;
     bool HasPlay() const { return m_play.Info != nullptr; }
     // The common auto-hide message at (x, y) from the screen's centre, unless
     // one is already showing or `force` is set.

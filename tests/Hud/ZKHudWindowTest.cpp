@@ -6,7 +6,8 @@
 // Plays dragged as a person drags them follow: a PvP match against the bot
 // through its turn and back, one seen from the top seat, a tall board's
 // opening scroll and round scroll, the finish-time streak and a curtain's
-// counter, pictured at fixed frames in <build>/hud-shots/.
+// counter, pictured at fixed frames in <build>/hud-shots/. Flights to and
+// from the HUD leave and land on their widgets as the window shows them.
 #include "Kinds/ZKRenderKindPort.h"
 #include "ZKAICategory.h"
 #include "ZKActor.h"
@@ -20,6 +21,7 @@
 #include "ZKHeadlessBoot.h"
 #include "ZKHudMainScreen.h"
 #include "ZKIngameContext.h"
+#include "ZKIngameEffectScene.h"
 #include "ZKIngameGameMode.h"
 #include "ZKIngameSceneFramework.h"
 #include "ZKIngameSceneParts.h"
@@ -40,7 +42,10 @@
 #include "ZKUIIngameCurtainInfo.h"
 #include "ZKUIIngameCurtainMissionIconObject.h"
 #include "ZKUIIngameMain.h"
+#include "ZKUIIngameMissionIconObject.h"
+#include "ZKUIIngameTopInfo.h"
 #include "ZKUIItemObject.h"
+#include "ZKUIMissionIconGroup.h"
 #include "ZKUIRoot.h"
 #include "ZKViewPresentation.h"
 #include "ZKWindowPlay.h"
@@ -61,6 +66,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <optional>
 
 namespace
 {
@@ -215,6 +221,110 @@ protected:
             ZKUIRoot::Instance()->UICamera()->GetObject().GetTransform().GetPosition();
         return {360 + (cell.x - eye.x), 640 - (cell.y - eye.y)};
     }
+    // Where the game's UI tree draws a point of its world, as a window pixel.
+    static engine::Vector2 BoardOnWindow(engine::Vector3 world)
+    {
+        const ZKUIRoot* ui = ZKUIRoot::Instance();
+        const engine::Vector3 eye = ui->UICamera()->GetObject().GetTransform().GetPosition();
+        return ui->UIRoot()->WorldToScreen(world, eye);
+    }
+    // Where the window shows the first effect of a kind now drawn; none
+    // while none is.
+    std::optional<engine::Vector2> DrawnOnWindow(ZKIngameEffectKind kind) const
+    {
+        const auto* effects = dynamic_cast<ZKIngameEffectScene*>(Scene()->GetEffectManager());
+        if (!effects)
+            return std::nullopt;
+        const ZKEffectLookView& looks = effects->GetLookView();
+        for (size_t i = 0; i < looks.GetShown().size(); ++i)
+            if (looks.GetShown()[i]->GetKind() == kind)
+                if (const engine::ui::Sprite* widget = looks.GetWidget(i))
+                    return BoardOnWindow(widget->GetTransform().GetPosition());
+        return std::nullopt;
+    }
+    // Where the window shows the place of the first effect of a kind, read
+    // off the effect itself: its look stands at that place in the layer.
+    std::optional<engine::Vector2> PlacedOnWindow(ZKIngameEffectKind kind) const
+    {
+        const engine::Object* layer = shown->GetBoardView()->GetEffectParent();
+        for (const ZKUIEffect* e : ZKEffectPool::Shared().GetActiveList())
+            if (e->GetKind() == kind)
+                return BoardOnWindow(layer->GetTransform().TransformPoint(e->GetWorldPosition()));
+        return std::nullopt;
+    }
+    // A flight to or from the HUD, started through the board's ports.
+    struct HudFlight
+    {
+        const char* What;
+        ZKIngameEffectKind Kind;
+        std::function<void(ZKIRenderKindPort&)> Start;
+        // The widget it leaves (false) or lands on (true).
+        std::function<const engine::ui::Widget*()> Widget;
+        bool Lands;
+    };
+    // Flies each flight alone, frame by frame, and measures on the window how
+    // far from its widget's centre it leaves or lands; its first frame or its
+    // last (the landing) is pictured.
+    void ExpectOnTheirWidgets(const std::vector<HudFlight>& flights, const std::string& shots)
+    {
+        auto* port = dynamic_cast<ZKIRenderKindPort*>(&shown->GetPorts());
+        ASSERT_NE(port, nullptr);
+        for (const HudFlight& f : flights)
+        {
+            SCOPED_TRACE(f.What);
+            ZKEffectPool::Shared().DeactivateAll();
+            f.Start(*port);
+            // Its place as it starts: the first frame already moves it.
+            const auto start = PlacedOnWindow(f.Kind);
+            ASSERT_TRUE(start.has_value()) << "it starts";
+            std::vector<engine::Vector2> way{*start};
+            // The window's last frame that still shows it.
+            std::optional<decltype(platform->Capture())> landing;
+            for (int frame = 0; frame < 240; ++frame)
+            {
+                Frame();
+                const auto at = DrawnOnWindow(f.Kind);
+                if (!at)
+                    break;
+                if (way.size() == 1)
+                {
+                    ASSERT_LT((*PlacedOnWindow(f.Kind) - *at).Length(), 0.5f) << "drawn where it is placed";
+                    if (!f.Lands)
+                        Shoot(shots + "-" + f.What);
+                }
+                way.push_back(*at);
+                if (f.Lands)
+                    landing.emplace(platform->Capture());
+            }
+            ASSERT_GT(way.size(), 5u) << "it flies over several frames";
+            if (landing)
+                Keep(shots + "-" + f.What, *landing);
+            const engine::Vector2 widget = OnWindow(f.Widget());
+            const engine::Vector2 end = f.Lands ? way.back() : way.front();
+            EXPECT_LT((end - widget).Length(), 4.0f)
+                << "at (" << end.x << ", " << end.y << "), the widget at (" << widget.x << ", " << widget.y
+                << ")";
+            const engine::Vector2 other = f.Lands ? way.front() : way.back();
+            EXPECT_GT((other - widget).Length(), 100.0f) << "its other end is away on the board";
+        }
+    }
+    const ZKUIIngameTopInfo& Top() const { return *Hud()->GetTopInfo(); }
+    // The weapon's ready flight, from the player's portrait to the weapon.
+    std::vector<HudFlight> ReadyFlights() const
+    {
+        const auto ready = [](ZKIRenderKindPort& port)
+        {
+            const int32_t me = static_cast<int32_t>(ZKActorSide::Me);
+            port.PlayReadyForActiveSkill(port.GetHudPosition(ZKHudPlace::ActorUserIcon, me),
+                                         port.GetHudPosition(ZKHudPlace::ActorSkillIcon, me));
+        };
+        return {
+            {"ready-from-the-portrait", ZKIngameEffectKind::ReadyForActiveSkill, ready,
+             [this] { return Me()->_userIcon.Get(); }, false},
+            {"ready-to-the-weapon", ZKIngameEffectKind::ReadyForActiveSkill, ready,
+             [this] { return Me()->_weaponIcon.Get(); }, true},
+        };
+    }
     bool InInput() const
     {
         const ZKIngameGameMode* mode = Play().GetGameMode();
@@ -250,9 +360,9 @@ protected:
         return n;
     }
     // The window's last frame as <build>/hud-shots/<name>.png, for a person to look at.
-    void Shoot(const std::string& name)
+    void Shoot(const std::string& name) { Keep(name, platform->Capture()); }
+    template <class Picture> void Keep(const std::string& name, const Picture& picture)
     {
-        auto picture = platform->Capture();
         ASSERT_TRUE(picture.ok());
         std::filesystem::create_directories(ZK_HUD_SHOT_DIR);
         const auto file = std::filesystem::path(ZK_HUD_SHOT_DIR) / (name + ".png");
@@ -618,4 +728,60 @@ TEST_F(ZKHudWindowTest, ACurtainsCounterCountsTheRedsMatchedOnTheBoard)
     Shoot("curtain-counter-counted");
     std::cout << "the curtain counts " << counter->GetCurrCount() << " of " << counter->GetMaxCount()
               << " after " << swaps << " swaps\n";
+}
+
+// A gimmick's flight from a cell to a HUD place, as the board's plays start it.
+std::function<void(ZKIRenderKindPort&)> ToHud(ZKGimmickEffect effect, ZKFloatPoint from, ZKHudPlace place,
+                                              int32_t index)
+{
+    return [=](ZKIRenderKindPort& port)
+    {
+        ZKGimmickEffectCall call;
+        call.Effect = effect;
+        call.From = from;
+        call.To = port.GetHudPosition(place, index);
+        call.Color = ZKBlockColor::Red;
+        call.Value = index;
+        port.PlayGimmickEffect(call);
+    };
+}
+
+// Flights from the board to the HUD's counters, and the finish-time streak
+// from the turn label, leave and land where the window shows their widgets.
+TEST_F(ZKHudWindowTest, FlightsToTheTopHudLandOnTheirWidgets)
+{
+    Enter(101);
+    const ZKGridPoint cell{Play().GetBoard().GetLeft() + 2, Play().GetBoard().GetTop() + 6};
+    const ZKFloatPoint from(static_cast<float>(cell.x), static_cast<float>(cell.y));
+    ASSERT_NE(Top().m_MissionIconGroup.Get()->GetMissionIconObject(0), nullptr) << "a mission shown";
+    const std::vector<HudFlight> flights = {
+        {"streak-from-the-turn-label", ZKIngameEffectKind::FinishTimeMoveToTarget,
+         [&](ZKIRenderKindPort& port)
+         { port.PlayFinishTimeMoveToTarget(port.GetMoveTurnLabelPos(), cell, ZKBlockColor::Red); },
+         [&] { return Top().m_RemainMoveTurnLabel.Get(); }, false},
+        {"clock-to-the-turn-icon", ZKIngameEffectKind::ClockMoveToTarget,
+         ToHud(ZKGimmickEffect::ClockMoveToTarget, from, ZKHudPlace::MoveTurnIcon, 0),
+         [&] { return Top().m_RemainMoveTurnIcon.Get(); }, true},
+        {"piece-to-its-mission-icon", ZKIngameEffectKind::GeneralMoveToMission,
+         ToHud(ZKGimmickEffect::GeneralMoveToMission, from, ZKHudPlace::MissionIcon, 0),
+         [&] { return Top().m_MissionIconGroup.Get()->GetMissionIconObject(0)->m_MissionIconSprite.Get(); },
+         true},
+    };
+    ExpectOnTheirWidgets(flights, "hud-flight");
+}
+
+// The weapon's ready flight leaves the player's portrait and lands on the
+// weapon icon, seen from either seat: the top one sees the board turned.
+TEST_F(ZKHudWindowTest, TheWeaponsReadyFlightRunsFromThePortraitToTheWeapon)
+{
+    EnterMatch(112);
+    ExpectOnTheirWidgets(ReadyFlights(), "hud-flight-bottom-seat");
+}
+
+TEST_F(ZKHudWindowTest, TheWeaponsReadyFlightRunsFromThePortraitToTheWeaponOnTheTurnedBoard)
+{
+    EnterMatchAsSecond(112);
+    auto* port = dynamic_cast<ZKIRenderKindPort*>(&shown->GetPorts());
+    ASSERT_TRUE(port && port->IsBoardMirrored()) << "the top seat sees the board turned";
+    ExpectOnTheirWidgets(ReadyFlights(), "hud-flight-top-seat");
 }
