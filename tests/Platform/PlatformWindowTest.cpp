@@ -58,9 +58,9 @@ namespace
 {
 constexpr double kFrame = 1.0 / 60.0;
 // The home's advert and gold pack buttons in the window, one above the other.
-constexpr int kButtonsX = 610;
-constexpr int kAdvertButtonY = 658;
-constexpr int kGoldPackButtonY = 762;
+constexpr int kButtonsX = 360;
+constexpr int kAdvertButtonY = 223;
+constexpr int kGoldPackButtonY = 327;
 // The gold shop's first offer's buy button.
 constexpr int kFirstOfferBuyX = 560;
 constexpr int kFirstOfferBuyY = 320;

@@ -89,7 +89,9 @@ ZKRoomClientOptions ClientOptions(int port)
 
 // Frames for every client until the condition holds (bounded by real time,
 // so a fault fails the test instead of hanging it).
-bool RunUntil(const std::vector<ZKRoomClient*>& clients, const std::function<bool()>& done)
+// delta 0 gives the sockets real time without moving the game's clocks.
+bool RunUntil(const std::vector<ZKRoomClient*>& clients, const std::function<bool()>& done,
+              float delta = Frame)
 {
     const auto until = std::chrono::steady_clock::now() + 10s;
     while (!done())
@@ -97,7 +99,7 @@ bool RunUntil(const std::vector<ZKRoomClient*>& clients, const std::function<boo
         if (std::chrono::steady_clock::now() > until)
             return false;
         for (ZKRoomClient* c : clients)
-            c->UpdateNetworkState(Frame);
+            c->UpdateNetworkState(delta);
         std::this_thread::sleep_for(1ms);
     }
     return true;
@@ -881,11 +883,17 @@ TEST(RoomClient, AWinningMoveSentIntoAQuietLinkWinsOnOneDeviceOnly)
         // Frames on the clock only: a's time away stays far below the 60 s
         // after which it would stop waiting on its own.
         ASSERT_TRUE(play.Pass(8)) << "the links kept up with the clock";
-        EXPECT_GT(play.relay.Delivered("alpha",
-                                       [](const nlohmann::json& m) { return m.value("op", "") == "rejoin"; }),
-                  0);
-        ASSERT_NE(a.GetOwnCommandState(), ZKOwnCommandState::Pending)
-            << "the room's refusal of the rejoin settles a's move";
+        // On a loaded machine the new link may still be connecting.
+        ASSERT_TRUE(RunUntil(
+            {&a, &b},
+            [&]
+            {
+                return play.relay.Delivered("alpha", [](const nlohmann::json& m)
+                                            { return m.value("op", "") == "rejoin"; }) > 0 &&
+                       a.GetOwnCommandState() != ZKOwnCommandState::Pending;
+            },
+            0.0f))
+            << "a rejoined, and the room's refusal of the rejoin settles a's move";
         const bool aWins = a.GetOwnCommandState() == ZKOwnCommandState::Taken;
         // b ran the move and lost, or never got it and won on a's absence.
         const bool bWins = !b.CommandOf(0) && (b.IsRoomWithoutOther() || b.IsForceOtherLose());
