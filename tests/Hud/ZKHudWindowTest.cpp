@@ -41,6 +41,7 @@
 #include "ZKUIBoard.h"
 #include "ZKUIIngameCurtainInfo.h"
 #include "ZKUIIngameCurtainMissionIconObject.h"
+#include "ZKUIIngameFocusBlock.h"
 #include "ZKUIIngameMain.h"
 #include "ZKUIIngameMissionIconObject.h"
 #include "ZKUIIngameTopInfo.h"
@@ -324,6 +325,39 @@ protected:
             {"ready-to-the-weapon", ZKIngameEffectKind::ReadyForActiveSkill, ready,
              [this] { return Me()->_weaponIcon.Get(); }, true},
         };
+    }
+    // The focus marker the HUD shows over a picked block stands on that
+    // block's cell as the window shows it, at the board window's corners and
+    // inside; the middle pick is pictured.
+    void ExpectTheMarkerOnItsCells(const std::string& shot)
+    {
+        const ZKBoardModel& board = Play().GetBoard();
+        const ZKUIBoard* view = shown->GetBoardView();
+        ASSERT_NE(view, nullptr);
+        const engine::ui::Widget* marker =
+            Hud()->m_FocusBlock.Get()->GetObject().GetChild(0)->GetComponent<engine::ui::Sprite>();
+        ASSERT_NE(marker, nullptr);
+        const std::vector<ZKGridPoint> cells = {
+            {board.GetLeft(), board.GetTop()},
+            {board.GetRight() - 1, board.GetTop()},
+            {board.GetLeft() + 2, board.GetTop() + 4},
+            {board.GetRight() - 1, board.GetBottom() - 1},
+        };
+        for (const ZKGridPoint cell : cells)
+        {
+            SCOPED_TRACE(testing::Message() << "cell " << cell.x << "," << cell.y);
+            Hud()->PlaySelectedBlockDirect(cell);
+            Frame();
+            ASSERT_TRUE(marker->GetObject().IsActiveInHierarchy()) << "the marker shows";
+            const engine::Vector2 drawn =
+                BoardOnWindow(view->GetCellObject(cell.x, cell.y)->GetTransform().GetPosition());
+            const engine::Vector2 at = OnWindow(marker);
+            EXPECT_LT((at - drawn).Length(), 1.0f) << "the marker at (" << at.x << ", " << at.y
+                                                   << "), the cell at (" << drawn.x << ", " << drawn.y << ")";
+        }
+        Hud()->PlaySelectedBlockDirect({board.GetLeft() + 2, board.GetTop() + 4});
+        Frame();
+        Shoot(shot);
     }
     bool InInput() const
     {
@@ -785,3 +819,22 @@ TEST_F(ZKHudWindowTest, TheWeaponsReadyFlightRunsFromThePortraitToTheWeaponOnThe
     ASSERT_TRUE(port && port->IsBoardMirrored()) << "the top seat sees the board turned";
     ExpectOnTheirWidgets(ReadyFlights(), "hud-flight-top-seat");
 }
+
+TEST_F(ZKHudWindowTest, TheFocusMarkerStandsOnItsCell)
+{
+    Enter(101);
+    ExpectTheMarkerOnItsCells("hud-focus");
+}
+
+TEST_F(ZKHudWindowTest, TheFocusMarkerStandsOnItsCellOfATallBoard)
+{
+    Enter(111);
+    ExpectTheMarkerOnItsCells("hud-focus-tall");
+}
+
+TEST_F(ZKHudWindowTest, TheFocusMarkerStandsOnItsCellOfTheTurnedBoard)
+{
+    EnterMatchAsSecond(112);
+    ExpectTheMarkerOnItsCells("hud-focus-top-seat");
+}
+
