@@ -42,6 +42,7 @@
 #include "ZKUIIngameCurtainInfo.h"
 #include "ZKUIIngameCurtainMissionIconObject.h"
 #include "ZKUIIngameFocusBlock.h"
+#include "ZKUIIngameGoldInfo.h"
 #include "ZKUIIngameMain.h"
 #include "ZKUIIngameMissionIconObject.h"
 #include "ZKUIIngameTopInfo.h"
@@ -310,6 +311,40 @@ protected:
         }
     }
     const ZKUIIngameTopInfo& Top() const { return *Hud()->GetTopInfo(); }
+    // An effect the board's ports place at a HUD place, and where the window
+    // shows that place.
+    struct HudPlaced
+    {
+        const char* What;
+        ZKIngameEffectKind Kind;
+        std::function<void(ZKIRenderKindPort&)> Start;
+        std::function<engine::Vector2()> Place;
+    };
+    // Starts each alone and measures on the window how far from its place it
+    // is drawn; its first frame is pictured.
+    void ExpectAtTheirPlaces(const std::vector<HudPlaced>& placed, const std::string& shots)
+    {
+        auto* port = dynamic_cast<ZKIRenderKindPort*>(&shown->GetPorts());
+        ASSERT_NE(port, nullptr);
+        for (const HudPlaced& p : placed)
+        {
+            SCOPED_TRACE(p.What);
+            ZKEffectPool::Shared().DeactivateAll();
+            p.Start(*port);
+            Frame();
+            const auto at = DrawnOnWindow(p.Kind);
+            ASSERT_TRUE(at.has_value()) << "it shows";
+            Shoot(shots + "-" + p.What);
+            const engine::Vector2 place = p.Place();
+            EXPECT_LT((*at - place).Length(), 4.0f) << "at (" << at->x << ", " << at->y << "), its place at ("
+                                                    << place.x << ", " << place.y << ")";
+        }
+    }
+    // A point of the HUD's world as a window pixel.
+    engine::Vector2 HudOnWindow(engine::Vector3 world) const
+    {
+        return Hud()->GetObject().GetComponent<engine::ui::UIRoot>()->WorldToScreen(world);
+    }
     // The weapon's ready flight, from the player's portrait to the weapon.
     std::vector<HudFlight> ReadyFlights() const
     {
@@ -838,3 +873,50 @@ TEST_F(ZKHudWindowTest, TheFocusMarkerStandsOnItsCellOfTheTurnedBoard)
     ExpectTheMarkerOnItsCells("hud-focus-top-seat");
 }
 
+// The gold made on the board lands on the reward counter's coin; the score
+// burst, the fish upgrade's start and the line bar's light stand on their
+// places as the window shows them.
+TEST_F(ZKHudWindowTest, TheRewardCounterTheFishUpgradeAndTheLineBarTakeTheirEffectsOnTheirWidgets)
+{
+    Enter(101);
+    Hud()->SettingForGoldUI();
+    const ZKGridPoint cell{Play().GetBoard().GetLeft() + 2, Play().GetBoard().GetTop() + 6};
+    const auto coin = [this] { return Top().m_GoldRewardInfo.Get()->m_Icon.Get(); };
+    ExpectOnTheirWidgets({{"gold-to-the-reward-counter", ZKIngameEffectKind::IngameMakeGold,
+                           [&](ZKIRenderKindPort& port)
+                           {
+                               ZKRenderFlight gold;
+                               gold.Look = ZKRenderFlightLook::Gold;
+                               gold.End = ZKRenderFlightEnd::RewardGold;
+                               gold.From.Cell = cell;
+                               port.PlayFlight(gold);
+                           },
+                           coin, true}},
+                         "hud-flight");
+    // The bar stands over the board's third row, as the line decreasers of a
+    // stage raise it; hidden, it waits below the window.
+    ZKUIBoard* view = shown->GetBoardView();
+    ASSERT_NE(view->GetAreaLineBarTransform(), nullptr);
+    view->InitAreaLineBarHeight(3);
+    view->SetActiveAreaLineBar(true);
+    ExpectAtTheirPlaces(
+        {
+            {"score-on-the-reward-counter", ZKIngameEffectKind::AddScoreDirect,
+             [](ZKIRenderKindPort& port) { port.PlayAddScoreDirect(100); }, [&] { return OnWindow(coin()); }},
+            {"fish-upgrade-start", ZKIngameEffectKind::BlockFishUpgradeBooster,
+             [](ZKIRenderKindPort& port) { port.PlayBlockFishUpgradeBooster(); },
+             [this] { return HudOnWindow(Hud()->GetFishUpgradeStartWorldPos()); }},
+            {"light-on-the-line-bar", ZKIngameEffectKind::GimmickLineDecreaserLineLight,
+             [](ZKIRenderKindPort& port)
+             {
+                 ZKGimmickEffectCall light;
+                 light.Effect = ZKGimmickEffect::LineDecreaserLineLight;
+                 light.From = light.To = port.GetHudPosition(ZKHudPlace::AreaLineBar, 0);
+                 light.Duration = 1.0f;
+                 light.Flag = true;
+                 port.PlayGimmickEffect(light);
+             },
+             [view] { return BoardOnWindow(view->GetAreaLineBarTransform()->GetTransform().GetPosition()); }},
+        },
+        "hud-placed");
+}
