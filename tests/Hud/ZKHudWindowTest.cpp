@@ -39,6 +39,7 @@
 #include "ZKUIActorObject.h"
 #include "ZKUIBlockSelectInfo.h"
 #include "ZKUIBoard.h"
+#include "ZKUIEffectDirects.h"
 #include "ZKUIIngameCurtainInfo.h"
 #include "ZKUIIngameCurtainMissionIconObject.h"
 #include "ZKUIIngameFocusBlock.h"
@@ -344,6 +345,60 @@ protected:
     engine::Vector2 HudOnWindow(engine::Vector3 world) const
     {
         return Hud()->GetObject().GetComponent<engine::ui::UIRoot>()->WorldToScreen(world);
+    }
+    // A start banner played through the board's ports carries its pictures
+    // to the HUD: once landed, each stands on its widget as the window shows
+    // it. The landing frame is pictured.
+    void ExpectTheBannersPicturesOnTheirWidgets(ZKIngameEffectKind kind,
+                                                const std::function<void(ZKIRenderKindPort&)>& start,
+                                                const std::vector<const engine::ui::Widget*>& widgets,
+                                                const std::string& shot)
+    {
+        auto* port = dynamic_cast<ZKIRenderKindPort*>(&shown->GetPorts());
+        ASSERT_NE(port, nullptr);
+        ZKEffectPool::Shared().DeactivateAll();
+        start(*port);
+        const auto banner = [kind]() -> const ZKUIEffectBanner*
+        {
+            for (const ZKUIEffect* e : ZKEffectPool::Shared().GetActiveList())
+                if (e->GetKind() == kind)
+                    return dynamic_cast<const ZKUIEffectBanner*>(e);
+            return nullptr;
+        };
+        ASSERT_NE(banner(), nullptr) << "the banner shows";
+        // The carried pictures as the banner draws them, frame by frame, up
+        // to their landing or the banner's last frame.
+        std::vector<engine::Vector2> drawn;
+        std::optional<decltype(platform->Capture())> landing;
+        for (int frame = 0; frame < 600; ++frame)
+        {
+            Frame();
+            const ZKUIEffectBanner* b = banner();
+            const engine::Object* root = b ? b->GetScreenObject() : nullptr;
+            if (!root)
+                break;
+            drawn.clear();
+            for (size_t i = 0; i < root->GetChildCount(); ++i)
+                if (const engine::Object* child = root->GetChild(i);
+                    child->GetName() == "Icon" && child->IsActiveSelf())
+                    drawn.push_back(BoardOnWindow(child->GetTransform().GetPosition()));
+            landing.emplace(platform->Capture());
+            const auto& icons = b->GetIcons();
+            if (!icons.empty() &&
+                std::all_of(icons.begin(), icons.end(), [](const auto& i) { return i.Landed; }))
+                break;
+        }
+        ASSERT_TRUE(landing.has_value()) << "it plays";
+        Keep(shot, *landing);
+        ASSERT_EQ(drawn.size(), widgets.size());
+        for (size_t i = 0; i < widgets.size(); ++i)
+        {
+            SCOPED_TRACE(testing::Message() << "picture " << i);
+            const engine::Vector2 widget = OnWindow(widgets[i]);
+            EXPECT_LT((drawn[i] - widget).Length(), 4.0f)
+                << "at (" << drawn[i].x << ", " << drawn[i].y << "), the widget at (" << widget.x << ", "
+                << widget.y << ")";
+        }
     }
     // The weapon's ready flight, from the player's portrait to the weapon.
     std::vector<HudFlight> ReadyFlights() const
@@ -919,4 +974,27 @@ TEST_F(ZKHudWindowTest, TheRewardCounterTheFishUpgradeAndTheLineBarTakeTheirEffe
              [view] { return BoardOnWindow(view->GetAreaLineBarTransform()->GetTransform().GetPosition()); }},
         },
         "hud-placed");
+}
+
+// The stage's start banner carries each mission's picture to its HUD icon;
+// PvP's carries both players' portraits to their panels.
+TEST_F(ZKHudWindowTest, TheStartBannersCarryTheirPicturesToTheirWidgets)
+{
+    Enter(101);
+    const ZKUIMissionIconGroup* missions = Top().m_MissionIconGroup.Get();
+    ASSERT_EQ(missions->GetActiveMissionIconObjectCount(), 1);
+    ExpectTheBannersPicturesOnTheirWidgets(
+        ZKIngameEffectKind::StageStartDirectMatch,
+        [](ZKIRenderKindPort& port) { port.PlayStageStartDirect({}, false); },
+        {missions->GetMissionIconObject(0)->m_MissionIconSprite.Get()}, "hud-flight-stage-start");
+}
+
+TEST_F(ZKHudWindowTest, ThePvpStartBannerCarriesThePortraitsToTheirPanels)
+{
+    EnterMatch(112);
+    ExpectTheBannersPicturesOnTheirWidgets(
+        ZKIngameEffectKind::PvpStartDirect, [](ZKIRenderKindPort& port) { port.PlayPvpStartDirect(false); },
+        {Hud()->GetUIActorObjectByPlayerType(ZKActorSide::Me)->_userIcon.Get(),
+         Hud()->GetUIActorObjectByPlayerType(ZKActorSide::Enemy)->_userIcon.Get()},
+        "hud-flight-pvp-start");
 }
