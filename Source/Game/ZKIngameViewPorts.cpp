@@ -375,6 +375,20 @@ ZKFloatPoint ZKIngameViewPorts::GetMoveTurnLabelPos() const
     return screen ? FromHud(screen->GetMoveTurnLabelWorldPos()) : ZKFloatPoint{};
 }
 
+engine::Vector3 ZKIngameViewPorts::ForBanner(ZKFloatPoint layerPoint) const
+{
+    // The banners hang under the UI's in-game parent, not in the board's
+    // effect layer the HUD's places are given in.
+    const engine::Vector3 at{layerPoint.X, layerPoint.Y, 0.0f};
+    ZKUIBoard* board = Board();
+    const engine::Object* layer = board ? board->GetEffectParent() : nullptr;
+    if (!layer)
+        return at;
+    const engine::Vector3 world = layer->GetTransform().TransformPoint(at);
+    const engine::Vector3 p = ZKEffectLayerSpace::Of(nullptr).FromWorld(world);
+    return {p.x, p.y, 0.0f};
+}
+
 ZKFloatPoint ZKIngameViewPorts::FromHud(engine::Vector3 world) const
 {
     // The HUD draws through a root and an eye of its own, so its point
@@ -923,8 +937,7 @@ float ZKIngameViewPorts::PlayPvpStartDirect(bool lockStartInput)
     const ZKUIIngameMain* screen = Screen();
     for (size_t i = 0; i < 2; ++i)
     {
-        const ZKFloatPoint at = GetHudPosition(ZKHudPlace::ActorUserIcon, static_cast<int32_t>(sides[i]));
-        targets[i] = {at.X, at.Y, 0.0f};
+        targets[i] = ForBanner(GetHudPosition(ZKHudPlace::ActorUserIcon, static_cast<int32_t>(sides[i])));
         const ZKUIActorObject* panel = screen ? screen->GetUIActorObjectByPlayerType(sides[i]) : nullptr;
         if (!panel)
             continue;
@@ -956,8 +969,7 @@ float ZKIngameViewPorts::PlayStageStartDirect(const std::vector<uint32_t>& missi
     const ZKUIMissionIconGroup* icons = top ? top->m_MissionIconGroup.Get() : nullptr;
     for (size_t i = 0; i < count; ++i)
     {
-        const ZKFloatPoint at = GetHudPosition(ZKHudPlace::MissionIcon, static_cast<int32_t>(i));
-        targets.push_back({at.X, at.Y, 0.0f});
+        targets.push_back(ForBanner(GetHudPosition(ZKHudPlace::MissionIcon, static_cast<int32_t>(i))));
         // Each carried icon looks like the HUD icon it lands on.
         const ZKUIIngameMissionIconObject* icon = icons ? icons->GetMissionIconObject(static_cast<int>(i)) : nullptr;
         const engine::ui::Sprite* sprite = icon ? icon->m_MissionIconSprite.Get() : nullptr;

@@ -252,6 +252,8 @@ private:
     ZKIngameEffectManager* Effects() const;
     // A point of the HUD's world where the effects place it.
     ZKFloatPoint FromHud(engine::Vector3 world) const;
+    // A point of the effects' layer where the start banners draw it.
+    engine::Vector3 ForBanner(ZKFloatPoint layerPoint) const;
     engine::Vector3 At(ZKFloatPoint cell) const;
     engine::Vector3 At(ZKGridPoint cell) const;
     engine::Vector3 At(const ZKRenderBoardPoint& point) const;

@@ -531,6 +531,20 @@ engine::Vector2 ZKUIIngameMain::ToWindow(engine::Vector3 world) const
     return root ? root->WorldToScreen(world, kEye) : engine::Vector2{world.x, world.y};
 }
 
+engine::Vector3 ZKUIIngameMain::FromBoard(engine::Vector3 world) const
+{
+    // The board view stands in the game's UI tree, seen by its own camera;
+    // the two trees agree on the window.
+    const ZKUIRoot* game = ZKUIRoot::Instance();
+    const engine::ui::UIRoot* board = game ? game->UIRoot() : nullptr;
+    const engine::ui::UIRoot* own = m_uiRoot.Get();
+    const engine::ui::UICamera* camera = game ? game->UICamera() : nullptr;
+    if (!board || !own || !camera)
+        return {world.x, world.y, 0.0f};
+    const engine::Vector3 eye = camera->GetObject().GetTransform().GetPosition();
+    return own->ScreenToWorld(board->WorldToScreen(world, eye), kEye);
+}
+
 // ---- the view interface -------------------------------------------------
 
 void ZKUIIngameMain::UpdateMergeMatchGoldGroupUI(int /*kind*/, int /*value*/)
@@ -1076,11 +1090,12 @@ void ZKUIIngameMain::PlaySelectedBlockDirect(ZKGridPoint cell)
         return;
     if (ZKUIIngameFocusBlock* focus = m_FocusBlock.Get())
     {
-        // The board view's mapper knows where the cell stands on screen, its
-        // scale, offset and a tall board's scroll included.
+        // The board view's mapper knows where the cell stands, its scale,
+        // offset, turn and a tall board's scroll included.
         const ZKUIBoard* board = GetUIBoard();
         const ZKBoardCoordinateMapper* mapper = board ? board->GetMapper() : nullptr;
-        focus->PlayDirect(mapper ? engine::Vector3(mapper->CellToWorld(cell.x, cell.y)) : engine::Vector3{});
+        focus->PlayDirect(mapper ? FromBoard(engine::Vector3(mapper->CellToWorld(cell.x, cell.y)))
+                                 : engine::Vector3{});
     }
 }
 

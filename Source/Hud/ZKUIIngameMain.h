@@ -159,6 +159,8 @@ public:
     void Draw(engine::DrawList& list, engine::ui::SpriteSource& sprites, engine::ui::TextMetrics& metrics);
     // Where a point of this screen's world shows on the window.
     engine::Vector2 ToWindow(engine::Vector3 world) const;
+    // A point of the board view's world where this screen draws it, z = 0.
+    engine::Vector3 FromBoard(engine::Vector3 world) const;
     bool HasPlay() const { return m_play.Info != nullptr; }
     // The common auto-hide message at (x, y) from the screen's centre, unless
     // one is already showing or `force` is set.

@@ -39,8 +39,11 @@
 #include "ZKUIActorObject.h"
 #include "ZKUIBlockSelectInfo.h"
 #include "ZKUIBoard.h"
+#include "ZKUIEffectDirects.h"
 #include "ZKUIIngameCurtainInfo.h"
 #include "ZKUIIngameCurtainMissionIconObject.h"
+#include "ZKUIIngameFocusBlock.h"
+#include "ZKUIIngameGoldInfo.h"
 #include "ZKUIIngameMain.h"
 #include "ZKUIIngameMissionIconObject.h"
 #include "ZKUIIngameTopInfo.h"
@@ -309,6 +312,94 @@ protected:
         }
     }
     const ZKUIIngameTopInfo& Top() const { return *Hud()->GetTopInfo(); }
+    // An effect the board's ports place at a HUD place, and where the window
+    // shows that place.
+    struct HudPlaced
+    {
+        const char* What;
+        ZKIngameEffectKind Kind;
+        std::function<void(ZKIRenderKindPort&)> Start;
+        std::function<engine::Vector2()> Place;
+    };
+    // Starts each alone and measures on the window how far from its place it
+    // is drawn; its first frame is pictured.
+    void ExpectAtTheirPlaces(const std::vector<HudPlaced>& placed, const std::string& shots)
+    {
+        auto* port = dynamic_cast<ZKIRenderKindPort*>(&shown->GetPorts());
+        ASSERT_NE(port, nullptr);
+        for (const HudPlaced& p : placed)
+        {
+            SCOPED_TRACE(p.What);
+            ZKEffectPool::Shared().DeactivateAll();
+            p.Start(*port);
+            Frame();
+            const auto at = DrawnOnWindow(p.Kind);
+            ASSERT_TRUE(at.has_value()) << "it shows";
+            Shoot(shots + "-" + p.What);
+            const engine::Vector2 place = p.Place();
+            EXPECT_LT((*at - place).Length(), 4.0f) << "at (" << at->x << ", " << at->y << "), its place at ("
+                                                    << place.x << ", " << place.y << ")";
+        }
+    }
+    // A point of the HUD's world as a window pixel.
+    engine::Vector2 HudOnWindow(engine::Vector3 world) const
+    {
+        return Hud()->GetObject().GetComponent<engine::ui::UIRoot>()->WorldToScreen(world);
+    }
+    // A start banner played through the board's ports carries its pictures
+    // to the HUD: once landed, each stands on its widget as the window shows
+    // it. The landing frame is pictured.
+    void ExpectTheBannersPicturesOnTheirWidgets(ZKIngameEffectKind kind,
+                                                const std::function<void(ZKIRenderKindPort&)>& start,
+                                                const std::vector<const engine::ui::Widget*>& widgets,
+                                                const std::string& shot)
+    {
+        auto* port = dynamic_cast<ZKIRenderKindPort*>(&shown->GetPorts());
+        ASSERT_NE(port, nullptr);
+        ZKEffectPool::Shared().DeactivateAll();
+        start(*port);
+        const auto banner = [kind]() -> const ZKUIEffectBanner*
+        {
+            for (const ZKUIEffect* e : ZKEffectPool::Shared().GetActiveList())
+                if (e->GetKind() == kind)
+                    return dynamic_cast<const ZKUIEffectBanner*>(e);
+            return nullptr;
+        };
+        ASSERT_NE(banner(), nullptr) << "the banner shows";
+        // The carried pictures as the banner draws them, frame by frame, up
+        // to their landing or the banner's last frame.
+        std::vector<engine::Vector2> drawn;
+        std::optional<decltype(platform->Capture())> landing;
+        for (int frame = 0; frame < 600; ++frame)
+        {
+            Frame();
+            const ZKUIEffectBanner* b = banner();
+            const engine::Object* root = b ? b->GetScreenObject() : nullptr;
+            if (!root)
+                break;
+            drawn.clear();
+            for (size_t i = 0; i < root->GetChildCount(); ++i)
+                if (const engine::Object* child = root->GetChild(i);
+                    child->GetName() == "Icon" && child->IsActiveSelf())
+                    drawn.push_back(BoardOnWindow(child->GetTransform().GetPosition()));
+            landing.emplace(platform->Capture());
+            const auto& icons = b->GetIcons();
+            if (!icons.empty() &&
+                std::all_of(icons.begin(), icons.end(), [](const auto& i) { return i.Landed; }))
+                break;
+        }
+        ASSERT_TRUE(landing.has_value()) << "it plays";
+        Keep(shot, *landing);
+        ASSERT_EQ(drawn.size(), widgets.size());
+        for (size_t i = 0; i < widgets.size(); ++i)
+        {
+            SCOPED_TRACE(testing::Message() << "picture " << i);
+            const engine::Vector2 widget = OnWindow(widgets[i]);
+            EXPECT_LT((drawn[i] - widget).Length(), 4.0f)
+                << "at (" << drawn[i].x << ", " << drawn[i].y << "), the widget at (" << widget.x << ", "
+                << widget.y << ")";
+        }
+    }
     // The weapon's ready flight, from the player's portrait to the weapon.
     std::vector<HudFlight> ReadyFlights() const
     {
@@ -324,6 +415,39 @@ protected:
             {"ready-to-the-weapon", ZKIngameEffectKind::ReadyForActiveSkill, ready,
              [this] { return Me()->_weaponIcon.Get(); }, true},
         };
+    }
+    // The focus marker the HUD shows over a picked block stands on that
+    // block's cell as the window shows it, at the board window's corners and
+    // inside; the middle pick is pictured.
+    void ExpectTheMarkerOnItsCells(const std::string& shot)
+    {
+        const ZKBoardModel& board = Play().GetBoard();
+        const ZKUIBoard* view = shown->GetBoardView();
+        ASSERT_NE(view, nullptr);
+        const engine::ui::Widget* marker =
+            Hud()->m_FocusBlock.Get()->GetObject().GetChild(0)->GetComponent<engine::ui::Sprite>();
+        ASSERT_NE(marker, nullptr);
+        const std::vector<ZKGridPoint> cells = {
+            {board.GetLeft(), board.GetTop()},
+            {board.GetRight() - 1, board.GetTop()},
+            {board.GetLeft() + 2, board.GetTop() + 4},
+            {board.GetRight() - 1, board.GetBottom() - 1},
+        };
+        for (const ZKGridPoint cell : cells)
+        {
+            SCOPED_TRACE(testing::Message() << "cell " << cell.x << "," << cell.y);
+            Hud()->PlaySelectedBlockDirect(cell);
+            Frame();
+            ASSERT_TRUE(marker->GetObject().IsActiveInHierarchy()) << "the marker shows";
+            const engine::Vector2 drawn =
+                BoardOnWindow(view->GetCellObject(cell.x, cell.y)->GetTransform().GetPosition());
+            const engine::Vector2 at = OnWindow(marker);
+            EXPECT_LT((at - drawn).Length(), 1.0f) << "the marker at (" << at.x << ", " << at.y
+                                                   << "), the cell at (" << drawn.x << ", " << drawn.y << ")";
+        }
+        Hud()->PlaySelectedBlockDirect({board.GetLeft() + 2, board.GetTop() + 4});
+        Frame();
+        Shoot(shot);
     }
     bool InInput() const
     {
@@ -784,4 +908,93 @@ TEST_F(ZKHudWindowTest, TheWeaponsReadyFlightRunsFromThePortraitToTheWeaponOnThe
     auto* port = dynamic_cast<ZKIRenderKindPort*>(&shown->GetPorts());
     ASSERT_TRUE(port && port->IsBoardMirrored()) << "the top seat sees the board turned";
     ExpectOnTheirWidgets(ReadyFlights(), "hud-flight-top-seat");
+}
+
+TEST_F(ZKHudWindowTest, TheFocusMarkerStandsOnItsCell)
+{
+    Enter(101);
+    ExpectTheMarkerOnItsCells("hud-focus");
+}
+
+TEST_F(ZKHudWindowTest, TheFocusMarkerStandsOnItsCellOfATallBoard)
+{
+    Enter(111);
+    ExpectTheMarkerOnItsCells("hud-focus-tall");
+}
+
+TEST_F(ZKHudWindowTest, TheFocusMarkerStandsOnItsCellOfTheTurnedBoard)
+{
+    EnterMatchAsSecond(112);
+    ExpectTheMarkerOnItsCells("hud-focus-top-seat");
+}
+
+// The gold made on the board lands on the reward counter's coin; the score
+// burst, the fish upgrade's start and the line bar's light stand on their
+// places as the window shows them.
+TEST_F(ZKHudWindowTest, TheRewardCounterTheFishUpgradeAndTheLineBarTakeTheirEffectsOnTheirWidgets)
+{
+    Enter(101);
+    Hud()->SettingForGoldUI();
+    const ZKGridPoint cell{Play().GetBoard().GetLeft() + 2, Play().GetBoard().GetTop() + 6};
+    const auto coin = [this] { return Top().m_GoldRewardInfo.Get()->m_Icon.Get(); };
+    ExpectOnTheirWidgets({{"gold-to-the-reward-counter", ZKIngameEffectKind::IngameMakeGold,
+                           [&](ZKIRenderKindPort& port)
+                           {
+                               ZKRenderFlight gold;
+                               gold.Look = ZKRenderFlightLook::Gold;
+                               gold.End = ZKRenderFlightEnd::RewardGold;
+                               gold.From.Cell = cell;
+                               port.PlayFlight(gold);
+                           },
+                           coin, true}},
+                         "hud-flight");
+    // The bar stands over the board's third row, as the line decreasers of a
+    // stage raise it; hidden, it waits below the window.
+    ZKUIBoard* view = shown->GetBoardView();
+    ASSERT_NE(view->GetAreaLineBarTransform(), nullptr);
+    view->InitAreaLineBarHeight(3);
+    view->SetActiveAreaLineBar(true);
+    ExpectAtTheirPlaces(
+        {
+            {"score-on-the-reward-counter", ZKIngameEffectKind::AddScoreDirect,
+             [](ZKIRenderKindPort& port) { port.PlayAddScoreDirect(100); }, [&] { return OnWindow(coin()); }},
+            {"fish-upgrade-start", ZKIngameEffectKind::BlockFishUpgradeBooster,
+             [](ZKIRenderKindPort& port) { port.PlayBlockFishUpgradeBooster(); },
+             [this] { return HudOnWindow(Hud()->GetFishUpgradeStartWorldPos()); }},
+            {"light-on-the-line-bar", ZKIngameEffectKind::GimmickLineDecreaserLineLight,
+             [](ZKIRenderKindPort& port)
+             {
+                 ZKGimmickEffectCall light;
+                 light.Effect = ZKGimmickEffect::LineDecreaserLineLight;
+                 light.From = light.To = port.GetHudPosition(ZKHudPlace::AreaLineBar, 0);
+                 light.Duration = 1.0f;
+                 light.Flag = true;
+                 port.PlayGimmickEffect(light);
+             },
+             [view] { return BoardOnWindow(view->GetAreaLineBarTransform()->GetTransform().GetPosition()); }},
+        },
+        "hud-placed");
+}
+
+// The stage's start banner carries each mission's picture to its HUD icon;
+// PvP's carries both players' portraits to their panels.
+TEST_F(ZKHudWindowTest, TheStartBannersCarryTheirPicturesToTheirWidgets)
+{
+    Enter(101);
+    const ZKUIMissionIconGroup* missions = Top().m_MissionIconGroup.Get();
+    ASSERT_EQ(missions->GetActiveMissionIconObjectCount(), 1);
+    ExpectTheBannersPicturesOnTheirWidgets(
+        ZKIngameEffectKind::StageStartDirectMatch,
+        [](ZKIRenderKindPort& port) { port.PlayStageStartDirect({}, false); },
+        {missions->GetMissionIconObject(0)->m_MissionIconSprite.Get()}, "hud-flight-stage-start");
+}
+
+TEST_F(ZKHudWindowTest, ThePvpStartBannerCarriesThePortraitsToTheirPanels)
+{
+    EnterMatch(112);
+    ExpectTheBannersPicturesOnTheirWidgets(
+        ZKIngameEffectKind::PvpStartDirect, [](ZKIRenderKindPort& port) { port.PlayPvpStartDirect(false); },
+        {Hud()->GetUIActorObjectByPlayerType(ZKActorSide::Me)->_userIcon.Get(),
+         Hud()->GetUIActorObjectByPlayerType(ZKActorSide::Enemy)->_userIcon.Get()},
+        "hud-flight-pvp-start");
 }
