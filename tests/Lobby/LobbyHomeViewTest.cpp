@@ -1,3 +1,4 @@
+#include "LobbyPictureSupport.h"
 #include "LobbyTestWorld.h"
 
 #include "ZKFieldHomeLogic.h"
@@ -498,6 +499,40 @@ TEST_F(LobbyHomeView, TheLastCollectionWavesGoodbyeForTheLeaveClipsLengthThenHid
         EXPECT_FALSE(look->IsActiveSelf());
         home->Hide(true);
     }
+}
+
+// Pictures of the arrival and the goodbye for a person to look at: halfway
+// through each the balloon (then its look-alike) is drawn, the other not.
+TEST_F(LobbyHomeView, TheBalloonsArrivalAndGoodbyeAsDrawn)
+{
+    LobbyPictureRoot picture(world);
+    home->GetObject().GetTransform().SetParent(&picture.root->GetTransform(), false);
+    ZKFieldMainUI_BalloonReward* balloon = home->m_BalloonReward.Get();
+    state.SetCanGetBalloonReward(true);
+    ZKLobbyServices::Get().GetBalloonReward = [&](std::function<void(bool, int32_t, int32_t)> done)
+    {
+        state.SetCanGetBalloonReward(false);
+        state.SetBalloonRewardKind(1);
+        done(true, 1, 0);
+    };
+    const auto drawn = [&](const engine::Object* o)
+    {
+        const auto* widget = o->GetComponent<engine::ui::Widget>();
+        return widget && widget->GetDrawCall() != nullptr;
+    };
+    const engine::Object* leaving = balloon->m_ByeByeObject.Get()->FindChild("Balloon");
+    ASSERT_NE(leaving, nullptr);
+    home->Show();
+    Frames(8);
+    picture.Draw("balloon-arrival.png");
+    EXPECT_TRUE(drawn(balloon->m_Balloon.Get()));
+    EXPECT_FALSE(drawn(leaving));
+    Frames(40);
+    balloon->Tap(nullptr);
+    Frames(36);
+    picture.Draw("balloon-goodbye.png");
+    EXPECT_FALSE(drawn(balloon->m_Balloon.Get()));
+    EXPECT_TRUE(drawn(leaving));
 }
 
 TEST_F(LobbyHomeView, TapsPushTheBalloonAwayFromTheFingerUpToItsLimit)
