@@ -49,8 +49,11 @@ void BuildBlur(engine::Object& root)
     blur->m_AlphaBlurOnCurve = engine::ui::AnimationCurve({{0, 0, 0, 2}, {1, 1, 0, 0}});
     blur->m_AlphaBlurOffCurve = engine::ui::AnimationCurve::EaseInOut(0, 0, 1, 1);
 
-    // The new scene comes up out of black.
+    // The new scene comes up out of black, whatever it has lifted over its UI.
     engine::Object* fade = B::Child(root, "BGFade", {}, false);
+    auto* fadeLayer = fade->AddComponent<engine::ui::Panel>();
+    fadeLayer->SetDepth(ZKUICharacterRenderBlur::PanelDepth);
+    fadeLayer->SetSortingOrder(ZKUICharacterRenderBlur::FadeSortingOrder);
     engine::ui::Sprite* dark = B::AddSprite(*fade, "Dark", "", "", {2000, 3000}, {}, 0);
     dark->SetColor({0, 0, 0, 1});
     auto* fadeOut = dark->GetObject().AddComponent<engine::ui::TweenAlpha>();

@@ -33,6 +33,9 @@ public:
     static constexpr const char* TemplatePath = "Prefab/UI/Common/UICharacterRenderBlur";
     // Over every popup the opener stacks, under the error box.
     static constexpr int PanelDepth = 1900;
+    // The start fade sorts over the panels a scene lifts above its UI (the
+    // lobby's level button during its clear flight goes to 3).
+    static constexpr int FadeSortingOrder = 10;
     // The built-in template, unless a template file already stands at its path.
     static void RegisterTemplate(engine::TemplateLibrary& templates);
     // A copy of the template; none when it is missing.

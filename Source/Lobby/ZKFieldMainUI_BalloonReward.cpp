@@ -4,6 +4,7 @@
 
 #include "engine/Object.h"
 #include "engine/World.h"
+#include "engine/ui/ClipAnimation.h"
 #include "engine/ui/UIInput.h"
 
 #include <algorithm>
@@ -40,6 +41,7 @@ void ZKFieldMainUI_BalloonReward::ListenForPresses(engine::Object& hit, ZKFieldM
 void ZKFieldMainUI_BalloonReward::Awake()
 {
     SetShown(m_RootObject, false);
+    SetShown(m_ByeByeObject, false);
 }
 
 void ZKFieldMainUI_BalloonReward::OnEnable()
@@ -60,8 +62,38 @@ void ZKFieldMainUI_BalloonReward::PlayShow()
     const engine::Object* root = m_RootObject.Get();
     if (!root || !root->IsActiveSelf())
         return;
-    ++m_hiCount;
+    PlayHi();
     ApplySkin();
+}
+
+void ZKFieldMainUI_BalloonReward::PlayHi()
+{
+    ++m_hiCount;
+    if (engine::ui::ClipAnimation* animation = m_ByeByeAnim.Get())
+    {
+        animation->Play(m_HiClip);
+        animation->Sample(0);
+    }
+}
+
+void ZKFieldMainUI_BalloonReward::PlayByeBye(bool chocolate)
+{
+    engine::ui::ClipAnimation* animation = m_ByeByeAnim.Get();
+    m_leaveTimer = (animation ? animation->GetLength(m_ByeByeClip) : 0) + 0.1f;
+    if (engine::Object* look = m_ByeByeObject.Get())
+    {
+        // It leaves from where the last push left the balloon.
+        if (const engine::Object* root = m_RootObject.Get())
+            look->GetTransform().SetLocalPosition(root->GetTransform().GetLocalPosition());
+        SetShown(m_ByeByeChocoGroup, chocolate);
+        SetShown(m_ByeByeGoldGroup, !chocolate);
+        SetShown(m_ByeByeObject, true);
+    }
+    if (animation)
+    {
+        animation->Play(m_ByeByeClip);
+        animation->Sample(0);
+    }
 }
 
 void ZKFieldMainUI_BalloonReward::Refresh()
@@ -72,7 +104,7 @@ void ZKFieldMainUI_BalloonReward::Refresh()
     const bool can = state && state->CanGetBalloonReward();
     if (!wasShown && can)
     {
-        ++m_hiCount;
+        PlayHi();
         ApplySkin();
     }
     SetShown(m_RootObject, can);
@@ -84,6 +116,8 @@ void ZKFieldMainUI_BalloonReward::ApplySkin()
     const bool chocolate = state && state->BalloonRewardKind() == 0;
     SetShown(m_ChocoGroup, chocolate);
     SetShown(m_GoldGroup, !chocolate);
+    SetShown(m_ChocoGroupBox, chocolate);
+    SetShown(m_GoldGroupBox, !chocolate);
 }
 
 void ZKFieldMainUI_BalloonReward::OnClickEnter()
@@ -131,13 +165,13 @@ void ZKFieldMainUI_BalloonReward::OnReward(bool ok, int32_t chocolate, int32_t g
     if (m_leaveTimer <= 0)
         Refresh();
     if (s.State && !s.State->CanGetBalloonReward())
-        m_leaveTimer = m_ByeByeSeconds + 0.1f;
+        PlayByeBye(chocolate >= 1);
 }
 
 void ZKFieldMainUI_BalloonReward::Step(float deltaSeconds)
 {
-    if (m_leaveTimer > 0)
-        m_leaveTimer -= deltaSeconds;
+    if (m_leaveTimer > 0 && (m_leaveTimer -= deltaSeconds) <= 0)
+        SetShown(m_ByeByeObject, false);
     if ((m_repeat -= deltaSeconds) <= 0)
     {
         m_repeat = kRefreshSeconds;

@@ -5,11 +5,16 @@
 #include "engine/Math.h"
 
 #include <optional>
+#include <string>
 
 namespace engine
 {
 class Object;
+namespace ui
+{
+class ClipAnimation;
 }
+} // namespace engine
 
 // The balloon over the home tab with a small free reward. A tap collects it
 // through the balloon request and pushes it away from the finger; once the
@@ -19,12 +24,22 @@ class ZKFieldMainUI_BalloonReward final : public engine::Component
 public:
     float m_ShakeFactor = 50;
     float m_MaxShakeFactor = 60;
-    // The leave clip's length; the scene's clip sets it.
-    float m_ByeByeSeconds = 0.6f;
+    // Both clips play on m_ByeByeAnim; the leave lasts as long as its clip.
+    std::string m_HiClip = "BalloonHi";
+    std::string m_ByeByeClip = "BalloonByeBye";
+    engine::Handle<engine::ui::ClipAnimation> m_ByeByeAnim;
     engine::Handle<engine::Object> m_Balloon;
     engine::Handle<engine::Object> m_RootObject;
     engine::Handle<engine::Object> m_ChocoGroup;
     engine::Handle<engine::Object> m_GoldGroup;
+    engine::Handle<engine::Object> m_ChocoGroupBox;
+    engine::Handle<engine::Object> m_GoldGroupBox;
+    // What waves goodbye: the root is hidden as soon as the cycle is used up,
+    // so the leave clip moves this look-alike, shown while the leave lasts
+    // with the skin of the reward just collected.
+    engine::Handle<engine::Object> m_ByeByeObject;
+    engine::Handle<engine::Object> m_ByeByeChocoGroup;
+    engine::Handle<engine::Object> m_ByeByeGoldGroup;
 
     void UpdateUIState();
     void PlayShow();
@@ -50,6 +65,8 @@ protected:
 private:
     void Refresh();
     void ApplySkin();
+    void PlayHi();
+    void PlayByeBye(bool chocolate);
     void OnReward(bool ok, int32_t chocolate, int32_t gold, bool hasTouch, float touchX);
 
     float m_leaveTimer = 0;

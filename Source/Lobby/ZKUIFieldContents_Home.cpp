@@ -56,8 +56,8 @@ Caption CaptionOf(Button button)
 {
     switch (button)
     {
-#define ZK_LEFT_BAR_CAPTION(name, icon, text, caption, visibility, stateRepeat, badgeRepeat)                        \
-    case Button::name:                                                                                               \
+#define ZK_LEFT_BAR_CAPTION(name, icon, text, caption, visibility, stateRepeat, badgeRepeat)                 \
+    case Button::name:                                                                                       \
         return {text, caption, icon};
         ZK_LEFT_BAR_BUTTONS(ZK_LEFT_BAR_CAPTION)
 #undef ZK_LEFT_BAR_CAPTION
@@ -71,7 +71,8 @@ Caption CaptionOf(Button button)
 void AddMailEffect(engine::Object& root, engine::ui::Sprite& icon)
 {
     auto* mail = root.AddComponent<ZKFieldMainUI_LeftBarMail>();
-    engine::ui::Sprite* glow = B::AddSprite(root, "Sparkle", B::CommonAtlas, "hud_hint_glow", {120, 120}, {0, 22, 0}, 21);
+    engine::ui::Sprite* glow =
+        B::AddSprite(root, "Sparkle", B::CommonAtlas, "hud_hint_glow", {120, 120}, {0, 22, 0}, 21);
     glow->SetColor({1, 0.95f, 0.6f, 0});
     auto* flash = glow->GetObject().AddComponent<engine::ui::TweenAlpha>();
     flash->from = 1;
@@ -99,10 +100,12 @@ ZKFieldMainUI_LeftBarObject* AddButton(engine::Object& strip, Button kind)
     button->Kind = kind;
     if (kind == Button::StarChest)
         ZKTutorialFocusObject::Mark(*root, "StarChestButton");
-    engine::ui::Sprite* frame = B::AddSprite(*root, "Frame", B::CommonAtlas, "UI_Frame", {100, 100}, {0, 14, 0}, 20);
+    engine::ui::Sprite* frame =
+        B::AddSprite(*root, "Frame", B::CommonAtlas, "UI_Frame", {100, 100}, {0, 14, 0}, 20);
     frame->SetColor({1, 0.97f, 0.88f, 1});
     frame->SetHitTarget(true);
-    B::AddButton(*frame, [handle = engine::Handle<ZKFieldMainUI_LeftBarObject>(button)]
+    B::AddButton(*frame,
+                 [handle = engine::Handle<ZKFieldMainUI_LeftBarObject>(button)]
                  {
                      if (ZKFieldMainUI_LeftBarObject* b = handle.Get())
                          b->OnClickEnter();
@@ -169,6 +172,68 @@ ZKUIFieldMainUI_LeftBar* AddStrip(engine::Object& parent, std::string name, engi
     return strip;
 }
 
+struct BalloonArt
+{
+    engine::Object* body;
+    engine::Object* choco;
+    engine::Object* gold;
+    engine::Object* chocoBox;
+    engine::Object* goldBox;
+};
+
+// The body with the reward's picture, its string and the reward's box
+// hanging from it.
+BalloonArt AddBalloonArt(engine::Object& root)
+{
+    engine::ui::Sprite* body =
+        B::AddSprite(root, "Balloon", B::CommonAtlas, "UI_Button_Red", {116, 132}, {}, 20);
+    B::AddSprite(root, "String", B::CommonAtlas, "UI_Bar_BG", {6, 70}, {0, -104, 0}, 19);
+    const auto picture = [&](engine::Object& parent, const char* name, ZKCurrencyType kind,
+                             engine::Vector2 size, engine::Vector3 at, int depth)
+    {
+        return &B::AddSprite(parent, name, B::CommonAtlas, ZKUIUtilText::GetCurrencySpriteName(kind), size,
+                             at, depth)
+                    ->GetObject();
+    };
+    const auto box = [&](const char* name, engine::Color tint, ZKCurrencyType kind)
+    {
+        engine::ui::Sprite* frame =
+            B::AddSprite(root, name, B::CommonAtlas, "UI_Frame", {56, 50}, {0, -162, 0}, 21);
+        frame->SetColor(tint);
+        picture(frame->GetObject(), "Icon", kind, {34, 34}, {}, 22);
+        return &frame->GetObject();
+    };
+    return {&body->GetObject(),
+            picture(body->GetObject(), "ChocoGroup", ZKCurrencyType::Chocolate, {72, 72}, {0, 8, 0}, 22),
+            picture(body->GetObject(), "GoldGroup", ZKCurrencyType::Gold, {72, 72}, {0, 8, 0}, 22),
+            box("ChocoGroupBox", {0.72f, 0.5f, 0.36f, 1}, ZKCurrencyType::Chocolate),
+            box("GoldGroupBox", {1, 0.84f, 0.35f, 1}, ZKCurrencyType::Gold)};
+}
+
+// It pops up from under its place on arrival; on leaving it waves and floats
+// away upwards, shrinking.
+void AddBalloonClips(ZKFieldMainUI_BalloonReward& balloon, engine::Object& holder)
+{
+    using engine::ui::AnimatedProperty;
+    using Curve = engine::ui::AnimationCurve;
+    engine::ui::AnimationClip hi(balloon.m_HiClip);
+    const Curve pop({{0, 0.2f}, {0.25f, 1.12f}, {0.4f, 0.95f}, {0.5f, 1}});
+    hi.SetCurve("Root", AnimatedProperty::ScaleX, pop);
+    hi.SetCurve("Root", AnimatedProperty::ScaleY, pop);
+    hi.SetCurve("Root", AnimatedProperty::PositionY, Curve::EaseInOut(0, -80, 0.4f, 0));
+    engine::ui::AnimationClip bye(balloon.m_ByeByeClip);
+    bye.SetCurve("ByeBye", AnimatedProperty::RotationZ,
+                 Curve({{0, 0}, {0.12f, 14}, {0.26f, -14}, {0.4f, 8}, {0.5f, 0}}));
+    bye.SetCurve("ByeBye", AnimatedProperty::PositionY, Curve::EaseInOut(0.4f, 0, 0.8f, 320));
+    const Curve shrink({{0, 1}, {0.4f, 1}, {0.8f, 0}});
+    bye.SetCurve("ByeBye", AnimatedProperty::ScaleX, shrink);
+    bye.SetCurve("ByeBye", AnimatedProperty::ScaleY, shrink);
+    auto* animation = holder.AddComponent<engine::ui::ClipAnimation>();
+    animation->AddClip(std::move(hi));
+    animation->AddClip(std::move(bye));
+    balloon.m_ByeByeAnim = animation;
+}
+
 void AddBalloon(ZKUIFieldContents_Home& home, engine::Object& parent)
 {
     // Above the heroine, between the strips' second columns, under the
@@ -176,26 +241,34 @@ void AddBalloon(ZKUIFieldContents_Home& home, engine::Object& parent)
     engine::Object* holder = B::Child(parent, "BalloonReward", {0, 180, 0});
     auto* balloon = holder->AddComponent<ZKFieldMainUI_BalloonReward>();
     engine::Object* root = B::Child(*holder, "Root");
-    engine::ui::Sprite* body = B::AddSprite(*root, "Balloon", B::CommonAtlas, "UI_Button_Red", {116, 132}, {}, 20);
+    const BalloonArt art = AddBalloonArt(*root);
+    auto* body = art.body->GetComponent<engine::ui::Widget>();
     body->SetHitTarget(true);
-    B::AddButton(*body, [handle = engine::Handle<ZKFieldMainUI_BalloonReward>(balloon)]
+    B::AddButton(*body,
+                 [handle = engine::Handle<ZKFieldMainUI_BalloonReward>(balloon)]
                  {
                      if (ZKFieldMainUI_BalloonReward* b = handle.Get())
                          b->OnClickEnter();
                  });
-    B::AddSprite(*root, "String", B::CommonAtlas, "UI_Bar_BG", {6, 70}, {0, -104, 0}, 19);
-    balloon->m_ChocoGroup = &B::AddSprite(body->GetObject(), "ChocoGroup", B::CommonAtlas,
-                                          ZKUIUtilText::GetCurrencySpriteName(ZKCurrencyType::Chocolate), {72, 72},
-                                          {0, 8, 0}, 22)
-                                 ->GetObject();
-    balloon->m_GoldGroup = &B::AddSprite(body->GetObject(), "GoldGroup", B::CommonAtlas,
-                                         ZKUIUtilText::GetCurrencySpriteName(ZKCurrencyType::Gold), {72, 72},
-                                         {0, 8, 0}, 22)
-                                ->GetObject();
-    balloon->m_Balloon = &body->GetObject();
-    ZKFieldMainUI_BalloonReward::ListenForPresses(body->GetObject(), *balloon);
+    balloon->m_ChocoGroup = art.choco;
+    balloon->m_GoldGroup = art.gold;
+    balloon->m_ChocoGroupBox = art.chocoBox;
+    balloon->m_GoldGroupBox = art.goldBox;
+    balloon->m_Balloon = art.body;
+    ZKFieldMainUI_BalloonReward::ListenForPresses(*art.body, *balloon);
     balloon->m_RootObject = root;
     root->SetActive(false);
+
+    // The look-alike that waves goodbye takes no taps; each skin's box goes
+    // with its picture.
+    engine::Object* look = B::Child(*holder, "ByeBye", {}, false);
+    const BalloonArt leaving = AddBalloonArt(*look);
+    leaving.chocoBox->GetTransform().SetParent(&leaving.choco->GetTransform(), true);
+    leaving.goldBox->GetTransform().SetParent(&leaving.gold->GetTransform(), true);
+    balloon->m_ByeByeObject = look;
+    balloon->m_ByeByeChocoGroup = leaving.choco;
+    balloon->m_ByeByeGoldGroup = leaving.gold;
+    AddBalloonClips(*balloon, *holder);
     home.m_BalloonReward = balloon;
 }
 
@@ -635,12 +708,13 @@ void ZKUIFieldContents_Home::FlyStarsToChest(int32_t stars)
 }
 
 void ZKUIFieldContents_Home::PlayMailIconDirect(uint32_t itemUID, float iconWidth, float iconHeight,
-                                                engine::Vector3 start, int32_t count, std::function<void()> done)
+                                                engine::Vector3 start, int32_t count,
+                                                std::function<void()> done)
 {
     ZKUIFieldContents_Home* home = Get();
-    ZKFieldMainUI_LeftBarObject* button =
-        home && home->GetObject().IsActiveInHierarchy() ? home->FindButton(static_cast<int32_t>(Button::Mail))
-                                                        : nullptr;
+    ZKFieldMainUI_LeftBarObject* button = home && home->GetObject().IsActiveInHierarchy()
+                                              ? home->FindButton(static_cast<int32_t>(Button::Mail))
+                                              : nullptr;
     // The button shows once the box holds the mail just sent.
     if (button)
         button->UpdateUI();
@@ -654,9 +728,11 @@ void ZKUIFieldContents_Home::PlayMailIconDirect(uint32_t itemUID, float iconWidt
     // Over every popup where the UI root has its icon layer, else over the home itself.
     ZKUIRoot* root = ZKUIRoot::Instance();
     engine::Object* layer = root && root->IconPropParent() ? root->IconPropParent() : &home->GetObject();
-    engine::Handle<ZKFieldMainUI_LeftBarMail> mail(button->GetObject().GetComponent<ZKFieldMainUI_LeftBarMail>());
+    engine::Handle<ZKFieldMainUI_LeftBarMail> mail(
+        button->GetObject().GetComponent<ZKFieldMainUI_LeftBarMail>());
     ZKUILevelRewardMover::LaunchItemPortions(
-        *layer, itemUID, {iconWidth, iconHeight}, start, target->GetObject().GetTransform().GetPosition(), count,
+        *layer, itemUID, {iconWidth, iconHeight}, start, target->GetObject().GetTransform().GetPosition(),
+        count,
         [mail](int32_t)
         {
             if (ZKFieldMainUI_LeftBarMail* m = mail.Get())

@@ -11,10 +11,12 @@
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UIOrder.h"
 #include "engine/ui/Widget.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <map>
 #include <vector>
@@ -103,6 +105,51 @@ TEST_F(ZKUICharacterRenderBlurTest, TheSceneStartFadeReplaysFromDark)
     EXPECT_GT(dark->GetAlpha(), 0.5f);
     // The fade does not blur.
     EXPECT_FALSE(blur->GetActiveRootObject());
+}
+
+// A scene may lift a panel over its UI layers (the lobby's level button in its
+// clear flight); the start fade still covers it, while the veil behind the
+// popups stays under it.
+TEST_F(ZKUICharacterRenderBlurTest, TheSceneStartFadeDrawsOverALiftedPanel)
+{
+    engine::Object* ui = world.CreateObject("UIRoot");
+    ui->AddComponent<engine::ui::Panel>();
+    engine::Object* liftedObject = world.CreateObject("Lifted");
+    liftedObject->GetTransform().SetParent(&ui->GetTransform(), false);
+    auto* lifted = liftedObject->AddComponent<engine::ui::Panel>();
+    auto* button = liftedObject->AddComponent<engine::ui::Widget>();
+    blur->GetObject().GetTransform().SetParent(&ui->GetTransform(), false);
+    blur->PlayBGFade();
+    blur->SetActiveRootObject(true);
+    const auto* dark =
+        blur->m_BlurBGFadeAnimObject.Get()->FindChild("Dark")->GetComponent<engine::ui::Widget>();
+    const auto panelOf = [](const engine::ui::UIOrder& order, const engine::ui::Widget* widget)
+    {
+        for (size_t p = 0; p < order.GetPanelCount(); ++p)
+        {
+            const auto widgets = order.GetWidgets(p);
+            if (std::find(widgets.begin(), widgets.end(), widget) != widgets.end())
+                return p;
+        }
+        return order.GetPanelCount();
+    };
+    for (const int liftedTo : {0, 1, 3})
+    {
+        SCOPED_TRACE(liftedTo);
+        lifted->SetSortingOrder(liftedTo);
+        engine::ui::UIOrder order;
+        order.Refresh(*ui);
+        const size_t buttonAt = panelOf(order, button);
+        ASSERT_LT(buttonAt, order.GetPanelCount());
+        ASSERT_LT(panelOf(order, dark), order.GetPanelCount());
+        EXPECT_GT(panelOf(order, dark), buttonAt) << "the fade covers it";
+        size_t veil = order.GetPanelCount();
+        for (size_t p = 0; p < order.GetPanelCount(); ++p)
+            if (&order.GetPanel(p) == blur->GetObject().GetComponent<engine::ui::Panel>())
+                veil = p;
+        ASSERT_LT(veil, order.GetPanelCount());
+        EXPECT_EQ(veil<buttonAt, liftedTo> 0) << "the veil stays at the popups' order";
+    }
 }
 
 TEST_F(ZKUICharacterRenderBlurTest, OnFadesInAndOffFadesOutThenHides)

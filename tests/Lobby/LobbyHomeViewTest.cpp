@@ -1,3 +1,4 @@
+#include "LobbyPictureSupport.h"
 #include "LobbyTestWorld.h"
 
 #include "ZKFieldHomeLogic.h"
@@ -11,6 +12,7 @@
 #include "ZKUIRoot.h"
 
 #include "engine/Object.h"
+#include "engine/ui/ClipAnimation.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tween.h"
@@ -19,6 +21,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 
 namespace
@@ -363,10 +366,180 @@ TEST_F(LobbyHomeView, TheBalloonsCycleEndsWithItsLeaveAndTheNextCycleIsGold)
     EXPECT_FALSE(balloon->m_ChocoGroup.Get()->IsActiveSelf());
 }
 
+// Every way the balloon arrives plays its arrival clip: it pops up from under
+// its place and settles at full size; a hidden balloon plays none.
+TEST_F(LobbyHomeView, EachArrivalOfTheBalloonPlaysItsArrivalClipFromTheStart)
+{
+    ZKFieldMainUI_BalloonReward* balloon = home->m_BalloonReward.Get();
+    engine::ui::ClipAnimation* clips = balloon->m_ByeByeAnim.Get();
+    ASSERT_NE(clips, nullptr);
+    engine::Object* root = balloon->m_RootObject.Get();
+    const auto collectable = [&](bool can)
+    {
+        state.SetCanGetBalloonReward(can);
+        balloon->UpdateUIState();
+    };
+    const struct Case
+    {
+        const char* what;
+        std::function<void()> before, arrive;
+        bool plays;
+    } cases[] = {
+        {"the home shows", [&] { state.SetCanGetBalloonReward(true); }, [&] { home->Show(); }, true},
+        {"the refresh finds a reward",
+         [&]
+         {
+             home->Show();
+             state.SetCanGetBalloonReward(true);
+         },
+         [&] { balloon->UpdateUIState(); }, true},
+        {"the arrival replayed",
+         [&]
+         {
+             collectable(true);
+             home->Show();
+             Frames(40);
+         },
+         [&] { home->PlayBalloon(); }, true},
+        {"the arrival replayed while hidden", [&] { home->Show(); }, [&] { home->PlayBalloon(); }, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        home->Hide(true);
+        collectable(false);
+        clips->Stop();
+        c.before();
+        const int before = balloon->GetHiCount();
+        c.arrive();
+        EXPECT_EQ(clips->IsPlaying(balloon->m_HiClip), c.plays);
+        EXPECT_EQ(balloon->GetHiCount() - before, c.plays ? 1 : 0);
+        if (!c.plays)
+            continue;
+        EXPECT_LT(root->GetTransform().GetLocalScale().x, 0.5f) << "it starts small";
+        EXPECT_LT(root->GetTransform().GetLocalPosition().y, -40) << "and below its place";
+        Frames(40);
+        EXPECT_FALSE(clips->IsPlaying());
+        EXPECT_FLOAT_EQ(root->GetTransform().GetLocalScale().x, 1);
+        EXPECT_FLOAT_EQ(root->GetTransform().GetLocalPosition().y, 0);
+    }
+}
+
+// The reward boxes hang under the balloon with the skin of its reward.
+TEST_F(LobbyHomeView, TheRewardBoxFollowsTheBalloonsSkin)
+{
+    ZKFieldMainUI_BalloonReward* balloon = home->m_BalloonReward.Get();
+    state.SetCanGetBalloonReward(true);
+    for (const int32_t kind : {0, 1, 0})
+    {
+        SCOPED_TRACE(kind);
+        state.SetBalloonRewardKind(kind);
+        home->Show();
+        balloon->PlayShow();
+        const bool chocolate = kind == 0;
+        EXPECT_EQ(balloon->m_ChocoGroup.Get()->IsActiveSelf(), chocolate);
+        EXPECT_EQ(balloon->m_ChocoGroupBox.Get()->IsActiveSelf(), chocolate);
+        EXPECT_EQ(balloon->m_GoldGroup.Get()->IsActiveSelf(), !chocolate);
+        EXPECT_EQ(balloon->m_GoldGroupBox.Get()->IsActiveSelf(), !chocolate);
+    }
+}
+
+// The last collection of a cycle hides the balloon at once and its
+// look-alike waves goodbye with the reward just taken, from where the balloon
+// was pushed, for the leave clip's length and 0.1 s; then it is gone.
+TEST_F(LobbyHomeView, TheLastCollectionWavesGoodbyeForTheLeaveClipsLengthThenHides)
+{
+    const struct Case
+    {
+        const char* what;
+        int32_t chocolate, gold;
+    } cases[] = {{"chocolate", 1, 0}, {"gold", 0, 2}};
+    ZKFieldMainUI_BalloonReward* balloon = home->m_BalloonReward.Get();
+    engine::ui::ClipAnimation* clips = balloon->m_ByeByeAnim.Get();
+    ASSERT_NE(clips, nullptr);
+    const float leave = clips->GetLength(balloon->m_ByeByeClip) + 0.1f;
+    ASSERT_GT(leave, 0.5f);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        state.SetCanGetBalloonReward(true);
+        state.SetBalloonRewardKind(c.gold > 0 ? 1 : 0);
+        ZKLobbyServices::Get().GetBalloonReward = [&](std::function<void(bool, int32_t, int32_t)> done)
+        {
+            // The cycle ends: the next one offers the other reward.
+            state.SetCanGetBalloonReward(false);
+            state.SetBalloonRewardKind(c.gold > 0 ? 0 : 1);
+            done(true, c.chocolate, c.gold);
+        };
+        home->Show();
+        Frames(40);
+        ASSERT_TRUE(balloon->m_RootObject.Get()->IsActiveSelf());
+        const float right = balloon->m_Balloon.Get()->GetTransform().GetPosition().x + 10;
+        balloon->Tap(&right);
+        engine::Object* look = balloon->m_ByeByeObject.Get();
+        EXPECT_FALSE(balloon->m_RootObject.Get()->IsActiveSelf());
+        EXPECT_TRUE(look->IsActiveSelf());
+        EXPECT_TRUE(clips->IsPlaying(balloon->m_ByeByeClip));
+        EXPECT_FLOAT_EQ(look->GetTransform().GetLocalPosition().x,
+                        balloon->m_RootObject.Get()->GetTransform().GetLocalPosition().x);
+        EXPECT_EQ(balloon->m_ByeByeChocoGroup.Get()->IsActiveSelf(), c.chocolate > 0);
+        EXPECT_EQ(balloon->m_ByeByeGoldGroup.Get()->IsActiveSelf(), c.gold > 0);
+        int frames = 0;
+        while (balloon->IsLeaving() && frames < 600)
+        {
+            EXPECT_TRUE(look->IsActiveSelf()) << "frame " << frames;
+            Frames(1);
+            ++frames;
+        }
+        EXPECT_NEAR(frames / 60.0f, leave, 1.5f / 60);
+        EXPECT_FALSE(look->IsActiveSelf());
+        EXPECT_FALSE(balloon->m_RootObject.Get()->IsActiveSelf());
+        EXPECT_GT(look->GetTransform().GetLocalPosition().y, 100) << "it floated away";
+        Frames(60);
+        EXPECT_FALSE(look->IsActiveSelf());
+        home->Hide(true);
+    }
+}
+
+// Pictures of the arrival and the goodbye for a person to look at: halfway
+// through each the balloon (then its look-alike) is drawn, the other not.
+TEST_F(LobbyHomeView, TheBalloonsArrivalAndGoodbyeAsDrawn)
+{
+    LobbyPictureRoot picture(world);
+    home->GetObject().GetTransform().SetParent(&picture.root->GetTransform(), false);
+    ZKFieldMainUI_BalloonReward* balloon = home->m_BalloonReward.Get();
+    state.SetCanGetBalloonReward(true);
+    ZKLobbyServices::Get().GetBalloonReward = [&](std::function<void(bool, int32_t, int32_t)> done)
+    {
+        state.SetCanGetBalloonReward(false);
+        state.SetBalloonRewardKind(1);
+        done(true, 1, 0);
+    };
+    const auto drawn = [&](const engine::Object* o)
+    {
+        const auto* widget = o->GetComponent<engine::ui::Widget>();
+        return widget && widget->GetDrawCall() != nullptr;
+    };
+    const engine::Object* leaving = balloon->m_ByeByeObject.Get()->FindChild("Balloon");
+    ASSERT_NE(leaving, nullptr);
+    home->Show();
+    Frames(8);
+    picture.Draw("balloon-arrival.png");
+    EXPECT_TRUE(drawn(balloon->m_Balloon.Get()));
+    EXPECT_FALSE(drawn(leaving));
+    Frames(40);
+    balloon->Tap(nullptr);
+    Frames(36);
+    picture.Draw("balloon-goodbye.png");
+    EXPECT_FALSE(drawn(balloon->m_Balloon.Get()));
+    EXPECT_TRUE(drawn(leaving));
+}
+
 TEST_F(LobbyHomeView, TapsPushTheBalloonAwayFromTheFingerUpToItsLimit)
 {
     state.SetCanGetBalloonReward(true);
-    ZKLobbyServices::Get().GetBalloonReward = [](std::function<void(bool, int32_t, int32_t)> done) { done(true, 0, 2); };
+    ZKLobbyServices::Get().GetBalloonReward = [](std::function<void(bool, int32_t, int32_t)> done)
+    { done(true, 0, 2); };
     ZKFieldMainUI_BalloonReward* balloon = home->m_BalloonReward.Get();
     home->Show();
     engine::Object* group = balloon->m_RootObject.Get();
@@ -401,8 +574,10 @@ TEST_F(LobbyHomeView, EachMailIconThatLandsPopsTheMailButtonAndTheCallerGoesOnWi
         int doneFrame; // -1: at once
     };
     // Three portions leave 0.05 s apart and fly 0.7 s each.
-    const Case cases[] = {{"three icons", 3, true, 3, 48}, {"one icon", 1, true, 1, 42},
-                          {"another tab shows", 3, false, 0, -1}, {"nothing sent", 0, true, 0, -1}};
+    const Case cases[] = {{"three icons", 3, true, 3, 48},
+                          {"one icon", 1, true, 1, 42},
+                          {"another tab shows", 3, false, 0, -1},
+                          {"nothing sent", 0, true, 0, -1}};
     state.SetHasLiveMail(true);
     for (const Case& c : cases)
     {
