@@ -224,32 +224,30 @@ void MeasureStill(benchmark::State& state, WindowGame& game)
     state.SetLabel("goal: a still screen under 15% of one core");
 }
 
-void BM_StillLobbyFrame(benchmark::State& state)
+// The account past the first level booted to `until`, then left still.
+void MeasureStillAfterBoot(benchmark::State& state, uint32_t stage, bool (*until)())
 {
     auto quiet = engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
     std::string error;
     const std::filesystem::path* account = AccountPastTheFirstLevel(error);
     WindowGame game;
-    if (account && game.Boot(account, 0, WindowGame::InLobby, error))
+    if (account && game.Boot(account, stage, until, error))
         MeasureStill(state, game);
     engine::Log::SetSink(quiet);
     if (!error.empty())
         state.SkipWithError(error.c_str());
+}
+
+void BM_StillLobbyFrame(benchmark::State& state)
+{
+    MeasureStillAfterBoot(state, 0, WindowGame::InLobby);
 }
 BENCHMARK(BM_StillLobbyFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 // The next level's board at rest, waiting for the player's swap.
 void BM_StillBoardFrame(benchmark::State& state)
 {
-    auto quiet = engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
-    std::string error;
-    const std::filesystem::path* account = AccountPastTheFirstLevel(error);
-    WindowGame game;
-    if (account && game.Boot(account, 2, WindowGame::AtInput, error))
-        MeasureStill(state, game);
-    engine::Log::SetSink(quiet);
-    if (!error.empty())
-        state.SkipWithError(error.c_str());
+    MeasureStillAfterBoot(state, 2, WindowGame::AtInput);
 }
 BENCHMARK(BM_StillBoardFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 } // namespace

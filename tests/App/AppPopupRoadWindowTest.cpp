@@ -363,14 +363,8 @@ protected:
         if (!open)
             return;
         panel->OnClickUserIcon();
-        ZKPopup_PvpUserInfo* info = nullptr;
-        ASSERT_TRUE(RunUntil(
-            [&]
-            {
-                info = ZKPopupOpener::GetPopup<ZKPopup_PvpUserInfo>(ZKPopupType::PvpUserInfo);
-                return info && info->IsShow();
-            },
-            600));
+        ZKPopup_PvpUserInfo* info = Await<ZKPopup_PvpUserInfo>(ZKPopupType::PvpUserInfo);
+        ASSERT_NE(info, nullptr);
         EXPECT_EQ(ZKPopupBuild::LabelText(info->m_RecordLabel),
                   std::to_string(win) + " wins  " + std::to_string(lose) + " losses");
         info->CloseWithNoResponse();

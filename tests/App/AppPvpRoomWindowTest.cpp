@@ -311,14 +311,8 @@ TEST_F(AppPvpRoomWindow, ThePvpTabFindsAPersonOnTheRoomServerAndPlaysTheMatchToI
         EXPECT_EQ(profile.Lose, 4);
         EXPECT_EQ(profile.PortraitUID, OtherPortrait());
         panel->OnClickUserIcon();
-        ZKPopup_PvpUserInfo* info = nullptr;
-        ASSERT_TRUE(RunUntil(
-            [&]
-            {
-                info = ZKPopupOpener::GetPopup<ZKPopup_PvpUserInfo>(ZKPopupType::PvpUserInfo);
-                return info && info->IsShow();
-            },
-            600));
+        ZKPopup_PvpUserInfo* info = Await<ZKPopup_PvpUserInfo>(ZKPopupType::PvpUserInfo);
+        ASSERT_NE(info, nullptr);
         for (int i = 0; i < 30; ++i)
             Frame();
         Shoot("userinfo");
