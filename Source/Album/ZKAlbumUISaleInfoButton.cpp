@@ -141,22 +141,26 @@ void ZKAlbumUISaleInfoButton::OnEnable()
     if (m_clickObserver != 0)
         return;
     const engine::Handle<P> self(this);
-    m_clickObserver = engine::ui::UIInput::AddClickObserver(
-        [self](engine::Object& clicked)
+    const auto touched = [self](engine::Object& target)
+    {
+        if (P* p = self.Get())
         {
-            if (P* p = self.Get())
-            {
-                const auto& locked = ZKAlbumServices::Get().IsInputLocked;
-                p->OnOutsideTouch(&clicked, locked && locked());
-            }
-        });
+            const auto& locked = ZKAlbumServices::Get().IsInputLocked;
+            p->OnOutsideTouch(&target, locked && locked());
+        }
+    };
+    m_clickObserver = engine::ui::UIInput::AddClickObserver(touched);
+    m_dragStartObserver = engine::ui::UIInput::AddDragStartObserver(touched);
 }
 
 void ZKAlbumUISaleInfoButton::OnDisable()
 {
     if (m_clickObserver != 0)
         engine::ui::UIInput::RemoveClickObserver(m_clickObserver);
+    if (m_dragStartObserver != 0)
+        engine::ui::UIInput::RemoveDragStartObserver(m_dragStartObserver);
     m_clickObserver = 0;
+    m_dragStartObserver = 0;
 }
 
 void ZKAlbumUISaleInfoButton::OnClickBuy()

@@ -75,6 +75,7 @@ protected:
 private:
     BuyListener m_onBuy;
     int m_clickObserver = 0;
+    int m_dragStartObserver = 0;
     std::function<void()> m_onClose;
     uint32_t m_albumUID = 0;
     uint32_t m_decoUID = 0;

@@ -144,9 +144,11 @@ ZKFieldMainUI_LeftBarObject* AddButton(engine::Object& strip, Button kind)
     }
     if (kind == Button::AuthLogin)
     {
+        // The strip's last button, so the cell under it is always free for
+        // the hint; kept inside the window's right edge.
         engine::ui::Sprite* balloon =
-            B::AddSprite(*root, "Balloon", B::CommonAtlas, "UI_Panel", {150, 50}, {130, 14, 0}, 30);
-        engine::ui::Label* words = B::AddLabel(balloon->GetObject(), "Label", 20, {140, 40}, {}, 31);
+            B::AddSprite(*root, "Balloon", B::CommonAtlas, "UI_Panel", {136, 50}, {-2, -100, 0}, 30);
+        engine::ui::Label* words = B::AddLabel(balloon->GetObject(), "Label", 20, {126, 40}, {}, 31);
         words->SetColor(B::TextColor);
         ZKUITextTranslation::Attach(words, 901041, "Keep your save!");
         balloon->GetObject().SetActive(false);
@@ -382,11 +384,11 @@ void Build(engine::Object& root)
                                {Button::Mail, Button::Mission, Button::StarChest, Button::MusicPlay,
                                 Button::Collection, Button::SNS, Button::SaleShop, Button::PiggyBank,
                                 Button::PremiumTicket, Button::InappShop});
-    home->m_RightBar = AddStrip(root, "RightBar", {292, 492, 0}, engine::ui::Pivot::TopRight,
-                                {Button::AuthLogin, Button::PVP, Button::MergeMatch, Button::TriPeaks,
-                                 Button::PuzzleContents, Button::MusicList, Button::WatermeloneShop,
-                                 Button::SummerEventDailyReward, Button::LadderGame, Button::MoreGame,
-                                 Button::StartBundleBuy});
+    home->m_RightBar =
+        AddStrip(root, "RightBar", {292, 492, 0}, engine::ui::Pivot::TopRight,
+                 {Button::PVP, Button::MergeMatch, Button::TriPeaks, Button::PuzzleContents,
+                  Button::MusicList, Button::WatermeloneShop, Button::SummerEventDailyReward,
+                  Button::LadderGame, Button::MoreGame, Button::StartBundleBuy, Button::AuthLogin});
     AddBalloon(*home, root);
     AddSlideClips(*home, root);
 }

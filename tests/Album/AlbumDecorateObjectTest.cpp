@@ -8,6 +8,7 @@
 
 #include "engine/Object.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UIInput.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/Widget.h"
 
@@ -188,6 +189,45 @@ TEST_F(AlbumSceneTest, ATouchOutsideTheSalePanelClosesIt)
     closed = 0;
     panel->OnOutsideTouch(elsewhere, false);
     EXPECT_EQ(closed, 0);
+
+    // What the UI delivers reaches it: a click, and the start of a drag,
+    // on a widget elsewhere.
+    engine::Object* ui = world.CreateObject("UI");
+    auto* uiRoot = ui->AddComponent<engine::ui::UIRoot>();
+    world.CreateObject("Camera", ui)->AddComponent<engine::ui::UICamera>();
+    engine::Object* strip = world.CreateObject(
+        "Strip", &world.CreateObject("Panel", ui)->AddComponent<engine::ui::Panel>()->GetObject());
+    auto* target = strip->AddComponent<engine::ui::Widget>();
+    target->SetDimensions(200, 200);
+    target->SetHitTarget(true);
+    engine::ui::UIInput input(*ui, *uiRoot);
+    const auto send = [&](engine::InputEvent::Kind kind, float x)
+    {
+        engine::InputEvent e;
+        e.kind = kind;
+        e.position = {360 + x, 640};
+        e.pointer = 1;
+        input.Process(e, 0);
+    };
+    using K = engine::InputEvent::Kind;
+    const struct
+    {
+        const char* what;
+        float releaseX;
+    } touches[] = {{"a click", 0}, {"a drag", 60}};
+    for (const auto& t : touches)
+    {
+        panel->Show(1, 12, 2, "Sofa", {}, {}, {100, 100}, 5);
+        closed = 0;
+        send(K::PointerDown, 0);
+        send(K::PointerMove, t.releaseX);
+        if (t.releaseX != 0)
+        {
+            EXPECT_EQ(closed, 1) << t.what << ": closed as the drag starts";
+        }
+        send(K::PointerUp, t.releaseX);
+        EXPECT_EQ(closed, 1) << t.what;
+    }
 }
 
 TEST(AlbumBGBottomResizer, TheBackdropKeepsItsProportionsAndCoversItsWidget)

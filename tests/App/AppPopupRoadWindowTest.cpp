@@ -1563,6 +1563,19 @@ TEST_F(AppPopupRoadWindow, EveryStripButtonIsReachableAndReadableWhenAllShow)
         others.push_back(box(*o, path));
     }
     others.push_back(box(*home->m_BalloonReward.Get()->m_Balloon.Get(), "balloon"));
+    // The sign-in reminder shows on a player who never signed in; it covers
+    // no button and stays inside the window.
+    for (const auto& handle : home->m_RightBar.Get()->m_LeftBarObjectContainer)
+        if (handle.Get()->Kind == ZKLeftBarButton::AuthLogin)
+        {
+            const engine::Object* hint = handle.Get()->m_Balloon.Get();
+            ASSERT_NE(hint, nullptr);
+            EXPECT_TRUE(hint->IsActiveInHierarchy()) << "the sign-in reminder shows";
+            const Box reminder = box(*hint, "sign-in reminder");
+            EXPECT_GE(reminder.centre.x - reminder.half.x, 0);
+            EXPECT_LE(reminder.centre.x + reminder.half.x, 720);
+            others.push_back(reminder);
+        }
     for (size_t i = 0; i < frames.size(); ++i)
     {
         SCOPED_TRACE(frames[i].name);

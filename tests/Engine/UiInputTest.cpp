@@ -138,6 +138,33 @@ TEST_F(UiInputTest, PressAndReleaseDeliverInOrder)
     }
 }
 
+// The observers hear each click and each drag's start, with the pressed
+// object, before its own handlers; one removed hears nothing more.
+TEST_F(UiInputTest, ObserversHearClicksAndDragStartsFirst)
+{
+    Target("A", {-100, 0, 0}, 100, 100);
+    const int click =
+        UIInput::AddClickObserver([&](Object& o) { events.push_back("seen click " + o.GetName()); });
+    const int drag =
+        UIInput::AddDragStartObserver([&](Object& o) { events.push_back("seen dragstart " + o.GetName()); });
+    Send(Kind::PointerDown, -100, 0, 1);
+    Send(Kind::PointerMove, -70, 0, 1);
+    Send(Kind::PointerMove, -40, 0, 1);
+    Send(Kind::PointerUp, -40, 0, 1);
+    EXPECT_EQ(Take(), (Events{"A.press", "A.select", "seen dragstart A", "A.dragstart", "A.drag(30,0)",
+                              "A.drag(30,0)", "A.release", "A.dragend"}));
+    Tap(-100, 0);
+    EXPECT_EQ(Take(), (Events{"A.press", "A.release", "seen click A", "A.click"}));
+    UIInput::RemoveClickObserver(click);
+    UIInput::RemoveDragStartObserver(drag);
+    Tap(-100, 0, 10);
+    Send(Kind::PointerDown, -100, 0, 1, 20);
+    Send(Kind::PointerMove, -60, 0, 1, 20);
+    Send(Kind::PointerUp, -60, 0, 1, 20);
+    for (const std::string& e : Take())
+        EXPECT_EQ(e.rfind("seen", 0), std::string::npos) << e;
+}
+
 TEST_F(UiInputTest, DoubleClicksComeFromTwoQuickClicks)
 {
     Target("A", {}, 100, 100);

@@ -13,10 +13,39 @@ namespace engine::ui
 
 namespace
 {
-std::vector<std::pair<int, UIInput::ClickObserver>>& ClickObservers()
+using ObserverList = std::vector<std::pair<int, UIInput::ClickObserver>>;
+
+ObserverList& ClickObservers()
 {
-    static std::vector<std::pair<int, UIInput::ClickObserver>> observers;
+    static ObserverList observers;
     return observers;
+}
+
+ObserverList& DragStartObservers()
+{
+    static ObserverList observers;
+    return observers;
+}
+
+int AddObserver(ObserverList& list, UIInput::ClickObserver observer)
+{
+    static int next = 0;
+    list.emplace_back(++next, std::move(observer));
+    return next;
+}
+
+void RemoveObserver(ObserverList& list, int id)
+{
+    list.erase(std::remove_if(list.begin(), list.end(), [id](const auto& o) { return o.first == id; }),
+               list.end());
+}
+
+// A copy: an observer may remove itself, or destroy the object.
+void TellObservers(const ObserverList& list, const Handle<Object>& target)
+{
+    for (const auto observers = list; const auto& [id, observer] : observers)
+        if (Object* object = target.Get())
+            observer(*object);
 }
 
 // A handler may destroy objects: the list is taken before any is called (on
@@ -115,16 +144,22 @@ bool UIInput::IsAnyPressed() const
 
 int UIInput::AddClickObserver(ClickObserver observer)
 {
-    static int next = 0;
-    ClickObservers().emplace_back(++next, std::move(observer));
-    return next;
+    return AddObserver(ClickObservers(), std::move(observer));
 }
 
 void UIInput::RemoveClickObserver(int id)
 {
-    auto& observers = ClickObservers();
-    observers.erase(std::remove_if(observers.begin(), observers.end(), [id](const auto& o) { return o.first == id; }),
-                    observers.end());
+    RemoveObserver(ClickObservers(), id);
+}
+
+int UIInput::AddDragStartObserver(ClickObserver observer)
+{
+    return AddObserver(DragStartObservers(), std::move(observer));
+}
+
+void UIInput::RemoveDragStartObserver(int id)
+{
+    RemoveObserver(DragStartObservers(), id);
 }
 
 void UIInput::Select(const Handle<Object>& object)
@@ -152,10 +187,7 @@ void UIInput::Release(Touch& touch, bool allowClick, double time)
         return;
     const bool isDouble =
         touch.lastClick.Get() == pressed.Get() && time - touch.lastClickTime <= m_doubleClickTime;
-    // A copy: an observer may remove itself.
-    for (const auto observers = ClickObservers(); const auto& [id, observer] : observers)
-        if (Object* clicked = pressed.Get())
-            observer(*clicked);
+    TellObservers(ClickObservers(), pressed);
     if (!pressed.Get())
         return;
     Notify(pressed, [](PointerHandler& h) { h.OnClick(); });
@@ -221,6 +253,7 @@ bool UIInput::Process(const InputEvent& e, double time)
         if (!t.dragging && (e.position - t.pressPosition).Length() > m_dragThreshold)
         {
             t.dragging = true;
+            TellObservers(DragStartObservers(), pressed);
             Notify(pressed, [](PointerHandler& h) { h.OnDragStart(); });
         }
         if (t.dragging)

@@ -111,6 +111,10 @@ public:
     using ClickObserver = std::function<void(Object& clicked)>;
     static int AddClickObserver(ClickObserver observer);
     static void RemoveClickObserver(int id);
+    // The same for the start of every drag (the pressed object), before its
+    // own handlers hear it.
+    static int AddDragStartObserver(ClickObserver observer);
+    static void RemoveDragStartObserver(int id);
 
     Object* GetHovered() const;
     Object* GetPressed(int pointer) const;
