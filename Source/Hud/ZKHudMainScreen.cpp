@@ -16,8 +16,8 @@
 #include "ZKStageData.h"
 #include "ZKTagCategoryInstance.h"
 #include "ZKTextLookup.h"
-#include "ZKUIBoard.h"
 #include "ZKUIActorObject.h"
+#include "ZKUIBoard.h"
 #include "ZKUIIngameMain.h"
 #include "ZKUIPvpDisconnectPanel.h"
 #include "ZKViewPresentation.h"
@@ -307,6 +307,18 @@ void ZKHudMainScreen::HidePvpDisconnect()
 {
     if (ZKUIIngameMain* screen = ShownScreen())
         screen->DeactivePvpDisconnectPanel();
+}
+
+void ZKHudMainScreen::PlaySelectedBlockDirect(ZKGridPoint cell)
+{
+    if (ZKUIIngameMain* screen = ShownScreen())
+        screen->PlaySelectedBlockDirect(cell);
+}
+
+void ZKHudMainScreen::StopSelectedBlockDirect()
+{
+    if (ZKUIIngameMain* screen = ShownScreen())
+        screen->StopSelectedBlockDirect();
 }
 
 void ZKHudMainScreen::StartBlockSelectMode(ZKActorSide side, uint32_t skillUid, uint32_t itemUid)

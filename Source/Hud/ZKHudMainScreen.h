@@ -59,6 +59,8 @@ public:
     void ShowEmotionBalloon(int32_t actorId, uint32_t emotionUid) override;
     void ShowPvpDisconnect(uint32_t subjectTextId, uint32_t messageTextId, int32_t remainSeconds) override;
     void HidePvpDisconnect() override;
+    void PlaySelectedBlockDirect(ZKGridPoint cell) override;
+    void StopSelectedBlockDirect() override;
     void StartBlockSelectMode(ZKActorSide side, uint32_t skillUid, uint32_t itemUid) override;
     void CancelBlockSelectMode() override;
     void SetItemCount(int32_t actorId, uint32_t itemUid, int32_t count, int32_t freeCount) override;

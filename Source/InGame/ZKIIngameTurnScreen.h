@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZKGridPoint.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -7,8 +9,8 @@ enum class ZKActorSide : int32_t;
 
 // What the turn states show on the main screen as they change it: the
 // move-turn counter, the PvP turn clock, the skill gauges after a skill, the
-// turns-left warning, the emotions sent, the block-select mode and the
-// finish-time bonus. A state tells the screen at once, so the HUD follows the
+// turns-left warning, the emotions sent, the block picked by a tap, the
+// block-select mode and the finish-time bonus. A state tells the screen at once, so the HUD follows the
 // play without polling it. The HUD implements it; a screen that shows no
 // turns keeps the empty forms.
 class ZKIIngameTurnScreen
@@ -44,6 +46,11 @@ public:
     virtual void ShowRemainTurnBalloon(int32_t /*turns*/) {}
     // An actor sent an emotion: it shows over that actor's panel.
     virtual void ShowEmotionBalloon(int32_t /*actorId*/, uint32_t /*emotionUid*/) {}
+
+    // A tap picked the block on that cell for a tap-then-tap swap: the focus
+    // marker stands over it until the pick is dropped.
+    virtual void PlaySelectedBlockDirect(ZKGridPoint /*cell*/) {}
+    virtual void StopSelectedBlockDirect() {}
 
     // A skill or item of the side waits for its target block (exactly one of
     // the two uids is set): the board dims, the chosen button is lifted and

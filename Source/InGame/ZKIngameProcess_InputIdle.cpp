@@ -49,6 +49,16 @@ bool IsNear(ZKGridPoint a, ZKGridPoint b)
     return dx * dx + dy * dy <= 2;
 }
 
+// A tap picks a plain block or one that carries a colour; covered blocks and
+// other gimmicks only take part as the second tap.
+bool IsTapSelectable(const ZKBlock& block)
+{
+    if (block.HasOverlayOrCover())
+        return false;
+    return !block.IsGimmickOrBomb() || ZKBlock::IsColorCarrierType(block.Color, block.Type) ||
+           block.IsColorlessBomb() || block.Type == ZKBlockType::G_CandyRainbow;
+}
+
 // A skill of the actor by its place in the actor's list; none past its end.
 ZKSkillInstance* ListedSkill(const ZKActor* actor, uint32_t index)
 {
@@ -62,7 +72,8 @@ bool ZKIngameProcess_InputIdle::OnEnter(const ZKIngameProcessArg* arg)
 {
     m_botAsked = false;
     m_botDone = false;
-    m_selectedBlockUid = 0;
+    // A pick made while another state ran belongs to a board that has moved since.
+    ClearSelection();
     m_selectedSkillUid = 0;
     m_selectedItemUid = 0;
     m_secondTargetUid = 0;
@@ -657,16 +668,36 @@ bool ZKIngameProcess_InputIdle::TapBlock(uint32_t uid)
             if (empty)
                 ClearSelection();
             else
-                m_selectedBlockUid = uid;
+                SelectBlock(*block);
             return empty;
         }
     }
     else if (!active)
     {
-        m_selectedBlockUid = uid;
+        SelectBlock(*block);
         return false;
     }
     return ActivateBlock(block->Position);
+}
+
+bool ZKIngameProcess_InputIdle::SelectBlock(const ZKBlock& block)
+{
+    // Only the turn's own input keeps a pick: any other state moves the board under it.
+    if (!IsTapSelectable(block) || !m_refs.GameMode->IsInputIdle())
+        return false;
+    m_selectedBlockUid = block.Uid;
+    if (ZKIIngameTurnScreen* screen = ShownScreen())
+        screen->PlaySelectedBlockDirect(block.Position);
+    return true;
+}
+
+void ZKIngameProcess_InputIdle::ClearSelection()
+{
+    if (m_selectedBlockUid == 0)
+        return;
+    m_selectedBlockUid = 0;
+    if (ZKIIngameTurnScreen* screen = ShownScreen())
+        screen->StopSelectedBlockDirect();
 }
 
 bool ZKIngameProcess_InputIdle::ActivateBlock(ZKGridPoint p)

@@ -113,7 +113,11 @@ private:
     bool SelectSkillTarget(uint32_t uid);
     void ForceEndNoMove();
     void ForceChangeTurnPvp();
-    void ClearSelection() { m_selectedBlockUid = 0; }
+    // The tapped block becomes the pick of a tap-then-tap swap, and the HUD's
+    // focus marker stands over it; false when that block cannot be picked.
+    bool SelectBlock(const ZKBlock& block);
+    // Drops the pick and takes the marker away.
+    void ClearSelection();
     // The possible-swap hint and the fall-arrow wave shown to an idle
     // player; both time themselves from the turn's idle start.
     void ResetHintTimers();

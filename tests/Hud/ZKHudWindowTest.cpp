@@ -6,7 +6,8 @@
 // Plays dragged as a person drags them follow: a PvP match against the bot
 // through its turn and back, one seen from the top seat, a tall board's
 // opening scroll and round scroll, the finish-time streak and a curtain's
-// counter, pictured at fixed frames in <build>/hud-shots/. Flights to and
+// counter, pictured at fixed frames in <build>/hud-shots/. A tapped block
+// shows the focus marker on its cell until the second tap. Flights to and
 // from the HUD leave and land on their widgets as the window shows them.
 #include "Kinds/ZKRenderKindPort.h"
 #include "ZKAICategory.h"
@@ -23,6 +24,7 @@
 #include "ZKIngameContext.h"
 #include "ZKIngameEffectScene.h"
 #include "ZKIngameGameMode.h"
+#include "ZKIngameProcess_InputIdle.h"
 #include "ZKIngameSceneFramework.h"
 #include "ZKIngameSceneParts.h"
 #include "ZKIngameStartInfo.h"
@@ -179,7 +181,8 @@ protected:
         auto args = std::make_shared<ZKIngameSceneArgs>();
         args->StageUID = stageUid;
         ASSERT_TRUE(manager->NextScene(ZKSceneType::InGame, std::move(args)));
-        ASSERT_TRUE(RunUntil([this] { return AtMyInput(); }, 6000)) << "map " << stageUid << " opens for input";
+        ASSERT_TRUE(RunUntil([this] { return AtMyInput(); }, 6000))
+            << "map " << stageUid << " opens for input";
     }
     // The same match started again with the bot moving first, so the player
     // plays the second seat: the top half.
@@ -416,17 +419,30 @@ protected:
              [this] { return Me()->_weaponIcon.Get(); }, true},
         };
     }
-    // The focus marker the HUD shows over a picked block stands on that
-    // block's cell as the window shows it, at the board window's corners and
+    // The focus marker the HUD shows over a picked block.
+    const engine::ui::Widget* FocusMarker() const
+    {
+        return Hud()->m_FocusBlock.Get()->GetObject().GetChild(0)->GetComponent<engine::ui::Sprite>();
+    }
+    // The marker shows, standing on the cell as the window shows it.
+    void ExpectTheMarkerOn(ZKGridPoint cell)
+    {
+        const ZKUIBoard* view = shown->GetBoardView();
+        ASSERT_NE(view, nullptr);
+        const engine::ui::Widget* marker = FocusMarker();
+        ASSERT_NE(marker, nullptr);
+        ASSERT_TRUE(marker->GetObject().IsActiveInHierarchy()) << "the marker shows";
+        const engine::Vector2 drawn =
+            BoardOnWindow(view->GetCellObject(cell.x, cell.y)->GetTransform().GetPosition());
+        const engine::Vector2 at = OnWindow(marker);
+        EXPECT_LT((at - drawn).Length(), 1.0f) << "the marker at (" << at.x << ", " << at.y
+                                               << "), the cell at (" << drawn.x << ", " << drawn.y << ")";
+    }
+    // The marker stands on its cell at the board window's corners and
     // inside; the middle pick is pictured.
     void ExpectTheMarkerOnItsCells(const std::string& shot)
     {
         const ZKBoardModel& board = Play().GetBoard();
-        const ZKUIBoard* view = shown->GetBoardView();
-        ASSERT_NE(view, nullptr);
-        const engine::ui::Widget* marker =
-            Hud()->m_FocusBlock.Get()->GetObject().GetChild(0)->GetComponent<engine::ui::Sprite>();
-        ASSERT_NE(marker, nullptr);
         const std::vector<ZKGridPoint> cells = {
             {board.GetLeft(), board.GetTop()},
             {board.GetRight() - 1, board.GetTop()},
@@ -438,12 +454,7 @@ protected:
             SCOPED_TRACE(testing::Message() << "cell " << cell.x << "," << cell.y);
             Hud()->PlaySelectedBlockDirect(cell);
             Frame();
-            ASSERT_TRUE(marker->GetObject().IsActiveInHierarchy()) << "the marker shows";
-            const engine::Vector2 drawn =
-                BoardOnWindow(view->GetCellObject(cell.x, cell.y)->GetTransform().GetPosition());
-            const engine::Vector2 at = OnWindow(marker);
-            EXPECT_LT((at - drawn).Length(), 1.0f) << "the marker at (" << at.x << ", " << at.y
-                                                   << "), the cell at (" << drawn.x << ", " << drawn.y << ")";
+            ExpectTheMarkerOn(cell);
         }
         Hud()->PlaySelectedBlockDirect({board.GetLeft() + 2, board.GetTop() + 4});
         Frame();
@@ -521,10 +532,12 @@ TEST_F(ZKHudWindowTest, AClickOnAnItemUsesItAndOneOnThePauseIconPauses)
     ASSERT_FALSE(item->IsLocked());
     ASSERT_EQ(item->ItemID(), Hammer);
     Click(item->m_ItemSprite.Get());
-    ASSERT_TRUE(RunUntil([&] { return Hud()->IsBlockSelectModeOn(); }, 120)) << "the hammer waits for its block";
+    ASSERT_TRUE(RunUntil([&] { return Hud()->IsBlockSelectModeOn(); }, 120))
+        << "the hammer waits for its block";
     // The cancel button over the chosen item ends the wait.
     Click(WidgetOf(Hud()->m_BlockSelectInfo.Get()->m_ItemCancelBtn.Get(), "BG"));
-    ASSERT_TRUE(RunUntil([&] { return !Hud()->IsBlockSelectModeOn(); }, 120)) << "the cancel click ends the wait";
+    ASSERT_TRUE(RunUntil([&] { return !Hud()->IsBlockSelectModeOn(); }, 120))
+        << "the cancel click ends the wait";
     // The shuffle goes off at once and costs its one use.
     ZKUIItemObject* shuffle = Me()->GetItemButton(1);
     ASSERT_NE(shuffle, nullptr);
@@ -926,6 +939,44 @@ TEST_F(ZKHudWindowTest, TheFocusMarkerStandsOnItsCellOfTheTurnedBoard)
 {
     EnterMatchAsSecond(112);
     ExpectTheMarkerOnItsCells("hud-focus-top-seat");
+}
+
+// A block tapped through the window is picked and the focus marker stands on
+// its cell; tapped again, the marker goes. A second tap on a neighbour swaps
+// the two, and the marker goes with the pick.
+TEST_F(ZKHudWindowTest, ATappedBlockShowsTheFocusMarkerUntilTheSecondTap)
+{
+    Enter(101);
+    ZKGridPoint a, b;
+    ASSERT_TRUE(ZKWindowPlay::FindSwap(Play(), a, b));
+    const engine::ui::Widget* marker = FocusMarker();
+    ASSERT_NE(marker, nullptr);
+    const ZKIngameProcess_InputIdle& idle = *Play().GetGameMode()->GetInputIdle();
+    // A press and a release on the cell, no drag between.
+    const auto tap = [this](ZKGridPoint p)
+    {
+        const engine::Vector2 at = CellOnWindow(p);
+        PushMouse(SDL_MOUSEBUTTONDOWN, at);
+        Frame();
+        PushMouse(SDL_MOUSEBUTTONUP, at);
+        Frame();
+        Frame();
+    };
+    ASSERT_FALSE(marker->GetObject().IsActiveInHierarchy()) << "no marker before a tap";
+    for (const bool swap : {false, true})
+    {
+        SCOPED_TRACE(swap ? "a neighbour tapped" : "tapped again");
+        tap(a);
+        ASSERT_EQ(idle.GetSelectedBlockUid(), Play().GetBoard().GetBlock(a)->Uid)
+            << "the tap picks the block";
+        ExpectTheMarkerOn(a);
+        if (!swap)
+            Shoot("hud-focus-tapped");
+        tap(swap ? b : a);
+        EXPECT_EQ(idle.GetSelectedBlockUid(), 0u);
+        EXPECT_FALSE(marker->GetObject().IsActiveInHierarchy()) << "the marker is gone";
+    }
+    EXPECT_TRUE(RunUntil([this] { return !InInput(); }, 120)) << "the second tap swapped the two";
 }
 
 // The gold made on the board lands on the reward counter's coin; the score

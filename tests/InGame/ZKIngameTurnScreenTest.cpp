@@ -1,7 +1,8 @@
 // What the turn states show on the main screen as they change it: the PvP
 // turn clock every frame it runs, a side's skill gauge after its skill, the
-// turns-left warning, the emotions sent, the block-select mode and the
-// finish-time bonus's dim, gold counter and skip button.
+// turns-left warning, the emotions sent, the focus marker over a tapped
+// block, the block-select mode and the finish-time bonus's dim, gold counter
+// and skip button.
 
 #include "ZKActor.h"
 #include "ZKBlock.h"
@@ -12,6 +13,7 @@
 #include "ZKIIngameTurnScreen.h"
 #include "ZKIngamePlayFixture.h"
 #include "ZKIngamePlayState.h"
+#include "ZKIngameProcess_InputIdle.h"
 #include "ZKIngameStartInfoBuilder.h"
 #include "ZKIngameStateFinishTime.h"
 #include "ZKPlayerInputController.h"
@@ -77,6 +79,11 @@ struct RecordingScreen final : ZKIIngameTurnScreen
             std::to_string(itemUid));
     }
     void CancelBlockSelectMode() override { Log("select off"); }
+    void PlaySelectedBlockDirect(ZKGridPoint cell) override
+    {
+        Log("focus " + std::to_string(cell.x) + "," + std::to_string(cell.y));
+    }
+    void StopSelectedBlockDirect() override { Log("focus off"); }
     void UpdateRemainMoveTurnLabel() override { Log("moves shown"); }
     void SetItemCount(int32_t actorId, uint32_t itemUid, int32_t count, int32_t freeCount) override
     {
@@ -519,7 +526,10 @@ struct HighlightSink final : ZKIRenderSink
     {
         return inner.GetWingShotFlightTime(a, b);
     }
-    float GetBeeFlightTime(ZKGridPoint a, ZKGridPoint b) const override { return inner.GetBeeFlightTime(a, b); }
+    float GetBeeFlightTime(ZKGridPoint a, ZKGridPoint b) const override
+    {
+        return inner.GetBeeFlightTime(a, b);
+    }
     float GetFirecrackerFlightTime(ZKGridPoint a, ZKGridPoint b) const override
     {
         return inner.GetFirecrackerFlightTime(a, b);
@@ -769,7 +779,8 @@ TEST(IngameTurnScreen, ANoTargetItemGoesOffAtOnceAndAnEmptyOneNever)
     {
         SCOPED_TRACE(c.name);
         ShownPlay play(StartWithItems({{Shuffle, 2}, {Hammer, 0}}));
-        play.context.GetActors().FindActorById(1)->GetSkillSet().FindConsumeItem(Shuffle)->SetFreeCount(c.free);
+        play.context.GetActors().FindActorById(1)->GetSkillSet().FindConsumeItem(Shuffle)->SetFreeCount(
+            c.free);
         const int32_t before = HeldItem(play, Shuffle)->GetCount();
         play.screen.shown.clear();
         play.visited.clear();
@@ -882,4 +893,146 @@ TEST(IngameTurnScreen, AStoredItemUseReplaysToTheSameBoard)
     EXPECT_TRUE(resumed.host.EndStages.empty()) << "the replay went through";
     for (const ZKIngameRequest& r : resumed.host.Requests)
         EXPECT_NE(r.Kind, ZKIngameRequestKind::UseConsumeItem) << "the live play charged the stock already";
+}
+
+namespace
+{
+std::string FocusOn(ZKGridPoint p)
+{
+    return "focus " + std::to_string(p.x) + "," + std::to_string(p.y);
+}
+
+// The focus marker's entries alone, in order.
+std::vector<std::string> FocusTexts(const RecordingScreen& screen)
+{
+    std::vector<std::string> focus;
+    for (const std::string& t : screen.Texts())
+        if (t.rfind("focus", 0) == 0)
+            focus.push_back(t);
+    return focus;
+}
+
+// A matching swap of plain blocks inside the play area: its cells.
+bool FindPlainSwap(Play& play, ZKGridPoint& a, ZKGridPoint& b)
+{
+    const ZKPlayArea area = play.context.GetBlockProcess().GetPlayArea(true);
+    const ZKBoardModel& board = play.context.GetBoard();
+    const auto plain = [&board](ZKGridPoint p)
+    {
+        const ZKBlock* block = board.GetBlock(p);
+        return block != nullptr && !block->IsGimmickOrBomb() && !block->HasOverlayOrCover();
+    };
+    for (int y = area.MinY; y < area.MaxY; ++y)
+        for (int x = area.MinX; x < area.MaxX; ++x)
+            for (const ZKGridPoint step : {ZKGridPoint{1, 0}, ZKGridPoint{0, 1}})
+            {
+                a = {x, y};
+                b = {x + step.x, y + step.y};
+                if (area.Contains(b.x, b.y) && plain(a) && plain(b) &&
+                    play.context.GetMatchFinder().CanSwap(a, b))
+                    return true;
+            }
+    return false;
+}
+} // namespace
+
+// A tapped block is picked and the marker stands on its cell; the marker
+// goes with the pick: a second tap on it, a swap by the second tap, another
+// pick, a weapon's select mode, an item that moves the board, the turn
+// passing in PvP. A covered block is never picked.
+TEST(IngameTurnScreen, ATappedBlockShowsTheFocusMarkerWhileItIsPicked)
+{
+    enum class Then
+    {
+        TapAgain,
+        TapNeighbour,
+        TapFarBlock,
+        Hammer,
+        Shuffle,
+        TurnPasses,
+        Bubbled,
+    };
+    const struct
+    {
+        const char* name;
+        ZKIngameStartInfo start;
+        Then then;
+    } cases[] = {
+        {"tapped again", StartWithItems({{Hammer, 1}, {Shuffle, 1}}), Then::TapAgain},
+        {"swapped with its neighbour", StartWithItems({{Hammer, 1}, {Shuffle, 1}}), Then::TapNeighbour},
+        {"another block picked", StartWithItems({{Hammer, 1}, {Shuffle, 1}}), Then::TapFarBlock},
+        {"the hammer's select mode", StartWithItems({{Hammer, 1}, {Shuffle, 1}}), Then::Hammer},
+        {"the shuffle", StartWithItems({{Hammer, 1}, {Shuffle, 1}}), Then::Shuffle},
+        {"the turn passes to the bot", Play::MakeStart(112, 0, true), Then::TurnPasses},
+        {"a bubble over it", StartWithItems({{Hammer, 1}, {Shuffle, 1}}), Then::Bubbled},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ShownPlay play(c.start);
+        ASSERT_EQ(play.context.GetActors().CurrentActorId, play.context.GetInputController().MyActorId);
+        ZKGridPoint a, b;
+        ASSERT_TRUE(FindPlainSwap(play, a, b)) << "the board has a swap of plain blocks";
+        ZKBoardModel& board = play.context.GetBoard();
+        ZKPlayerInputController& input = play.context.GetInputController();
+        ZKIngameProcess_InputIdle& idle = *play.context.GetGameMode()->GetInputIdle();
+        if (c.then == Then::Bubbled)
+            board.GetBlock(a)->Overlay = ZKBlockOverlay::Bubble;
+        play.screen.shown.clear();
+        const uint32_t uidA = board.GetBlock(a)->Uid;
+        input.OnClickBlock(uidA);
+        play.RunToEnd(play.frames + 2);
+        if (c.then == Then::Bubbled)
+        {
+            EXPECT_EQ(idle.GetSelectedBlockUid(), 0u);
+            EXPECT_TRUE(FocusTexts(play.screen).empty());
+            continue;
+        }
+        ASSERT_EQ(idle.GetSelectedBlockUid(), uidA);
+        ASSERT_EQ(FocusTexts(play.screen), (std::vector<std::string>{FocusOn(a)}));
+
+        std::vector<std::string> expected = {FocusOn(a), "focus off"};
+        switch (c.then)
+        {
+        case Then::TapAgain:
+            input.OnClickBlock(uidA);
+            break;
+        case Then::TapNeighbour:
+            input.OnClickBlock(board.GetBlock(b)->Uid);
+            break;
+        case Then::TapFarBlock:
+        {
+            // Two rows down: no neighbour of the first.
+            const ZKGridPoint far{a.x, a.y + 2};
+            ASSERT_NE(board.GetBlock(far), nullptr);
+            input.OnClickBlock(board.GetBlock(far)->Uid);
+            expected = {FocusOn(a), FocusOn(far)};
+            break;
+        }
+        case Then::Hammer:
+            input.OnClickItem(Hammer);
+            break;
+        case Then::Shuffle:
+            input.OnClickItem(Shuffle);
+            break;
+        default:
+            break;
+        }
+        if (c.then == Then::TurnPasses)
+            play.RunToEnd(play.frames + 4000,
+                          [&] { return play.context.GetActors().CurrentActorId != input.MyActorId; });
+        else
+            play.RunToEnd(play.frames + 120);
+        EXPECT_EQ(FocusTexts(play.screen), expected);
+        if (c.then == Then::TapFarBlock)
+            EXPECT_NE(idle.GetSelectedBlockUid(), 0u);
+        else
+            EXPECT_EQ(idle.GetSelectedBlockUid(), 0u);
+        if (c.then == Then::TapNeighbour)
+        {
+            const auto& recorded = play.context.GetCommandQueue().GetRecorded();
+            ASSERT_EQ(recorded.size(), 1u);
+            EXPECT_EQ(recorded[0].Kind, ZKPlayCommandKind::SwapBlock);
+        }
+    }
 }
