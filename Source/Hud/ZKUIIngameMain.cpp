@@ -1091,11 +1091,21 @@ void ZKUIIngameMain::PlaySelectedBlockDirect(ZKGridPoint cell)
     if (ZKUIIngameFocusBlock* focus = m_FocusBlock.Get())
     {
         // The board view's mapper knows where the cell stands, its scale,
-        // offset, turn and a tall board's scroll included.
+        // offset, turn and a tall board's scroll included. The marker hangs
+        // in the board's effect layer: this screen's own tree is drawn under
+        // the board, where the blocks would hide it.
         const ZKUIBoard* board = GetUIBoard();
         const ZKBoardCoordinateMapper* mapper = board ? board->GetMapper() : nullptr;
-        focus->PlayDirect(mapper ? FromBoard(engine::Vector3(mapper->CellToWorld(cell.x, cell.y)))
-                                 : engine::Vector3{});
+        engine::Object* layer = board ? board->GetEffectParent() : nullptr;
+        if (!mapper || !layer)
+        {
+            focus->PlayDirect(mapper ? FromBoard(engine::Vector3(mapper->CellToWorld(cell.x, cell.y)))
+                                     : engine::Vector3{});
+            return;
+        }
+        if (focus->GetTransform().GetParent() != &layer->GetTransform())
+            focus->GetTransform().SetParent(&layer->GetTransform(), false);
+        focus->PlayDirect(engine::Vector3(mapper->CellToWorld(cell.x, cell.y)));
     }
 }
 

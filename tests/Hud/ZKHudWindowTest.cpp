@@ -434,7 +434,9 @@ protected:
         ASSERT_TRUE(marker->GetObject().IsActiveInHierarchy()) << "the marker shows";
         const engine::Vector2 drawn =
             BoardOnWindow(view->GetCellObject(cell.x, cell.y)->GetTransform().GetPosition());
-        const engine::Vector2 at = OnWindow(marker);
+        // Drawn over the blocks, in the board's own tree.
+        ASSERT_TRUE(marker->GetObject().GetTransform().IsChildOf(view->GetEffectParent()->GetTransform()));
+        const engine::Vector2 at = BoardOnWindow(marker->GetObject().GetTransform().GetPosition());
         EXPECT_LT((at - drawn).Length(), 1.0f) << "the marker at (" << at.x << ", " << at.y
                                                << "), the cell at (" << drawn.x << ", " << drawn.y << ")";
     }
