@@ -1,6 +1,7 @@
 #include "ZKAlbumUIDecorateObject.h"
 
 #include "ZKAlbumServices.h"
+#include "ZKAtlasLibrary.h"
 #include "ZKHudBuild.h"
 #include "ZKPopupBuild.h"
 #include "ZKTutorialFocusObject.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace
 {
@@ -33,6 +35,26 @@ engine::Color ItemColor(uint32_t uid)
                                                 {0.70f, 0.85f, 0.55f, 1}, {0.96f, 0.82f, 0.45f, 1},
                                                 {0.78f, 0.64f, 0.88f, 1}, {0.55f, 0.80f, 0.78f, 1}};
     return kColors[uid % std::size(kColors)];
+}
+
+// The piece's picture and its size, when the loaded atlases have one.
+bool FindPiecePicture(const std::string& name, engine::Vector2& size)
+{
+    ZKAtlasLibrary* atlases = ZKAtlasLibrary::Shared();
+    engine::ui::SpriteFrame frame;
+    if (!atlases || !atlases->FindSprite(ZKAlbumUIDecorateObject::PieceAtlas, name, frame))
+        return false;
+    size = frame.size;
+    return true;
+}
+
+// A piece drawn as a panel is told once a run, not at every rebuild.
+void LogNoPicture(const std::string& name)
+{
+    static std::set<std::string> told;
+    if (told.insert(name).second)
+        engine::Log::Warning("Album: no picture " + name + " in " + ZKAlbumUIDecorateObject::PieceAtlas +
+                             ", the piece shows as a panel with its name");
 }
 
 float Approach(float value, float target, float step)
@@ -128,16 +150,29 @@ void ZKAlbumUIDecorateObject::Set(uint32_t albumUID, ZKAlbumDecoSlot* slot, int3
 void ZKAlbumUIDecorateObject::FitItem()
 {
     const ZKAlbumDecoData* row = m_slot ? m_slot->Row : nullptr;
-    const engine::Vector2 size = row && row->ParentUID != 0 ? kChildItemSize : kRootItemSize;
+    engine::Vector2 size = row && row->ParentUID != 0 ? kChildItemSize : kRootItemSize;
+    // A name of the albums' few digits fits the string itself: a rebuild allocates nothing.
+    const std::string picture =
+        row ? "deco_" + std::to_string(m_albumUID) + "_" + std::to_string(row->UID) : std::string{};
+    const bool pictured = row && FindPiecePicture(picture, size);
+    if (row && !pictured)
+        LogNoPicture(picture);
     if (engine::ui::Sprite* sprite = m_ItemSprite.Get())
     {
+        const char* atlas = pictured ? PieceAtlas : B::CommonAtlas;
+        if (sprite->GetAtlas() != atlas)
+            sprite->SetAtlas(atlas);
+        if (pictured ? sprite->GetSpriteName() != picture : sprite->GetSpriteName() != "UI_Panel")
+            sprite->SetSpriteName(pictured ? picture : std::string("UI_Panel"));
         sprite->SetDimensions(size.x, size.y);
-        sprite->SetColor(ItemColor(row ? row->UID : 0));
+        sprite->SetColor(pictured ? engine::Color::White() : ItemColor(row ? row->UID : 0));
         // Pieces stack by the order of the album, a child over its parent.
         sprite->SetDepth(4 + m_index * 3);
     }
     if (engine::ui::Label* label = m_ItemLabel.Get())
     {
+        // A picture says what the piece is; the name is for a piece without one.
+        ZKUIHelper::SetActive(&label->GetObject(), !pictured);
         // A rebuild of the same album writes no text again.
         if (label->GetText() != GetDisplayName())
             label->SetText(GetDisplayName());

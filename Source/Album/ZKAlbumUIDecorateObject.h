@@ -21,8 +21,10 @@ class Widget;
 } // namespace ui
 } // namespace engine
 
-// One decoration of the album scene, drawn from its slot: the item picture
-// (hidden until the slot is no longer None), and in decoration mode the sale
+// One decoration of the album scene, drawn from its slot: the piece's picture
+// ("deco_<album>_<piece>" in the album atlas, at its own size; a piece
+// without one shows a coloured panel with its name), hidden until the slot
+// is no longer None, and in decoration mode the sale
 // button with its price, greyed when the stars are short, and the screen-edge
 // indicators that stand in for a sale button panned off screen. The scene
 // manager makes, pools and lays them out; the slot belongs to the album state.
@@ -34,6 +36,8 @@ public:
     using DecoListener = std::function<void(uint32_t decoUID)>;
     static constexpr const char* TemplatePath = "Prefab/UI/Album/AlbumUIDecorate";
     static constexpr const char* AtlasName = "Atlas/CommonUIAtlas";
+    // The pieces' own pictures.
+    static constexpr const char* PieceAtlas = "Atlas/Album";
     // Below these widget alphas a fading button ignores taps.
     static constexpr float BuyClickAlpha = 0.5f;
     // The sale button's and the edge markers' click.

@@ -2547,6 +2547,9 @@ void ZKArtPainter::Draw(cairo_t* cr, const ZKSpriteEntry& entry)
     case F::LadderPart:
         ZKPaintLadderPart(cr, d, w, h);
         break;
+    case F::AlbumPiece:
+        ZKPaintAlbumPiece(cr, d, w, h);
+        break;
     default:
         if (IsShape(d.figure))
         {

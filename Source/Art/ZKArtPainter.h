@@ -19,3 +19,6 @@ void ZKPaintThemePicture(cairo_t* cr, const ZKSpriteDrawing& d, double w, double
 
 // A piece of the ladder game (ZKArtPainterLadder.cpp).
 void ZKPaintLadderPart(cairo_t* cr, const ZKSpriteDrawing& d, double w, double h);
+
+// A piece of an album's room (ZKArtPainterAlbum.cpp).
+void ZKPaintAlbumPiece(cairo_t* cr, const ZKSpriteDrawing& d, double w, double h);

@@ -23,22 +23,6 @@ const Colour kHair{0.40, 0.24, 0.16};
 const Colour kInk{0.22, 0.14, 0.12};
 const Colour kWhite{1, 1, 1};
 
-// Fills with a soft light from above and outlines in the colour's own dark.
-void Paint(cairo_t* cr, Colour c, double top, double bottom, double line = 3)
-{
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, top, 0, bottom);
-    const Colour hi = Lighter(c, 0.3), lo = Darker(c, 0.88);
-    cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    Set(cr, Darker(c, 0.55));
-    cairo_set_line_width(cr, line);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-}
-
 void StarPath(cairo_t* cr, double cx, double cy, double r, int points, double inner)
 {
     cairo_new_sub_path(cr);

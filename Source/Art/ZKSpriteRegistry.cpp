@@ -24,6 +24,7 @@ const std::string kAtlas3 = "Atlas/IngameBlockAtlas3";
 const std::string kCommonUI = "Atlas/CommonUIAtlas";
 const std::string kEffects = "Atlas/IngameEffectAtlas";
 const std::string kItems = "Atlas/Item";
+const std::string kAlbum = "Atlas/Album";
 
 constexpr int kCell = 78;
 
@@ -818,6 +819,25 @@ void Character(Builder& b)
         add(Art::SharedSprite(piece), piece, 0xFFE0CC, 1);
 }
 
+// The sample albums' room pieces under the names the deco objects ask for,
+// "deco_<album>_<piece>", each album in its colourway. Each kind has its own
+// size: a wide rug, a sofa wider than the lamp, which is tall.
+void AlbumPieces(Builder& b)
+{
+    const struct
+    {
+        int uid;
+        const char* kind;
+        int w, h;
+    } pieces[] = {{1, "floor", 460, 130},   {2, "sofa", 280, 170},  {3, "lamp", 100, 280},
+                  {4, "cushion", 76, 64},   {5, "window", 230, 220}, {6, "plant", 140, 190},
+                  {7, "picture", 124, 104}};
+    for (int look = 1; look <= 2; ++look)
+        for (const auto& p : pieces)
+            b.Add(kAlbum, "deco_" + std::to_string(7500 + look) + "_" + std::to_string(p.uid),
+                  {F::AlbumPiece, 0xFFFFFF, M::None, look, 0, false, 0, p.kind}, p.w, p.h);
+}
+
 } // namespace
 
 ZKSpriteRegistry::ZKSpriteRegistry()
@@ -835,6 +855,7 @@ ZKSpriteRegistry::ZKSpriteRegistry()
     Effects(b);
     Items(b);
     Character(b);
+    AlbumPieces(b);
     m_entries = std::move(b.entries);
 }
 

@@ -87,6 +87,9 @@ enum class ZKArtFigure
     ThemePicture,  // a mode's theme card: mask 1 the puzzle's album photo, 3 the card game's peaks
     // A piece of the ladder game: code names it (board, pole, rung, trail, spot, bird, mystery).
     LadderPart,
+    // A piece of an album's room: code names it (floor, sofa, lamp, cushion,
+    // window, plant, picture), mask the album's colourway (1, 2).
+    AlbumPiece,
     // Covers.
     Web,
     Jelly,

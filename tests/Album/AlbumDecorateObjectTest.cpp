@@ -2,15 +2,21 @@
 
 #include "ZKAlbumUIBGBottomResizer.h"
 #include "ZKAlbumUISaleInfoButton.h"
+#include "ZKAtlasLibrary.h"
+#include "ZKLogCapture.h"
 #include "ZKPopupObject.h"
 #include "ZKTutorialFocusObject.h"
 #include "ZKTutorialMainUI.h"
 
+#include "engine/HeadlessPlatform.h"
 #include "engine/Object.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/Widget.h"
+
+#include <algorithm>
 
 TEST_F(AlbumSceneTest, AFadingSaleButtonOrIndicatorTakesNoTap)
 {
@@ -63,6 +69,79 @@ TEST_F(AlbumSceneTest, ASaleButtonPannedOffScreenShowsTheIndicatorOfThatSide)
     EXPECT_FALSE(window->IsLeftIndicatorShown());
     EXPECT_FALSE(window->IsRightIndicatorShown());
     EXPECT_NEAR(window->GetWorldPos().x, 0, 1);
+}
+
+// A piece whose picture the album atlas holds shows it at the picture's own
+// size with no name; one without keeps the coloured panel with its name and
+// says so once, however often it is shown; a pooled object follows its piece.
+TEST_F(AlbumSceneTest, APieceShowsItsPictureAndOneWithoutKeepsItsNamedPanel)
+{
+    engine::HeadlessPlatform platform;
+    ZKAtlasFiles files;
+    files.index.width = 512;
+    files.index.height = 256;
+    files.picture = engine::Texture2D(512, 256);
+    files.index.sprites.push_back({"deco_1_12", 0, 0, 280, 170, 0, 0, 0, 0});
+    auto library = std::make_unique<ZKAtlasLibrary>(platform);
+    ASSERT_TRUE(library->Add(ZKAlbumUIDecorateObject::PieceAtlas, files).ok());
+    ZKAtlasLibrary::SetShared(std::move(library));
+    struct Release
+    {
+        ~Release() { ZKAtlasLibrary::ReleaseShared(); }
+    } release;
+
+    scene->SettingForField(nullptr, 1);
+    scene->ShowEditMode();
+    Frames(20);
+    const struct
+    {
+        uint32_t uid;
+        bool pictured;
+        engine::Vector2 size;
+    } cases[] = {
+        {12, true, {280, 170}}, {11, false, {210, 130}}, {13, false, {130, 96}}, {14, false, {210, 130}}};
+    for (const auto& c : cases)
+    {
+        const ZKAlbumUIDecorateObject* deco = DecoObject(c.uid);
+        ASSERT_NE(deco, nullptr) << c.uid;
+        const engine::ui::Sprite* sprite = deco->m_ItemSprite.Get();
+        EXPECT_EQ(sprite->GetAtlas(), c.pictured ? "Atlas/Album" : "Atlas/CommonUIAtlas") << c.uid;
+        EXPECT_EQ(sprite->GetSpriteName(), c.pictured ? "deco_1_" + std::to_string(c.uid) : "UI_Panel")
+            << c.uid;
+        EXPECT_EQ(deco->GetDecoSize(), c.size) << c.uid;
+        const engine::Color tint = sprite->GetColor();
+        EXPECT_EQ(tint.r == 1 && tint.g == 1 && tint.b == 1, c.pictured)
+            << c.uid << ": a picture is drawn untinted";
+        EXPECT_EQ(deco->m_ItemLabel.Get()->GetObject().IsActiveSelf(), !c.pictured) << c.uid;
+    }
+    // The sofa keeps its picture through the buy and the opening pop.
+    DecoObject(12)->OnClickBuy();
+    scene->m_SaleInfoButton.Get()->OnClickBuy();
+    ASSERT_TRUE(starsLanded);
+    starsLanded();
+    Frames(3);
+    ASSERT_TRUE(DecoObject(12)->IsOpening());
+    EXPECT_EQ(DecoObject(12)->m_ItemSprite.Get()->GetSpriteName(), "deco_1_12");
+    EXPECT_FALSE(DecoObject(12)->m_ItemLabel.Get()->GetObject().IsActiveSelf());
+
+    // One object shown for a pictured piece, then for one of an album without pictures.
+    ZKLogCapture log;
+    engine::Object* holder = world.CreateObject("Holder");
+    ZKAlbumUIDecorateObject* pooled = ZKAlbumUIDecorateObject::CreateDecoObject(*holder);
+    pooled->Set(1, Slot(1, 12), 0, false, nullptr, nullptr, nullptr, false);
+    EXPECT_EQ(pooled->m_ItemSprite.Get()->GetSpriteName(), "deco_1_12");
+    for (int i = 0; i < 3; ++i)
+    {
+        pooled->Clear();
+        pooled->Set(9901, Slot(1, 12), 0, false, nullptr, nullptr, nullptr, false);
+    }
+    EXPECT_EQ(pooled->m_ItemSprite.Get()->GetSpriteName(), "UI_Panel");
+    EXPECT_EQ(pooled->m_ItemLabel.Get()->GetText(), "Deco 12");
+    EXPECT_TRUE(pooled->m_ItemLabel.Get()->GetObject().IsActiveSelf());
+    const std::vector<std::string> lines = log.Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("deco_9901_12") != std::string::npos; }),
+              1);
 }
 
 TEST(AlbumSaleInfoButton, ThePanelOpensAwayFromTheScreensMiddleAndStaysInside)

@@ -1461,7 +1461,10 @@ struct Builder
             // A tree: the floor first, pieces on it and on them, a window and
             // a picture on it; the floor and the window come free. A child's
             // place is measured from its parent's. The window hangs between
-            // the home's two strips of buttons, clear of both.
+            // the home's two strips of buttons, clear of both, halfway up the
+            // wall, the picture beside it, clear of the right strip; the sofa
+            // stands against the wall, its cushion on its left seat, the lamp
+            // and the plant with their feet on the floor.
             const struct
             {
                 uint32_t uid;
@@ -1472,12 +1475,12 @@ struct Builder
                 const char* kor;
                 const char* eng;
             } decos[] = {{1, 0, {}, 1, 0, -420, "바닥", "Floor"},
-                         {2, 1, {1}, 2, -300, 150, "소파", "Sofa"},
-                         {3, 1, {1}, 2, 330, 210, "램프", "Lamp"},
-                         {4, 2, {2}, 3, 0, 50, "쿠션", "Cushion"},
-                         {5, 0, {}, 1, -90, 380, "창문", "Window"},
-                         {6, 0, {1}, 2, 520, -220, "화분", "Plant"},
-                         {7, 5, {5}, 2, 370, -160, "액자", "Picture"}};
+                         {2, 1, {1}, 2, -300, 200, "소파", "Sofa"},
+                         {3, 1, {1}, 2, 300, 295, "램프", "Lamp"},
+                         {4, 2, {2}, 3, -40, 6, "쿠션", "Cushion"},
+                         {5, 0, {}, 1, -90, 200, "창문", "Window"},
+                         {6, 0, {1}, 2, 520, -200, "화분", "Plant"},
+                         {7, 5, {5}, 2, 260, -80, "액자", "Picture"}};
             for (const auto& d : decos)
             {
                 auto& deco = Add(album.AlbumDecoDataList);
