@@ -1024,6 +1024,29 @@ inline void BlendFour(__m128i t, uint32_t* out)
     const __m128i hi = BlendTwo(_mm_unpackhi_epi8(t, zero), _mm_unpackhi_epi8(d, zero));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(lo, hi));
 }
+
+// Four texels tinted and blended over four pixels as Blend<true, false> does
+// each: `tint` holds the tint's channels (and 255 for alpha) in 16-bit lanes,
+// two pixels' worth.
+inline void BlendFourTinted(__m128i t, uint32_t* out, __m128i tint)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int32_t>(0xff000000u));
+    const __m128i alpha = _mm_and_si128(t, alphaMask);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xffff)
+        return;
+    const __m128i lo = Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(t, zero), tint));
+    const __m128i hi = Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(t, zero), tint));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaMask)) == 0xffff)
+    {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(lo, hi));
+        return;
+    }
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
+    _mm_storeu_si128(
+        reinterpret_cast<__m128i*>(out),
+        _mm_packus_epi16(BlendTwo(lo, _mm_unpacklo_epi8(d, zero)), BlendTwo(hi, _mm_unpackhi_epi8(d, zero))));
+}
 #endif
 
 // Pixels [from, to) of a row's run whose texel coordinates may fall outside
@@ -1145,10 +1168,10 @@ void BlitRun(const Texels& src, const RunValues& run, SDL_Color colour, uint32_t
     };
     int64_t x = first;
 #if defined(__SSE2__)
-    // Untinted and small enough for 32-bit lanes: four pixels a step, each
+    // Unfaded and small enough for 32-bit lanes: four pixels a step, each
     // lane carrying its own pixel's remainders four pixels on, so no carry
     // waits on the one before, nor a branch on it; blended together.
-    if constexpr (!modColour && !modAlpha)
+    if constexpr (!modAlpha)
         if (last - first >= 7 && area < (int64_t{1} << 30) &&
             int64_t{src.pitch} * src.height < (int64_t{1} << 30))
         {
@@ -1167,7 +1190,9 @@ void BlitRun(const Texels& src, const RunValues& run, SDL_Color colour, uint32_t
                           dv = _mm_set1_epi32(static_cast<int32_t>(v4 % area)),
                           dat = _mm_set1_epi32(
                               static_cast<int32_t>(4 * step + u4 / area * 4 + v4 / area * pitch)),
-                          texel = _mm_set1_epi32(4), row = _mm_set1_epi32(static_cast<int32_t>(pitch));
+                          texel = _mm_set1_epi32(4), row = _mm_set1_epi32(static_cast<int32_t>(pitch)),
+                          tint = _mm_set_epi16(255, colour.b, colour.g, colour.r, 255, colour.b, colour.g,
+                                               colour.r);
             __m128i ru = _mm_load_si128(reinterpret_cast<const __m128i*>(lanes[0])),
                     rv = _mm_load_si128(reinterpret_cast<const __m128i*>(lanes[1])),
                     offsets = _mm_load_si128(reinterpret_cast<const __m128i*>(lanes[2]));
@@ -1183,8 +1208,12 @@ void BlitRun(const Texels& src, const RunValues& run, SDL_Color colour, uint32_t
                               t1 = load(_mm_cvtsi128_si32(_mm_shuffle_epi32(offsets, 1))),
                               t2 = load(_mm_cvtsi128_si32(_mm_shuffle_epi32(offsets, 2))),
                               t3 = load(_mm_cvtsi128_si32(_mm_shuffle_epi32(offsets, 3)));
-                BlendFour(_mm_unpacklo_epi64(_mm_unpacklo_epi32(t0, t1), _mm_unpacklo_epi32(t2, t3)),
-                          out + x);
+                const __m128i four =
+                    _mm_unpacklo_epi64(_mm_unpacklo_epi32(t0, t1), _mm_unpacklo_epi32(t2, t3));
+                if constexpr (modColour)
+                    BlendFourTinted(four, out + x, tint);
+                else
+                    BlendFour(four, out + x);
                 ru = _mm_add_epi32(ru, du);
                 rv = _mm_add_epi32(rv, dv);
                 const __m128i cu = _mm_cmpgt_epi32(ru, lastRemainder),
