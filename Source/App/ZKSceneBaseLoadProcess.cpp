@@ -56,10 +56,23 @@ float ZKSceneBaseLoadProcess::LoadingRate() const
     return total == 0 ? 0.0f : static_cast<float>(m_loadedCount) / static_cast<float>(total);
 }
 
+void ZKSceneBaseLoadProcess::AllowUnpacedFrame()
+{
+    if (ShowsOnlyLoadingPicture())
+        m_unpacedFrame = GetWorld().GetClock().GetFrameCount();
+}
+
+bool ZKSceneBaseLoadProcess::IsUnpacedFrameAllowed() const
+{
+    return m_unpacedFrame >= 0 && m_unpacedFrame == GetWorld().GetClock().GetFrameCount();
+}
+
 engine::Routine ZKSceneBaseLoadProcess::WaitThenLoad(ZKSceneBase* framework, int subCount, bool hide,
                                                      ZKLoadingShowType show)
 {
+    AllowUnpacedFrame();
     co_await engine::EndOfFrame{};
+    AllowUnpacedFrame();
     co_await engine::EndOfFrame{};
     m_state = ZKLoadState::Loading;
     co_await LoadRoutine(framework, subCount, hide, show);
@@ -84,6 +97,7 @@ engine::Routine ZKSceneBaseLoadProcess::LoadRoutine(ZKSceneBase* framework, int 
     ZKSceneBase& f = *framework;
     ZKResourceCache::PurgeExpired();
     OnLoadStart(f);
+    AllowUnpacedFrame();
     co_await engine::EndOfFrame{};
 
     const int total = LoadObjectTotalCount();
@@ -101,7 +115,11 @@ engine::Routine ZKSceneBaseLoadProcess::LoadRoutine(ZKSceneBase* framework, int 
                                                          : engine::SceneLoadMode::Additive);
             const auto loaded = [op] { return op->IsDone(); };
             if (!loaded())
+            {
+                // The scene loads as the next frame starts.
+                AllowUnpacedFrame();
                 co_await engine::Until(loaded);
+            }
         }
         ++m_loadedCount;
         Report(f);
@@ -109,6 +127,7 @@ engine::Routine ZKSceneBaseLoadProcess::LoadRoutine(ZKSceneBase* framework, int 
 
     if (m_sceneLoadDone)
         co_await m_sceneLoadDone();
+    AllowUnpacedFrame();
     co_await engine::EndOfFrame{};
 
     // Sub-frameworks' functions come first, then the framework's own: both
@@ -116,6 +135,7 @@ engine::Routine ZKSceneBaseLoadProcess::LoadRoutine(ZKSceneBase* framework, int 
     (void)subCount;
     for (size_t i = 0; i < m_loadList.Count(); ++i)
     {
+        AllowUnpacedFrame();
         co_await engine::EndOfFrame{};
         if (const ZKSceneLoadFunctionList::Entry* entry = m_loadList.GetAt(i))
             co_await RunStep(entry->routine);
@@ -127,6 +147,7 @@ engine::Routine ZKSceneBaseLoadProcess::LoadRoutine(ZKSceneBase* framework, int 
     m_loadList.Clear();
     m_sceneList.clear();
     f.OnLoadFunctionsDone();
+    AllowUnpacedFrame();
     co_await engine::EndOfFrame{};
 
     if (m_loadDone)

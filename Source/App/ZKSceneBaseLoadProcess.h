@@ -50,6 +50,15 @@ public:
     int LoadObjectTotalCount() const { return static_cast<int>(m_loadList.Count() + m_sceneList.size()); }
     float LoadingRate() const;
 
+    // The load waits in this frame for frames to pass, not for time: with
+    // nothing but its still loading picture on screen, the window's loop may
+    // run the next frame at once (engine::FramePacer).
+    void AllowUnpacedFrame();
+    // Asked after a frame: whether that frame allowed it.
+    bool IsUnpacedFrameAllowed() const;
+    // Nothing shows but the loading picture, which does not move by time.
+    virtual bool ShowsOnlyLoadingPicture() const { return false; }
+
     virtual bool Initialize() { return true; }
     virtual bool PlayHideAnimation() { return false; }
     virtual void ShowPreLoading() {}
@@ -79,4 +88,5 @@ private:
     StepEvent m_sceneLoadDone;
     engine::RoutineId m_running;
     const ZKSceneBase* m_runningFor = nullptr;
+    int64_t m_unpacedFrame = -1;
 };

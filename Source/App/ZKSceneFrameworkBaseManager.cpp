@@ -76,9 +76,13 @@ engine::Routine ZKSceneFrameworkBaseManager::ChangeRoutine(std::unique_ptr<ZKSce
         if (next->SceneType() == ZKSceneType::Intro)
         {
             for (int i = 0; i < 5; ++i)
+            {
+                process->AllowUnpacedFrame();
                 co_await engine::EndOfFrame{};
+            }
             process->PlayShowAnimation();
             co_await engine::Seconds(process->GetShowAnimationDuration());
+            process->AllowUnpacedFrame();
             co_await engine::EndOfFrame{};
         }
     }
@@ -128,11 +132,15 @@ engine::Routine ZKSceneFrameworkBaseManager::LoadDoneRoutine()
 
 engine::Routine ZKSceneFrameworkBaseManager::OnLoadStartRoutine(int /*total*/)
 {
+    if (ZKSceneBaseLoadProcess* process = m_loadProcess.Get())
+        process->AllowUnpacedFrame();
     co_await engine::NextFrame{};
 }
 
 engine::Routine ZKSceneFrameworkBaseManager::OnAfterStartRoutine()
 {
+    if (ZKSceneBaseLoadProcess* process = m_loadProcess.Get())
+        process->AllowUnpacedFrame();
     co_await engine::NextFrame{};
 }
 

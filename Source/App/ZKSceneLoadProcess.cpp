@@ -86,3 +86,10 @@ float ZKSceneLoadProcess::GetHideAnimationDuration() const
 {
     return Loading() ? Loading()->GetHideAnimationDuration() : 0.0f;
 }
+
+bool ZKSceneLoadProcess::ShowsOnlyLoadingPicture() const
+{
+    // Its picture covers the screen and changes only with the load's progress.
+    const ZKUILoading* l = Loading();
+    return l && l->IsActive();
+}

@@ -20,6 +20,7 @@ public:
     void ShowRuntimeLoading() override;
     void HidePreLoading() override;
     bool PlayShowAnimation() override;
+    bool ShowsOnlyLoadingPicture() const override;
 
     ZKUILoading* Loading() const { return m_loading.Get(); }
 

@@ -5,6 +5,8 @@
 #include "ZKGameParts.h"
 #include "ZKGameRequestBoot.h"
 #include "ZKMain.h"
+#include "ZKSceneFrameworkManager.h"
+#include "ZKSingleton.h"
 
 #include "engine/World.h"
 
@@ -35,4 +37,11 @@ ZKGameBoot::ZKGameBoot(engine::World& world, engine::Platform& platform, const F
     ZKCharacterBoot::AttachToLoop(m_Loop);
     ZKGameRequestBoot::Register();
     world.CreateObject("Main")->AddComponent<ZKMain>();
+}
+
+bool ZKGameBoot::MayRunNextFrameAtOnce()
+{
+    const ZKSceneFrameworkManager* manager = ZKSingleton<ZKSceneFrameworkManager>::Instance();
+    const ZKSceneBaseLoadProcess* process = manager ? manager->GetLoadProcess() : nullptr;
+    return process && process->IsUnpacedFrameAllowed();
 }

@@ -29,6 +29,9 @@ public:
     ZKGameBoot& operator=(const ZKGameBoot&) = delete;
 
     engine::PlatformLoop& GetLoop() { return m_Loop; }
+    // After a frame: the next may run at once, unpaced (a scene load counts
+    // frames behind its still loading picture).
+    static bool MayRunNextFrameAtOnce();
 
 private:
     engine::PlatformLoop m_Loop;

@@ -12,6 +12,7 @@
 #include "ZKUIFieldContents_Home.h"
 
 #include "engine-sdl/SdlPlatform.h"
+#include "engine/FramePacer.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 
@@ -24,13 +25,11 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 
 namespace
 {
 constexpr double kFrame = 1.0 / 60.0;
 constexpr double kBootLimitSeconds = 60.0;
-constexpr auto kFramePeriod = std::chrono::microseconds(16667);
 
 double CpuSeconds()
 {
@@ -88,18 +87,18 @@ struct WindowGame
                      ZKGameBoot::Folders{ZK_ASSETS_DIR, ZK_BUILD_ASSETS_DIR, ZK_BUILD_ASSETS_DIR, {}},
                      startStage);
         // As the window: each frame steps by the time since the last and the
-        // loop waits for the next sixtieth of a second, so the boot's timed
-        // waits (fades, the loading screen) last as long as there and the
-        // CPU figure holds no frames the window would not run.
+        // loop waits for the next sixtieth of a second (not after a load's
+        // counted frames), so the boot's timed waits (fades, the loading
+        // screen) last as long as there and the CPU figure holds no frames
+        // the window would not run.
         double last = WallSeconds();
-        auto next = std::chrono::steady_clock::now();
+        engine::FramePacer pacer;
         for (frames = 0; WallSeconds() - wall2 < kBootLimitSeconds && !done(); ++frames)
         {
             const double now = WallSeconds();
             world.RunFrame(now - last);
             last = now;
-            next = std::max(next + kFramePeriod, std::chrono::steady_clock::now() - kFramePeriod);
-            std::this_thread::sleep_until(next);
+            pacer.AfterFrame(ZKGameBoot::MayRunNextFrameAtOnce());
         }
         cpu = (cpu1 - cpu0) + (CpuSeconds() - cpu2);
         wall = (wall1 - wall0) + (WallSeconds() - wall2);

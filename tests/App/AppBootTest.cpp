@@ -33,8 +33,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
+#include <regex>
 
 namespace
 {
@@ -190,9 +192,9 @@ TEST_F(AppBoot, TheStepsNoSubsystemFillsYetAreListed)
     for (const ZKBootStep step : ZKBootServices::EmptySteps())
         empty.emplace_back(ZKBootServices::NameOf(step));
     const std::vector<std::string> expected = {
-        "SaveKeys",     "LetterBox",    "Analytics",         "SignIn",      "LocalPush",   "UnbiasedTime",
-        "Purchases",    "ContentsManagers", "InputAndAds", "PlayerLogic", "UIRoot",
-        "Popups",       "GoodsDisplay", "AlbumAndCharacter", "EffectPool",  "BlockViews"};
+        "SaveKeys",     "LetterBox",         "Analytics",   "SignIn",      "LocalPush", "UnbiasedTime",
+        "Purchases",    "ContentsManagers",  "InputAndAds", "PlayerLogic", "UIRoot",    "Popups",
+        "GoodsDisplay", "AlbumAndCharacter", "EffectPool",  "BlockViews"};
     EXPECT_EQ(empty, expected);
 }
 
@@ -676,4 +678,37 @@ TEST_F(AppBoot, TheStageListScrollsByWheelAndByDrag)
     EXPECT_FLOAT_EQ(field->GetScroll(), max) << "a press that barely moved scrolls nothing";
     send(Kind::PointerUp, y + ZKFieldSceneFramework::DragSlop / 2); // the field goes with the change
     EXPECT_TRUE(m->IsLoading()) << "and enters its stage";
+}
+
+// The window's loop runs a frame at once, unpaced, only where the load waits
+// for frames to pass behind its still loading picture: never through the
+// picture's timed show and hide clips, and never once it is down.
+TEST_F(AppBoot, OnlyTheLoadsCountedFramesBehindTheLoadingPictureMayRunUnpaced)
+{
+    ZKSceneFrameworkManager* m = Boot();
+    ASSERT_NE(m, nullptr);
+    std::string frames; // per frame: '+' unpaced allowed, '.' paced
+    for (int i = 0; i < 600 && !ZKHeadlessBoot::IsInField(m); ++i)
+    {
+        world.RunFrame(kFrame);
+        auto* process = dynamic_cast<ZKSceneLoadProcess*>(m->GetLoadProcess());
+        ASSERT_NE(process, nullptr);
+        const bool unpaced = process->IsUnpacedFrameAllowed();
+        if (unpaced)
+        {
+            EXPECT_TRUE(process->Loading()->IsActive()) << "frame " << i << " is unpaced without the picture";
+        }
+        frames += unpaced ? '+' : '.';
+    }
+    ASSERT_TRUE(ZKHeadlessBoot::IsInField(m));
+    // The ends of frame before the intro (the first in the boot's own
+    // start), the show clip's quarter second, then the intro's sixteen load
+    // functions, one a frame.
+    EXPECT_TRUE(std::regex_search(frames, std::regex(R"(^\+{4,5}\.{14,16}\+{16})"))) << frames;
+    // The hide clip's quarter second and the frame the picture goes in.
+    ASSERT_GE(frames.size(), 16u);
+    EXPECT_EQ(frames.substr(frames.size() - 16), std::string(16, '.')) << frames;
+    // After the boot nothing is left allowed.
+    world.RunFrame(kFrame);
+    EXPECT_FALSE(m->GetLoadProcess()->IsUnpacedFrameAllowed());
 }

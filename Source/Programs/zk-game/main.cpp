@@ -13,6 +13,7 @@
 #include "engine-sdl/SdlAudioDevice.h"
 #include "engine-sdl/SdlPlatform.h"
 #include "engine/AtomicFile.h"
+#include "engine/FramePacer.h"
 #include "engine/PlatformLoop.h"
 #include "engine/World.h"
 
@@ -21,7 +22,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <string_view>
-#include <thread>
 
 namespace
 {
@@ -175,8 +175,7 @@ int main(int argc, char** argv)
 
     auto last = std::chrono::steady_clock::now();
     const auto started = last;
-    constexpr auto kFramePeriod = std::chrono::microseconds(16667);
-    auto nextFrame = last;
+    engine::FramePacer pacer;
     engine::WindowPlacementKeeper placement((*platform)->GetPlacement());
     for (int frame = 0; frames < 0 || frame < frames; ++frame)
     {
@@ -192,14 +191,10 @@ int main(int argc, char** argv)
         if (loop.IsQuitRequested() || ZKGameRequestBoot::IsQuitRequested())
             break;
         // Sixty frames a second at most: without a display's vsync (or with a
-        // frame left undrawn) the loop would spin a core for frames nobody sees.
+        // frame left undrawn) the loop would spin a core for frames nobody
+        // sees. A vertical sync of every second refresh shows thirty.
         if (!options.offscreen)
-        {
-            // A vertical sync of every second refresh shows thirty.
-            const auto period = (*platform)->GetVSyncCount() == 2 ? 2 * kFramePeriod : kFramePeriod;
-            nextFrame = std::max(nextFrame + period, std::chrono::steady_clock::now() - period);
-            std::this_thread::sleep_until(nextFrame);
-        }
+            pacer.AfterFrame(ZKGameBoot::MayRunNextFrameAtOnce(), (*platform)->GetVSyncCount() == 2 ? 2 : 1);
         // Kept as soon as the player has moved or sized the window: a game
         // that is killed opens where it was left.
         if (!options.offscreen && placement.Update((*platform)->GetPlacement(),

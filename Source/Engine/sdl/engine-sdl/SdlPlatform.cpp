@@ -334,6 +334,16 @@ struct SdlPlatform::Impl
         mirror.target = nullptr;
     }
     bool MirroredGeometry(const DrawList& list, const DrawList::Command& c);
+    // Turned pictures drawn by the back end's rasteriser straight into the
+    // window's pixels; false leaves the command to SDL.
+    bool ownScreenTriangles = false;
+    bool ScreenGeometry(const DrawList& list, const DrawList::Command& c);
+    // The window's pixels while SDL draws them one for one; null otherwise.
+    SDL_Surface* ScreenPixels();
+    // A streamed picture's texels with red and blue swapped, for the
+    // window's channel order; kept, as the texels never change.
+    std::map<SDL_Texture*, std::vector<uint32_t>> swapped;
+    const std::vector<uint32_t>* Swapped(SDL_Texture* t, int width, int height);
 
     void Quad(const DrawList::Command& c);
     // A picture's quad on the screen drawn at another size than its part:
@@ -445,6 +455,8 @@ Result<std::unique_ptr<SdlPlatform>> SdlPlatform::Create(const Options& options)
     impl->ownTriangles = options.rasteriseInTargets && SDL_GetRendererInfo(impl->renderer, &info) == 0 &&
                          (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
                          (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+    impl->ownScreenTriangles = options.rasteriseOnScreen && SDL_GetRendererInfo(impl->renderer, &info) == 0 &&
+                               (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (const Uint32 f = SDL_GetWindowPixelFormat(impl->window); f != SDL_PIXELFORMAT_UNKNOWN)
         impl->screenFormat = f;
     impl->software =
@@ -665,6 +677,7 @@ void SdlPlatform::ReleaseTexture(TextureId texture)
             m_impl->mirror.owner = nullptr;
         m_impl->DropCopies([t](const Impl::CopyKey& k, const Impl::Copy&) { return k.source == t; });
         std::erase_if(m_impl->opaque, [t](const auto& kept) { return std::get<0>(kept.first) == t; });
+        m_impl->swapped.erase(t);
         SDL_DestroyTexture(t);
         m_impl->textures.erase(texture);
     }
@@ -1011,6 +1024,29 @@ inline void BlendFour(__m128i t, uint32_t* out)
     const __m128i hi = BlendTwo(_mm_unpackhi_epi8(t, zero), _mm_unpackhi_epi8(d, zero));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(lo, hi));
 }
+
+// Four texels tinted and blended over four pixels as Blend<true, false> does
+// each: `tint` holds the tint's channels (and 255 for alpha) in 16-bit lanes,
+// two pixels' worth.
+inline void BlendFourTinted(__m128i t, uint32_t* out, __m128i tint)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int32_t>(0xff000000u));
+    const __m128i alpha = _mm_and_si128(t, alphaMask);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xffff)
+        return;
+    const __m128i lo = Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(t, zero), tint));
+    const __m128i hi = Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(t, zero), tint));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaMask)) == 0xffff)
+    {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(lo, hi));
+        return;
+    }
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
+    _mm_storeu_si128(
+        reinterpret_cast<__m128i*>(out),
+        _mm_packus_epi16(BlendTwo(lo, _mm_unpacklo_epi8(d, zero)), BlendTwo(hi, _mm_unpackhi_epi8(d, zero))));
+}
 #endif
 
 // Pixels [from, to) of a row's run whose texel coordinates may fall outside
@@ -1132,10 +1168,10 @@ void BlitRun(const Texels& src, const RunValues& run, SDL_Color colour, uint32_t
     };
     int64_t x = first;
 #if defined(__SSE2__)
-    // Untinted and small enough for 32-bit lanes: four pixels a step, each
+    // Unfaded and small enough for 32-bit lanes: four pixels a step, each
     // lane carrying its own pixel's remainders four pixels on, so no carry
     // waits on the one before, nor a branch on it; blended together.
-    if constexpr (!modColour && !modAlpha)
+    if constexpr (!modAlpha)
         if (last - first >= 7 && area < (int64_t{1} << 30) &&
             int64_t{src.pitch} * src.height < (int64_t{1} << 30))
         {
@@ -1154,7 +1190,9 @@ void BlitRun(const Texels& src, const RunValues& run, SDL_Color colour, uint32_t
                           dv = _mm_set1_epi32(static_cast<int32_t>(v4 % area)),
                           dat = _mm_set1_epi32(
                               static_cast<int32_t>(4 * step + u4 / area * 4 + v4 / area * pitch)),
-                          texel = _mm_set1_epi32(4), row = _mm_set1_epi32(static_cast<int32_t>(pitch));
+                          texel = _mm_set1_epi32(4), row = _mm_set1_epi32(static_cast<int32_t>(pitch)),
+                          tint = _mm_set_epi16(255, colour.b, colour.g, colour.r, 255, colour.b, colour.g,
+                                               colour.r);
             __m128i ru = _mm_load_si128(reinterpret_cast<const __m128i*>(lanes[0])),
                     rv = _mm_load_si128(reinterpret_cast<const __m128i*>(lanes[1])),
                     offsets = _mm_load_si128(reinterpret_cast<const __m128i*>(lanes[2]));
@@ -1170,8 +1208,12 @@ void BlitRun(const Texels& src, const RunValues& run, SDL_Color colour, uint32_t
                               t1 = load(_mm_cvtsi128_si32(_mm_shuffle_epi32(offsets, 1))),
                               t2 = load(_mm_cvtsi128_si32(_mm_shuffle_epi32(offsets, 2))),
                               t3 = load(_mm_cvtsi128_si32(_mm_shuffle_epi32(offsets, 3)));
-                BlendFour(_mm_unpacklo_epi64(_mm_unpacklo_epi32(t0, t1), _mm_unpacklo_epi32(t2, t3)),
-                          out + x);
+                const __m128i four =
+                    _mm_unpacklo_epi64(_mm_unpacklo_epi32(t0, t1), _mm_unpacklo_epi32(t2, t3));
+                if constexpr (modColour)
+                    BlendFourTinted(four, out + x, tint);
+                else
+                    BlendFour(four, out + x);
                 ru = _mm_add_epi32(ru, du);
                 rv = _mm_add_epi32(rv, dv);
                 const __m128i cu = _mm_cmpgt_epi32(ru, lastRemainder),
@@ -1417,20 +1459,23 @@ void SdlPlatform::Impl::FlushMirror()
     mirror.owed = {};
 }
 
-bool SdlPlatform::Impl::MirroredGeometry(const DrawList& list, const DrawList::Command& c)
+namespace
 {
-    SDL_Texture* t = Find(c.texture);
+// Pictures as the skeleton and turned widgets lay them, which the back end's
+// rasteriser draws as SDL would: a streamed picture blended, in quads of four
+// corners and two triangles of one colour each. Null for anything else.
+SDL_Texture* PictureQuads(SDL_Texture* t, const DrawList& list, const DrawList::Command& c, int& tw, int& th)
+{
     if (!t || c.vertexCount % 4 != 0 || c.indexCount != c.vertexCount / 4 * 6)
-        return false;
+        return nullptr;
     Uint32 format = 0;
-    int access = 0, tw = 0, th = 0;
+    int access = 0;
     SDL_BlendMode mode = SDL_BLENDMODE_NONE;
     SDL_QueryTexture(t, &format, &access, &tw, &th);
     SDL_GetTextureBlendMode(t, &mode);
     if (format != SDL_PIXELFORMAT_RGBA32 || access != SDL_TEXTUREACCESS_STREAMING ||
         mode != SDL_BLENDMODE_BLEND)
-        return false;
-    // Pictures as the skeleton lays them: four corners, two triangles, one colour.
+        return nullptr;
     const Vertex2D* v = list.GetVertices().data() + c.firstVertex;
     const int* idx = list.GetIndices().data() + c.firstIndex;
     const int order[6] = {0, 1, 2, 0, 2, 3};
@@ -1443,8 +1488,66 @@ bool SdlPlatform::Impl::MirroredGeometry(const DrawList& list, const DrawList::C
                 !(p.color == v[4 * q].color) || !(std::abs(p.position.x) <= 4096) ||
                 !(std::abs(p.position.y) <= 4096) ||
                 !(p.uv.x >= 0 && p.uv.x <= 1 && p.uv.y >= 0 && p.uv.y <= 1))
-                return false;
+                return nullptr;
         }
+    return t;
+}
+
+bool IsUpright(const Vertex2D* p)
+{
+    return (p[0].position.x == p[1].position.x || p[0].position.y == p[1].position.y) &&
+           (p[1].position.x == p[2].position.x || p[1].position.y == p[2].position.y);
+}
+
+// An upright quad whose texel coordinates grow where its pixel ones do,
+// neither turned nor mirrored.
+bool RunsAsItsTexels(const Vertex2D* p)
+{
+    for (int k = 0; k < 4; ++k)
+    {
+        const Vertex2D &a = p[k], &b = p[(k + 1) % 4];
+        const float dx = b.position.x - a.position.x, dy = b.position.y - a.position.y;
+        const float du = b.uv.x - a.uv.x, dv = b.uv.y - a.uv.y;
+        if ((dx > 0) != (du > 0) || (dx < 0) != (du < 0) || (dy > 0) != (dv > 0) || (dy < 0) != (dv < 0))
+            return false;
+    }
+    return true;
+}
+
+// As SDL queues a picture's corners: texels and half pixels cut toward zero.
+SDL_Point TexelOf(const Vertex2D& p, int tw, int th)
+{
+    return {static_cast<int>(p.uv.x * static_cast<float>(tw)),
+            static_cast<int>(p.uv.y * static_cast<float>(th))};
+}
+
+SDL_Point HalfPixelOf(const Vertex2D& p)
+{
+    return {static_cast<int>(p.position.x) * 2, static_cast<int>(p.position.y) * 2};
+}
+
+// The texels one quad's corners reach, inside the picture.
+SDL_Rect TexelRegion(const Vertex2D* p, int tw, int th)
+{
+    const SDL_Point k[4] = {TexelOf(p[0], tw, th), TexelOf(p[1], tw, th), TexelOf(p[2], tw, th),
+                            TexelOf(p[3], tw, th)};
+    const int x0 = std::min({k[0].x, k[1].x, k[2].x, k[3].x}),
+              x1 = std::max({k[0].x, k[1].x, k[2].x, k[3].x});
+    const int y0 = std::min({k[0].y, k[1].y, k[2].y, k[3].y}),
+              y1 = std::max({k[0].y, k[1].y, k[2].y, k[3].y});
+    return {x0, y0, std::min(x1, tw - 1) - x0 + 1, std::min(y1, th - 1) - y0 + 1};
+}
+} // namespace
+
+bool SdlPlatform::Impl::MirroredGeometry(const DrawList& list, const DrawList::Command& c)
+{
+    int tw = 0, th = 0;
+    SDL_Texture* t = PictureQuads(Find(c.texture), list, c, tw, th);
+    if (!t)
+        return false;
+    const Vertex2D* v = list.GetVertices().data() + c.firstVertex;
+    const int order[6] = {0, 1, 2, 0, 2, 3};
+    const uint32_t quads = c.vertexCount / 4;
     Canvas canvas{mirror.pixels.data(), mirror.width, bounds};
     if (clipped && !clips.empty() && !SDL_IntersectRect(&canvas.clip, &clips.back(), &canvas.clip))
         return true;
@@ -1456,8 +1559,7 @@ bool SdlPlatform::Impl::MirroredGeometry(const DrawList& list, const DrawList::C
     for (uint32_t q = 0; q < quads; ++q)
     {
         const Vertex2D* p = v + 4 * q;
-        const bool upright = (p[0].position.x == p[1].position.x || p[0].position.y == p[1].position.y) &&
-                             (p[1].position.x == p[2].position.x || p[1].position.y == p[2].position.y);
+        const bool upright = IsUpright(p);
         if (upright)
         {
             if (!locked && SDL_LockTexture(t, nullptr, &texels, &pitch) != 0)
@@ -1502,37 +1604,120 @@ bool SdlPlatform::Impl::MirroredGeometry(const DrawList& list, const DrawList::C
         if (!locked && SDL_LockTexture(t, nullptr, &texels, &pitch) != 0)
             return true; // the rest of the picture is lost for this frame
         locked = true;
-        // As SDL queues them: texels and half pixels cut toward zero.
-        const auto texel = [&](int k) -> SDL_Point
-        {
-            return {static_cast<int>(p[k].uv.x * static_cast<float>(tw)),
-                    static_cast<int>(p[k].uv.y * static_cast<float>(th))};
-        };
-        SDL_Rect region{};
-        {
-            const SDL_Point k[4] = {texel(0), texel(1), texel(2), texel(3)};
-            const int x0 = std::min({k[0].x, k[1].x, k[2].x, k[3].x}),
-                      x1 = std::max({k[0].x, k[1].x, k[2].x, k[3].x});
-            const int y0 = std::min({k[0].y, k[1].y, k[2].y, k[3].y}),
-                      y1 = std::max({k[0].y, k[1].y, k[2].y, k[3].y});
-            region = {x0, y0, std::min(x1, tw - 1) - x0 + 1, std::min(y1, th - 1) - y0 + 1};
-        }
         const Texels now{static_cast<const uint8_t*>(texels), pitch, tw, th,
-                         &Opaque(t, static_cast<const uint8_t*>(texels), pitch, region)};
-        const auto point = [&](int k) -> SDL_Point {
-            return {static_cast<int>(p[k].position.x) * 2, static_cast<int>(p[k].position.y) * 2};
-        };
+                         &Opaque(t, static_cast<const uint8_t*>(texels), pitch, TexelRegion(p, tw, th))};
         const SDL_Color colour = ToSdl(p[0].color);
         for (int tri = 0; tri < 2; ++tri)
         {
-            const int a = order[3 * tri], b = order[3 * tri + 1], e = order[3 * tri + 2];
+            const Vertex2D &a = p[order[3 * tri]], &b = p[order[3 * tri + 1]], &e = p[order[3 * tri + 2]];
             const SDL_Rect drawn =
-                BlitTriangle(now, texel(a), texel(b), texel(e), point(a), point(b), point(e), colour, canvas);
+                BlitTriangle(now, TexelOf(a, tw, th), TexelOf(b, tw, th), TexelOf(e, tw, th), HalfPixelOf(a),
+                             HalfPixelOf(b), HalfPixelOf(e), colour, canvas);
             SDL_UnionRect(&mirror.dirty, &drawn, &mirror.dirty);
         }
     }
     if (locked)
         SDL_UnlockTexture(t);
+    return true;
+}
+
+SDL_Surface* SdlPlatform::Impl::ScreenPixels()
+{
+    if (!software || target)
+        return nullptr;
+    float sx = 0, sy = 0;
+    SDL_RenderGetScale(renderer, &sx, &sy);
+    SDL_Rect view{};
+    SDL_RenderGetViewport(renderer, &view);
+    if (sx != 1.0f || sy != 1.0f || view.x != 0 || view.y != 0)
+        return nullptr;
+    SDL_Surface* s = SDL_GetWindowSurface(window);
+    if (!s || s->w != logical.width || s->h != logical.height || s->pitch % 4 != 0 ||
+        (s->format->format != SDL_PIXELFORMAT_ARGB8888 && s->format->format != SDL_PIXELFORMAT_RGB888))
+        return nullptr;
+    return s;
+}
+
+const std::vector<uint32_t>* SdlPlatform::Impl::Swapped(SDL_Texture* t, int width, int height)
+{
+    auto [it, made] = swapped.try_emplace(t);
+    if (!made)
+        return &it->second;
+    void* texels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(t, nullptr, &texels, &pitch) != 0)
+    {
+        swapped.erase(it);
+        return nullptr;
+    }
+    std::vector<uint32_t>& out = it->second;
+    out.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y)
+    {
+        const auto* row = static_cast<const uint8_t*>(texels) + static_cast<ptrdiff_t>(y) * pitch;
+        for (int x = 0; x < width; ++x)
+        {
+            uint32_t p;
+            std::memcpy(&p, row + x * 4, 4);
+            out[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] =
+                (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
+        }
+    }
+    SDL_UnlockTexture(t);
+    return &out;
+}
+
+bool SdlPlatform::Impl::ScreenGeometry(const DrawList& list, const DrawList::Command& c)
+{
+    if (!ownScreenTriangles || target)
+        return false;
+    int tw = 0, th = 0;
+    SDL_Texture* t = PictureQuads(Find(c.texture), list, c, tw, th);
+    if (!t)
+        return false;
+    // An upright one whose texels run as its pixels do SDL blits stretched,
+    // with blitters of its own: left to it.
+    const Vertex2D* v = list.GetVertices().data() + c.firstVertex;
+    const uint32_t quads = c.vertexCount / 4;
+    for (uint32_t q = 0; q < quads; ++q)
+        if (IsUpright(v + 4 * q) && RunsAsItsTexels(v + 4 * q))
+            return false;
+    SDL_Surface* screen = ScreenPixels();
+    if (!screen)
+        return false;
+    const std::vector<uint32_t>* texels = Swapped(t, tw, th);
+    if (!texels)
+        return false;
+    SDL_Rect clip = bounds;
+    if ((clipped && !clips.empty() && !SDL_IntersectRect(&clip, &clips.back(), &clip)) ||
+        (partial && !SDL_IntersectRect(&clip, &dirty, &clip)))
+        return true;
+    // What SDL has queued goes on the window first.
+    SDL_RenderFlush(renderer);
+    if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0)
+        return false;
+    // The window's pixels hold blue where the texels hold red: the texels
+    // and the tint are swapped the same way, and each channel blends as SDL's
+    // triangle blends it, whatever its place.
+    Canvas canvas{static_cast<uint32_t*>(screen->pixels), screen->pitch / 4, clip};
+    const auto* bytes = reinterpret_cast<const uint8_t*>(texels->data());
+    const int pitch = tw * 4;
+    const int order[6] = {0, 1, 2, 0, 2, 3};
+    for (uint32_t q = 0; q < quads; ++q)
+    {
+        const Vertex2D* p = v + 4 * q;
+        const Texels now{bytes, pitch, tw, th, &Opaque(t, bytes, pitch, TexelRegion(p, tw, th))};
+        SDL_Color colour = ToSdl(p[0].color);
+        std::swap(colour.r, colour.b);
+        for (int tri = 0; tri < 2; ++tri)
+        {
+            const Vertex2D &a = p[order[3 * tri]], &b = p[order[3 * tri + 1]], &e = p[order[3 * tri + 2]];
+            BlitTriangle(now, TexelOf(a, tw, th), TexelOf(b, tw, th), TexelOf(e, tw, th), HalfPixelOf(a),
+                         HalfPixelOf(b), HalfPixelOf(e), colour, canvas);
+        }
+    }
+    if (SDL_MUSTLOCK(screen))
+        SDL_UnlockSurface(screen);
     return true;
 }
 
@@ -1647,6 +1832,8 @@ void SdlPlatform::Impl::Geometry(const DrawList& list, const DrawList::Command& 
             return;
         }
     }
+    if (ScreenGeometry(list, c))
+        return;
     Triangles(list, c, {0, 0});
 }
 

@@ -32,6 +32,10 @@ public:
         // into a render target with the back end's own rasteriser: the pixels
         // SDL's triangles give, without their two divisions a pixel.
         bool rasteriseInTargets = true;
+        // And so on the screen, where its pixels stay one for one with the
+        // window's: turned pictures (a stripe across the board, a burst's
+        // turned sprites) blend straight into the window's pixels.
+        bool rasteriseOnScreen = true;
         // A frame that draws what the one shown draws is not drawn again: the
         // window keeps showing it (a still screen costs next to nothing). On
         // the software renderer at the logical size, a frame that changes
