@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ZKBlockMoveStep.h"
-#include "ZKBoardChanges.h"
 #include "ZKBlockTypeSet.h"
+#include "ZKBoardChanges.h"
 #include "ZKBoardTypes.h"
 #include "ZKGridPoint.h"
 #include "ZKRuleField.h"
@@ -257,11 +257,21 @@ public:
     }
 
     // The board whose changed cells this block marks; null for a block of no board.
-    void BindChanges(ZKBoardChanges* changes) { m_changes = changes; }
+    void BindChanges(ZKBoardChanges* changes)
+    {
+        m_changes = changes;
+        NoteType();
+    }
     void NoteRuleChange()
     {
         if (m_changes)
             m_changes->Mark(Position.x, Position.y);
+    }
+    // Tells the board this block's type (it is bound to the board, or was just placed on it).
+    void NoteType() const
+    {
+        if (m_changes)
+            m_changes->NoteType(ZKToInt(Type));
     }
 
 private:
@@ -319,6 +329,10 @@ inline bool ZKBlock::IsColorBlock() const
 
 template <class T> inline void ZKRuleField<T>::Changed()
 {
-    if (m_offset != 0)
-        reinterpret_cast<ZKBlock*>(reinterpret_cast<char*>(this) - m_offset)->NoteRuleChange();
+    if (m_offset == 0)
+        return;
+    ZKBlock* block = reinterpret_cast<ZKBlock*>(reinterpret_cast<char*>(this) - m_offset);
+    block->NoteRuleChange();
+    if constexpr (std::is_same_v<T, ZKBlockType>)
+        block->NoteType();
 }

@@ -92,6 +92,7 @@ bool ZKBlockGenerator::Init(ZKBoardModel* board, ZKRandom* rng, ZKIngameInfoData
     m_board = board;
     m_random = rng;
     m_info = info;
+    m_cellMarksClean = false;
     return true;
 }
 
@@ -268,6 +269,21 @@ void ZKBlockGenerator::ClearPassMarks()
     m_marksOverflow = false;
 }
 
+void ZKBlockGenerator::ClearCellRunMarks()
+{
+    if (!m_cellMarksClean)
+        for (ZKBoardCell* c : m_board->GetCells())
+        {
+            c->ClearFillOrderMark();
+            c->ClearFillQueue();
+            c->ClearFillVisit();
+        }
+    m_cellMarksClean = true;
+    m_visitedCells.clear();
+    m_fallingBlocks.clear();
+    m_marksOverflow = false;
+}
+
 void ZKBlockGenerator::NoteVisited(ZKBoardCell* cell)
 {
     NoteMark(cell, cell->IsFillVisited, m_visitedCells, m_marksOverflow);
@@ -324,17 +340,24 @@ bool ZKBlockGenerator::StepDownAll()
 {
     if (!m_board)
         return false;
-    if (m_pipeMode)
-        ColourPipeBlocks(ZKBlockColor::Empty);
-    ResetMoveStates();
-    ClearPassMarks();
+    // The blocks' move states (their falling marks among them) are read
+    // after a refill, so every run resets them.
+    m_board->ResetMoveStates();
     // Blocks fall and new ones come only into empty slots (CanReceive): with
     // none on the board and no pipe to load, the passes would move and draw
-    // nothing, and what they mark the next refill resets first.
+    // nothing. The cells' fill counters and visit marks are written by the
+    // passes alone, so after a run that had none they are still clear.
     const auto& blocks = m_board->GetBlocks();
-    if (!m_pipeMode &&
-        std::none_of(blocks.begin(), blocks.end(), [](const ZKBlock* b) { return b->Color == ZKBlockColor::Empty; }))
+    if (!m_pipeMode && std::none_of(blocks.begin(), blocks.end(),
+                                    [](const ZKBlock* b) { return b->Color == ZKBlockColor::Empty; }))
+    {
+        ClearCellRunMarks();
         return false;
+    }
+    if (m_pipeMode)
+        ColourPipeBlocks(ZKBlockColor::Empty);
+    ClearCellRunMarks();
+    m_cellMarksClean = false;
     // A pass marks each cell and block once at most; the lists hold a
     // board's worth from its first fall on.
     if (m_visitedCells.capacity() < m_board->GetCells().size())

@@ -110,6 +110,9 @@ public:
 private:
     // Fall.
     void ClearPassMarks();
+    // The cells' fill counters and visit marks, unless no pass ran since
+    // they were last cleared.
+    void ClearCellRunMarks();
     void ClearMarksOfPass();
     void NoteVisited(ZKBoardCell* cell);
     void NoteFalling(ZKBlock* block);
@@ -169,6 +172,7 @@ private:
     std::vector<ZKBoardCell*> m_visitedCells;
     std::vector<ZKBlock*> m_fallingBlocks;
     bool m_marksOverflow = false;
+    bool m_cellMarksClean = false;
     std::vector<int> m_generatorRows;
     std::vector<ZKBoardCell*> m_generatorCells;
     std::vector<int> m_columnOrder;

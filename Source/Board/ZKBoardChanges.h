@@ -90,6 +90,7 @@ public:
             s.Resize(width * height);
             s.SetAll();
         }
+        m_types = {};
     }
     int GetWidth() const { return m_width; }
     void Mark(int x, int y)
@@ -110,6 +111,19 @@ public:
         for (ZKCellSet& s : m_sets)
             s.SetAll();
     }
+    // Every block type a block of the board has held since the grid was made
+    // (the blocks note theirs when bound, placed or retyped): a step looking
+    // for a type the board never held may skip its scan.
+    void NoteType(int type)
+    {
+        if (static_cast<unsigned>(type) < TypeCapacity)
+            m_types[static_cast<size_t>(type >> 6)] |= uint64_t{1} << (type & 63);
+    }
+    bool MayHoldType(int type) const
+    {
+        return static_cast<unsigned>(type) >= TypeCapacity ||
+               ((m_types[static_cast<size_t>(type >> 6)] >> (type & 63)) & 1u);
+    }
     const ZKCellSet& Peek(ZKChangeReader reader) const { return m_sets[static_cast<size_t>(reader)]; }
     // What the reader has not taken yet, then nothing for it. A taker other
     // than the last one of that reader gets every cell: it has not seen the
@@ -126,7 +140,10 @@ public:
     }
 
 private:
+    static constexpr unsigned TypeCapacity = 256;
+
     int m_width = 0;
+    std::array<uint64_t, TypeCapacity / 64> m_types{};
     std::array<ZKCellSet, static_cast<size_t>(ZKChangeReader::Count)> m_sets;
     std::array<const void*, static_cast<size_t>(ZKChangeReader::Count)> m_takers{};
 };

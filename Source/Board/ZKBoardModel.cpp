@@ -64,10 +64,11 @@ void ZKBoardModel::CreateGrid(int w, int h)
     for (int i = 0; i < n; ++i)
     {
         ZKBlock* b = m_blockPool.Acquire(ZKBlockColor::Empty);
-        b->BindChanges(m_changes.get());
         b->Uid = static_cast<uint32_t>(i + 1);
         b->SetPosition(i % w, i / w);
         b->Reset();
+        // Every cell starts changed; bound now, the block tells its plain type alone.
+        b->BindChanges(m_changes.get());
         m_blocks.push_back(b);
 
         ZKBoardCell* c = m_cellPool.Acquire(ZKCellUsable::Unusable);
@@ -136,6 +137,8 @@ bool ZKBoardModel::SetBlock(int x, int y, ZKBlock* block)
     m_blocks[static_cast<size_t>(x + y * m_width)] = block;
     block->SetPosition(x, y);
     m_changes->Mark(x, y);
+    // A block placed here marks this board from now on, and tells it its type.
+    block->BindChanges(m_changes.get());
     return true;
 }
 
@@ -190,11 +193,6 @@ void ZKBoardModel::RestoreBlockOrder()
     for (size_t i = 0; i < m_blocks.size(); ++i)
         m_blocks[i]->SetPosition(static_cast<int>(i) % m_width, static_cast<int>(i) / m_width);
     m_changes->MarkAll();
-}
-
-int ZKBoardModel::GetPlayBottom() const
-{
-    return std::min(m_height - m_blockedRows, m_bottom);
 }
 
 void ZKBoardModel::ScrollRows(int n)
@@ -413,7 +411,7 @@ ZKCurtainMissionInfo* ZKBoardModel::GetCurtainForColor(ZKBlockColor color) const
     return best;
 }
 
-bool ZKBoardModel::IsInBlackout(int x, int y) const
+bool ZKBoardModel::IsInLitBlackout(int x, int y) const
 {
     return std::any_of(m_blackouts.begin(), m_blackouts.end(),
                        [&](const auto& b) { return b->IsOn && b->Contains(x, y); });

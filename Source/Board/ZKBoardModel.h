@@ -13,6 +13,7 @@
 
 #include "engine/Result.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -84,6 +85,8 @@ public:
     void MarkChanged(int x, int y) { m_changes->Mark(x, y); }
     void MarkAllChanged() { m_changes->MarkAll(); }
     const ZKCellSet& PeekChanges(ZKChangeReader reader) const { return m_changes->Peek(reader); }
+    // False where no block of the board has held the type since the grid was made.
+    bool MayHoldType(ZKBlockType type) const { return m_changes->MayHoldType(ZKToInt(type)); }
     void TakeChanges(ZKChangeReader reader, ZKCellSet& out, const void* taker = nullptr)
     {
         m_changes->Take(reader, out, taker);
@@ -109,7 +112,7 @@ public:
     bool IsPlayable(ZKGridPoint p) const { return IsPlayable(p.x, p.y); }
     bool IsBelowPlayWindow(ZKGridPoint p) const { return p.y >= m_bottom; }
     int GetWindowHeight() const { return m_bottom - m_top; }
-    int GetPlayBottom() const;
+    int GetPlayBottom() const { return std::min(m_height - m_blockedRows, m_bottom); }
     bool IsScrollable() const { return m_settings.VisibleRows < m_height; }
     bool IsScrollableWithFallDirections() const { return IsScrollable() && m_settings.HasFallDirections; }
     void ScrollRows(int n);
@@ -174,7 +177,7 @@ public:
     }
     bool IsCellAvailable(int, int) const { return true; }
     ZKCurtainMissionInfo* GetCurtainForColor(ZKBlockColor color) const;
-    bool IsInBlackout(int x, int y) const;
+    bool IsInBlackout(int x, int y) const { return !m_blackouts.empty() && IsInLitBlackout(x, y); }
 
     // Car and frog roads. A road is made only when its first cell holds its
     // vehicle; the board owns the records.
@@ -348,6 +351,8 @@ private:
     std::vector<std::unique_ptr<ZKCarRoadInfo>> m_carRoads;
     std::vector<std::unique_ptr<ZKFrogRoadInfo>> m_frogRoads;
     std::vector<std::unique_ptr<ZKCellPathShifter>> m_cellPaths;
+    bool IsInLitBlackout(int x, int y) const;
+
     std::vector<std::unique_ptr<ZKBlackoutArea>> m_blackouts;
     std::array<int, 16> m_colorCounts{};
 };

@@ -446,7 +446,11 @@ bool ZKBlockHitProcessor::IsInPlayArea(int x, int y, bool ownAreaOnly) const
     const ZKBoardModel& board = *m_refs.Board;
     if (!board.IsPlayable(x, y) || board.IsInBlackout(x, y))
         return false;
-    return GetPlayArea(ownAreaOnly).Contains(x, y);
+    if (ownAreaOnly && m_refs.Info->IsPvpMode())
+        if (const ZKIPlayActor* a = CurrentActor())
+            return a->GetOwnArea().Contains(x, y);
+    // A playable cell lies in the window: of the whole area only the blocked rows are left.
+    return y < board.GetPlayBottom();
 }
 
 bool ZKBlockHitProcessor::IsOnJam(ZKGridPoint p) const

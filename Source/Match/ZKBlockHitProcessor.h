@@ -610,6 +610,8 @@ template <class R> void ZKBlockHitProcessor::QueueMovedBlocks()
 template <class Fn> void ZKBlockHitProcessor::ForEachWindowGimmick(ZKBlockType type, Fn&& fn)
 {
     const ZKBoardModel& board = *m_refs.Board;
+    if (!board.MayHoldType(type))
+        return;
     for (int x = board.GetLeft(); x < board.GetRight(); ++x)
         for (int y = board.GetTop(); y < board.GetPlayBottom(); ++y)
             if (ZKBlock* b = board.GetBlock(x, y);

@@ -150,6 +150,8 @@ template <class Kind, class Road> bool QueueRailroads(ZKBoardModel& board, ZKIRe
 bool ZKBlockHitProcessor::CollectFallenDucks()
 {
     const ZKBoardModel& board = *m_refs.Board;
+    if (!board.MayHoldType(T::G_Duck1x1))
+        return false;
     BlockList& ducks = TakeBlockList();
     ForEachWindowBlock(board,
                        [&](ZKBlock* b, int x, int y)
@@ -167,6 +169,8 @@ bool ZKBlockHitProcessor::CollectFallenDucks()
 bool ZKBlockHitProcessor::CollectFallenBigDucks()
 {
     const ZKBoardModel& board = *m_refs.Board;
+    if (!board.MayHoldType(T::G_Duck2x2))
+        return false;
     BlockList& ducks = TakeBlockList();
     // The head stands on the upper left; both lower cells must end their fall.
     ForEachWindowBlock(board,

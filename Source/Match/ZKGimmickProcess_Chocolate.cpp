@@ -26,6 +26,8 @@ void ZKGimmickProcess_Chocolate::CollectChocolates()
 {
     const ZKBoardModel& board = *m_refs.Board;
     m_chocolates.clear();
+    if (!board.MayHoldType(ZKBlockType::G_Chocolate))
+        return;
     for (int x = board.GetLeft(); x < board.GetRight(); ++x)
         for (int y = board.GetTop(); y < board.GetPlayBottom(); ++y)
             if (ZKBlock* b = board.GetBlock(x, y); b && b->Type == ZKBlockType::G_Chocolate)

@@ -226,6 +226,44 @@ TEST_F(FallTest, ABoardWithoutGeneratorsOrMoversEndsAtOnce)
     EXPECT_EQ(rng.GetDrawCount(), 0u);
 }
 
+// A run with no hole to fill skips the cells' reset when no pass ran since the
+// last one: it must still leave every cell and block as a full reset does.
+TEST_F(FallTest, ARunWithNothingToFillLeavesTheMarksOfAFullReset)
+{
+    Build({"g", ".", "."});
+    const auto expectReset = [this](const char* when)
+    {
+        for (const ZKBoardCell* c : board.GetCells())
+        {
+            EXPECT_EQ(c->FillOrderMark, -1) << when;
+            EXPECT_EQ(c->FillQueueCount, 0) << when;
+            EXPECT_EQ(c->PipeLoad, 0) << when;
+            EXPECT_FALSE(c->IsFillVisited) << when;
+        }
+        for (const ZKBlock* b : board.GetBlocks())
+        {
+            EXPECT_EQ(b->GetMoveStepCount(), 0) << when;
+            EXPECT_FALSE(b->TurnMarker) << when;
+            EXPECT_FALSE(b->IsFalling) << when;
+        }
+    };
+    ASSERT_TRUE(gen.StepDownAll());
+    // The fill left its marks on the generator cell.
+    EXPECT_NE(board.GetCell(0, 0)->FillOrderMark, -1);
+    board.GetBlock(0, 1)->TurnMarker = true;
+    EXPECT_FALSE(gen.StepDownAll());
+    expectReset("the first run with nothing to fill");
+    board.GetBlock(0, 2)->TurnMarker = true;
+    EXPECT_FALSE(gen.StepDownAll());
+    expectReset("a second one");
+    // A hole again: the refill starts from clear marks and fills as the first did.
+    PutChar(board, 0, 2, '.');
+    ASSERT_TRUE(gen.StepDownAll());
+    EXPECT_EQ(StepsAt(0, 2), "0:(0,1)>(0,2)");
+    EXPECT_EQ(StepsAt(0, 0), "0:(0,-1)>(0,0)");
+    EXPECT_NE(board.GetCell(0, 0)->FillOrderMark, -1);
+}
+
 TEST_F(FallTest, APreviewDrawsNothingAndLeavesOnlyItsMoveSteps)
 {
     Build({"gg", "R.", ".."});

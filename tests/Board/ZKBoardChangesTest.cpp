@@ -51,7 +51,9 @@ TEST(ZKBoardChanges, EveryWriteOfWhatTheScanAndTheFallReadMarksItsCell)
         {"colour", [](ZKBoardModel& b) { b.GetBlock(1, 2)->Color = C::Empty; }, {at(1, 2)}},
         {"type", [](ZKBoardModel& b) { b.GetBlock(4, 0)->Type = T::StripeX; }, {at(4, 0)}},
         {"overlay", [](ZKBoardModel& b) { b.GetBlock(0, 5)->Overlay = ZKBlockOverlay::Jelly; }, {at(0, 5)}},
-        {"cover taken off", [](ZKBoardModel& b) { b.GetBlock(3, 3)->Cover = ZKBlockCover::None; }, {at(3, 3)}},
+        {"cover taken off",
+         [](ZKBoardModel& b) { b.GetBlock(3, 3)->Cover = ZKBlockCover::None; },
+         {at(3, 3)}},
         {"matched mark", [](ZKBoardModel& b) { b.GetBlock(2, 2)->IsMatched = true; }, {at(2, 2)}},
         {"held mark", [](ZKBoardModel& b) { b.GetBlock(2, 1)->IsHeld = true; }, {at(2, 1)}},
         {"removing mark", [](ZKBoardModel& b) { b.GetBlock(0, 0)->IsRemoving = true; }, {at(0, 0)}},
@@ -60,7 +62,10 @@ TEST(ZKBoardChanges, EveryWriteOfWhatTheScanAndTheFallReadMarksItsCell)
         {"carried value", [](ZKBoardModel& b) { b.GetBlock(4, 4)->SetCarriedValue(7); }, {at(4, 4)}},
         {"set up again",
          [](ZKBoardModel& b)
-         { b.GetBlock(2, 4)->Setup(C::Gimmick, T::G_Brick, ZKBlockOverlay::None, ZKBlockCover::None, 1, 0, 0, 0, 0, 0); },
+         {
+             b.GetBlock(2, 4)->Setup(C::Gimmick, T::G_Brick, ZKBlockOverlay::None, ZKBlockCover::None, 1, 0,
+                                     0, 0, 0, 0);
+         },
          {at(2, 4)}},
         {"reset", [](ZKBoardModel& b) { b.ResetBlock(b.GetBlock(3, 5)); }, {at(3, 5)}},
         {"turn flags cleared",
@@ -161,4 +166,54 @@ TEST(ZKBoardChanges, EachReaderTakesItsOwnChangesAndANewBoardIsAllChanged)
     EXPECT_EQ(copied, C::Purple);
     EXPECT_EQ(board.GetBlock(0, 0)->Color, C::Empty);
     EXPECT_EQ(Changed(board, R::RestScan), std::set<int>{5});
+}
+
+// The steps that look for one gimmick type skip their scan on a board that
+// never held it, so every way a type comes onto the board must be noted:
+// a block's type written, set up anew, or a block placed from elsewhere.
+TEST(ZKBoardChanges, TheBoardMayHoldEveryTypeItsBlocksHoldAndNoOther)
+{
+    const auto expectTypesHeldAreNoted = [](const ZKBoardModel& board, const std::string& what)
+    {
+        for (const ZKBlock* b : board.GetBlocks())
+            EXPECT_TRUE(board.MayHoldType(b->Type)) << what << ": type " << ZKToInt(b->Type);
+    };
+    const std::vector<std::pair<std::string, std::function<void(ZKBoardModel&, ZKBoardModel&)>>> cases{
+        {"type written", [](ZKBoardModel& b, ZKBoardModel&) { b.GetBlock(1, 1)->Type = T::G_Duck1x1; }},
+        {"set up as a gimmick",
+         [](ZKBoardModel& b, ZKBoardModel&)
+         {
+             b.GetBlock(2, 0)->Setup(C::Gimmick, T::G_Chocolate, ZKBlockOverlay::None, ZKBlockCover::None, 1,
+                                     0, 0, 0, 0, 0);
+         }},
+        {"placed from another board, then retyped",
+         [](ZKBoardModel& b, ZKBoardModel& other)
+         {
+             ZKBlock* moved = other.GetBlock(0, 0);
+             moved->Type = T::G_Phone;
+             ASSERT_TRUE(b.SetBlock(0, 2, moved));
+             EXPECT_TRUE(b.MayHoldType(T::G_Phone));
+             moved->Type = T::G_Butterfly;
+         }},
+        {"swapped in", [](ZKBoardModel& b, ZKBoardModel&) { b.SwapBlocks(0, 0, 1, 0); }},
+    };
+    for (const auto& [what, change] : cases)
+    {
+        ZKBoardModel board;
+        ZKBoardModel other;
+        SetUpBoard(board, 3, 3);
+        SetUpBoard(other, 3, 3);
+        EXPECT_FALSE(board.MayHoldType(T::G_Duck1x1)) << what << ": a new board holds plain blocks";
+        EXPECT_FALSE(board.MayHoldType(T::G_Phone)) << what;
+        change(board, other);
+        expectTypesHeldAreNoted(board, what);
+    }
+    // A grid made again starts from what its new blocks hold.
+    ZKBoardModel board;
+    SetUpBoard(board, 3, 3);
+    board.GetBlock(0, 0)->Type = T::G_Duck2x2;
+    EXPECT_TRUE(board.MayHoldType(T::G_Duck2x2));
+    SetUpBoard(board, 3, 3);
+    EXPECT_FALSE(board.MayHoldType(T::G_Duck2x2));
+    expectTypesHeldAreNoted(board, "a grid made again");
 }

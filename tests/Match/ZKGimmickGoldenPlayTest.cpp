@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -112,7 +113,9 @@ void PlayStage(uint32_t uid, const ZKStageData& stage, std::ostream& out)
     }
 }
 
-std::string PlayAll(std::vector<uint32_t>& played)
+// Calls onStage(uid, stage) for every shipped stage with gimmicks, in uid
+// order; what fails to load is written to out.
+void ForEachGimmickStage(std::ostream& out, const std::function<void(uint32_t, const ZKStageData&)>& onStage)
 {
     ZKRegisterGameDataTypes();
     const std::filesystem::path file =
@@ -120,11 +123,16 @@ std::string PlayAll(std::vector<uint32_t>& played)
     const std::vector<uint8_t> bytes = ReadAll(file);
     auto table = ZKTagTextReader().ReadCategory(std::string(bytes.begin(), bytes.end()), file.string());
     if (!table.ok())
-        return "stage table: " + table.error().ToString() + "\n";
+    {
+        out << "stage table: " << table.error().ToString() << "\n";
+        return;
+    }
     const auto* stages = dynamic_cast<const ZKStageCategory*>(table->get());
     if (stages == nullptr)
-        return "stage table: not a stage category\n";
-    std::ostringstream out;
+    {
+        out << "stage table: not a stage category\n";
+        return;
+    }
     for (const auto& [uid, authored] : stages->Datas)
     {
         // Through the stage's own file form, as the table compiler splits it out.
@@ -135,11 +143,20 @@ std::string PlayAll(std::vector<uint32_t>& played)
             out << "stage " << uid << " does not load\n";
             continue;
         }
-        if (!HasGimmicks(ZKBoardSetupReader::FromStage(stage)))
-            continue;
-        played.push_back(uid);
-        PlayStage(uid, stage, out);
+        if (HasGimmicks(ZKBoardSetupReader::FromStage(stage)))
+            onStage(uid, stage);
     }
+}
+
+std::string PlayAll(std::vector<uint32_t>& played)
+{
+    std::ostringstream out;
+    ForEachGimmickStage(out,
+                        [&](uint32_t uid, const ZKStageData& stage)
+                        {
+                            played.push_back(uid);
+                            PlayStage(uid, stage, out);
+                        });
     return out.str();
 }
 
@@ -178,4 +195,36 @@ TEST(GimmickGoldenPlay, TheSamePlayGivesTheSameRecord)
 {
     std::vector<uint32_t> first, second;
     EXPECT_EQ(PlayAll(first), PlayAll(second));
+}
+
+// The steps that look for one gimmick type skip the scan where the board never
+// held it: through every turn of every gimmick stage, each type on the board
+// must be one the board says it may hold.
+TEST(GimmickGoldenPlay, EveryTypeOnTheBoardIsOneTheBoardMayHold)
+{
+    std::ostringstream failures;
+    int turnsPlayed = 0;
+    ForEachGimmickStage(failures,
+                        [&](uint32_t uid, const ZKStageData& stage)
+                        {
+                            const ZKBoardSetup setup = ZKBoardSetupReader::FromStage(stage);
+                            ZKProcessTestPlay play(static_cast<int32_t>(7000 + uid), stage.StageMode);
+                            ASSERT_TRUE(play.Start(setup, setup.IsPvp)) << "stage " << uid;
+                            ZKGimmickTurnPlay turns(play);
+                            ASSERT_TRUE(turns.Init()) << "stage " << uid;
+                            const ZKBoardModel& board = play.parts.board;
+                            for (int turn = 0; turn <= kTurns; ++turn)
+                            {
+                                for (const ZKBlock* b : board.GetBlocks())
+                                    ASSERT_TRUE(board.MayHoldType(b->Type))
+                                        << "stage " << uid << " turn " << turn << " type "
+                                        << ZKToInt(b->Type);
+                                ZKGridPoint from, to;
+                                if (turn == kTurns || !turns.PlayTurn(from, to))
+                                    break;
+                                ++turnsPlayed;
+                            }
+                        });
+    EXPECT_EQ(failures.str(), "");
+    EXPECT_GT(turnsPlayed, 50);
 }
