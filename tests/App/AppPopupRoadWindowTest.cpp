@@ -57,6 +57,7 @@
 #include "ZKPopup_BugFixReward.h"
 #include "ZKPopup_Common.h"
 #include "ZKPopup_ConsumeItemExplain.h"
+#include "ZKPopup_DailyReward.h"
 #include "ZKPopup_IngameClearNew.h"
 #include "ZKPopup_IngameEnterNew.h"
 #include "ZKPopup_IngameFailed.h"
@@ -1754,5 +1755,50 @@ TEST_F(AppPopupRoadWindow, TheLobbysFactsFollowTheAccountAndItsRules)
     EXPECT_TRUE(shown(ZKLeftBarButton::TriPeaks));
     EXPECT_TRUE(shown(ZKLeftBarButton::LadderGame));
     ShootLobby("facts-from-the-save");
+}
+} // namespace
+
+namespace
+{
+// The home's daily reward opens on the account's day: on the fourth day the
+// first three are taken and the fourth is the one lit.
+TEST_F(AppPopupRoadWindow, TheDailyRewardOpensOnTheAccountsDay)
+{
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200));
+    RestartFromSave(12,
+                    [](ZKLocalData_Account& a)
+                    {
+                        a.UserData.HeartModifyTimeSec = 0;
+                        a.OnlyClientData.BeginUserRewardCount = 1;
+                        a.OnlyClientData.DailyRewardAccepted = false;
+                        a.OnlyClientData.TodayDailyRewardIdx = 3;
+                    });
+    ASSERT_TRUE(RunUntil([&] { return InField(); }, 2400));
+    ZKPopup_DailyReward* daily = nullptr;
+    for (int i = 0; i < 8 && !daily; ++i)
+    {
+        daily = Await<ZKPopup_DailyReward>(ZKPopupType::DailyReward, 120);
+        if (!daily && ZKPopupOpener::IsUIBusy())
+            Escape();
+    }
+    ASSERT_NE(daily, nullptr);
+    const auto* args = dynamic_cast<const ZKPopup_DailyRewardArgs*>(daily->GetData().get());
+    ASSERT_NE(args, nullptr);
+    EXPECT_EQ(args->TodayIndex, 3);
+    RunUntil([] { return false; }, 30);
+    ShootLobby("daily-reward-day-4");
+    ASSERT_GE(daily->m_DailyRewardItemObjectList.size(), 4u);
+    for (int32_t day = 0; day < 4; ++day)
+    {
+        SCOPED_TRACE(day + 1);
+        const ZKUIDailyRewardItemObject* tile = daily->m_DailyRewardItemObjectList[day].Get();
+        ASSERT_NE(tile, nullptr);
+        const engine::Object* taken = tile->m_AlreadyGetRewardCheckGroup.Get();
+        const engine::Object* lit = tile->m_EfectGroup.Get();
+        ASSERT_TRUE(taken && lit);
+        EXPECT_EQ(taken->IsActiveInHierarchy(), day < 3);
+        EXPECT_EQ(lit->IsActiveInHierarchy(), day == 3);
+    }
 }
 } // namespace
