@@ -495,6 +495,18 @@ void ZKAlbumSceneManager::UpdateDecoPositions()
     for (const auto& handle : m_decos)
         if (ZKAlbumUIDecorateObject* deco = handle.Get())
             deco->UpdateLocalPos(x);
+    if (!m_editMode)
+        HideSaleIndicators();
+}
+
+void ZKAlbumSceneManager::HideSaleIndicators()
+{
+    for (const auto& handle : m_decos)
+        if (ZKAlbumUIDecorateObject* deco = handle.Get())
+            for (engine::Object* marker :
+                 {deco->m_SalePrefabLeftParent.Get(), deco->m_SalePrefabRightParent.Get()})
+                if (marker && marker->IsActiveSelf())
+                    marker->SetActive(false);
 }
 
 void ZKAlbumSceneManager::UpdateDragEnabled()
@@ -665,6 +677,9 @@ void ZKAlbumSceneManager::HideEditMode()
 {
     ApplyEditMode(false);
     HideSaleInfoButton();
+    // The price buttons fade out with the pieces for sale; their screen-edge
+    // markers would stay on the home, taking no tap.
+    HideSaleIndicators();
 }
 
 void ZKAlbumSceneManager::SetAlbumUI(uint32_t albumUID)

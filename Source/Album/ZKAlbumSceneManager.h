@@ -173,6 +173,8 @@ public:
     void PlayScreenShot(std::function<void(std::shared_ptr<engine::Texture>)> callback);
     bool IsScreenCaptureMode() const;
     void HideSaleInfoButton();
+    // Out of decoration mode no piece shows a screen-edge price marker.
+    void HideSaleIndicators();
     engine::Vector3 GetCharacterBalloonTransform() const;
     // Her guitar's anchor for the album's pose, in world space: where the
     // home's music notes leave from.

@@ -9,17 +9,20 @@
 #include "ZKGameRequestBoot.h"
 #include "ZKGameScreen.h"
 #include "ZKGameSettings.h"
+#include "ZKInAppPurchase.h"
 #include "ZKIngameEffectScene.h"
 #include "ZKIngameViewPorts.h"
+#include "ZKInventoryState.h"
 #include "ZKLobbyBoot.h"
 #include "ZKLobbyServices.h"
+#include "ZKNetReachability.h"
 #include "ZKPlayerTutorialManager.h"
 #include "ZKPopupOpener.h"
 #include "ZKTriPeaksSceneBoot.h"
 #include "ZKTutorialBoot.h"
-#include "ZKInventoryState.h"
-#include "ZKUserDataRegistry.h"
 #include "ZKUIBootSteps.h"
+#include "ZKUserAuthServerSync.h"
+#include "ZKUserDataRegistry.h"
 #if defined(ZK_DEBUG_TOOLS)
 #include "ZKDebugBoot.h"
 #endif
@@ -38,8 +41,15 @@ void ZKGameParts::Register()
     ZKCharacterBoot::Register();
     // The field is the lobby.
     ZKLobbyBoot::Register({&ZKGameRequestBoot::PendingRewardEntry, &ZKGameRequestBoot::IsUIIdle,
-                           &ZKGameRequestBoot::Query, &ZKGameRequestBoot::PrefKeys, &ZKGameRequestBoot::IsSignedIn,
-                           &ZKGameRequestBoot::Registry});
+                           &ZKGameRequestBoot::Query, &ZKGameRequestBoot::PrefKeys,
+                           &ZKGameRequestBoot::IsSignedIn, &ZKGameRequestBoot::Registry,
+                           &ZKShopPurchaseLogic::IsStoreReady, &ZKNetReachability::IsInternetReachable,
+                           []
+                           {
+                               const ZKUserAuthServerSync* sync = ZKGameRequestBoot::Sync();
+                               return sync && sync->GetAuthType() == ZKAuthProviderKind::Apple;
+                           },
+                           &ZKGameRequestBoot::IsLongTimeNoSee, &ZKGameRequestBoot::ResetLongTimeNoSee});
     ZKPopupOpener::QuitApplication = &ZKGameRequestBoot::QuitGame;
     // The mode tabs' refresh runs on the game clock with the seasons.
     ZKLobbyBoot::SetModeRefresh({&ZKGameRequestBoot::RefreshRankLists, &ZKGameRequestBoot::IsMergeMatchListReading,

@@ -1076,6 +1076,17 @@ bool ZKGameRequestBoot::IsRemoteBackend()
     return Wired().sync && !Wired().timeAddress.empty();
 }
 
+bool ZKGameRequestBoot::IsLongTimeNoSee()
+{
+    return Wired().absence && Wired().absence->GetIsLongTimeNoSee();
+}
+
+void ZKGameRequestBoot::ResetLongTimeNoSee()
+{
+    if (Wired().absence)
+        Wired().absence->ResetLongTimeNoSee();
+}
+
 bool ZKGameRequestBoot::IsSignedIn()
 {
     return Wired().sync && Wired().sync->IsSignedIn();

@@ -91,6 +91,10 @@ void RequestQuit();
 ZKUserAuthServerSync* Sync();
 // The backend is a zk-backend at an address, not the data folder's store.
 bool IsRemoteBackend();
+// The player came back after a long absence (the game clock's check); the
+// lobby's welcome-back popup takes it once. False before the contents step.
+bool IsLongTimeNoSee();
+void ResetLongTimeNoSee();
 
 // Where a Merge Match clear and a PvP result send the player's rank score
 // instead of the signed-in backend's rank boards (the default, which sends

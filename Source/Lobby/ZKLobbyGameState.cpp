@@ -1,6 +1,10 @@
 #include "ZKLobbyGameState.h"
 
+#include "ZKAlbumSceneManager.h"
+#include "ZKContentsContext.h"
+#include "ZKContentsMissions.h"
 #include "ZKContentsRules.h"
+#include "ZKContentsTables.h"
 #include "ZKFieldData.h"
 #include "ZKLocalDataQuery.h"
 #include "ZKPopupServices.h"
@@ -10,6 +14,7 @@
 #include "ZKStoredPrefs.h"
 #include "ZKTagCategoryInstance.h"
 #include "ZKTutorialController.h"
+#include "ZKUserAccountInfo.h"
 #include "ZKUserDataRegistry.h"
 
 #include <algorithm>
@@ -376,4 +381,164 @@ uint32_t ZKLobbyGameState::CurrentAlbumUID() const
 {
     const ZKLocalDataQuery* query = m_sources.Query ? m_sources.Query() : nullptr;
     return query ? query->GetCurrentAlbumUID() : 0;
+}
+
+template <class Module> Module* ZKLobbyGameState::FindModule() const
+{
+    ZKUserDataRegistry* registry = m_sources.Registry ? m_sources.Registry() : nullptr;
+    return registry ? registry->GetModuleByType<Module>() : nullptr;
+}
+
+ZKStageType ZKLobbyGameState::InfiniteStageType() const
+{
+    // The endless stage keeps the type of the level it stands on.
+    ZKStageType type = ZKStageType::Normal;
+    if (HasAccount() && !StageTypeOfLevel(InfiniteLevel(), type))
+        type = ZKStageType::Normal;
+    return type;
+}
+
+bool ZKLobbyGameState::IsAlbumEditMode() const
+{
+    const ZKAlbumSceneManager* album = ZKAlbumSceneManager::Get();
+    return album && album->IsEditMode();
+}
+
+bool ZKLobbyGameState::IsLongTimeNoSee() const
+{
+    return m_sources.IsLongTimeNoSee && m_sources.IsLongTimeNoSee();
+}
+
+void ZKLobbyGameState::ResetLongTimeNoSee()
+{
+    if (m_sources.ResetLongTimeNoSee)
+        m_sources.ResetLongTimeNoSee();
+}
+
+bool ZKLobbyGameState::CanGetSummerEventDailyReward() const
+{
+    const ZKSummerEventState* summer = FindModule<ZKSummerEventState>();
+    return summer && IsSummerEventActive() && summer->CanTakeDailyReward();
+}
+
+int32_t ZKLobbyGameState::SummerEventRewardDay() const
+{
+    const ZKSummerEventState* summer = FindModule<ZKSummerEventState>();
+    return summer ? summer->Daily.DailyRewardIndex : 0;
+}
+
+int32_t ZKLobbyGameState::DailyRewardDay() const
+{
+    const ZKUserAccountInfo* account = FindModule<ZKUserAccountInfo>();
+    return account ? account->Daily.DailyRewardIndex : 0;
+}
+
+bool ZKLobbyGameState::HasNewQuestReward() const
+{
+    return HasAccount() && ZKContentsRules::HasQuestRewardMark();
+}
+
+bool ZKLobbyGameState::IsStoreReady() const
+{
+    return m_sources.IsStoreReady && m_sources.IsStoreReady();
+}
+
+bool ZKLobbyGameState::IsTriPeaksPlayable() const
+{
+    return HasAccount() && ZKContentsRules::HasTriPeaksOpenTheme();
+}
+
+bool ZKLobbyGameState::IsPuzzleContentsPlayable() const
+{
+    return HasAccount() && ZKContentsRules::HasPuzzleOpenTheme();
+}
+
+bool ZKLobbyGameState::IsUnbiasedClockAvailable() const
+{
+    const ZKIUnbiasedClock* clock = ZKContentsRules::Context().Unbiased;
+    return clock && clock->IsAvailable();
+}
+
+bool ZKLobbyGameState::IsPvpSeasonRewardReady() const
+{
+    return HasAccount() && ZKContentsRules::IsPvpSeasonRewardReady();
+}
+
+bool ZKLobbyGameState::IsMergeMatchRewardReady() const
+{
+    return HasAccount() && ZKContentsRules::IsMergeMatchRewardReady();
+}
+
+bool ZKLobbyGameState::IsEventShopShown() const
+{
+    return HasAccount() && ZKContentsRules::IsWatermelonShopOpen();
+}
+
+int32_t ZKLobbyGameState::PremiumTicketDay() const
+{
+    if (!HasAccount())
+        return 1;
+    const int32_t days = ZKContentsTables::CommonValue([](const ZKContentsCommonCategory& c)
+                                                       { return c.PremiumTicketDurationDay; });
+    return days - ZKContentsRules::GetPremiumTicketDayIndex() + 1;
+}
+
+bool ZKLobbyGameState::HasAchievementRewardReady() const
+{
+    if (!HasAccount())
+        return false;
+    const auto& list = ZKContentsRules::Account().AchievementData.AchievementDataList;
+    return std::any_of(
+        list.begin(), list.end(),
+        [](const ZKLocalAchievementItemData& a)
+        { return ZKContentsMissions::GetAchievementState(a.AchievenemtUID) == ZKAchievementState::Goal; });
+}
+
+bool ZKLobbyGameState::HasSNSUnrewarded() const
+{
+    const ZKSNSState* feed = FindModule<ZKSNSState>();
+    return feed && feed->HasUnrewardedItem();
+}
+
+bool ZKLobbyGameState::IsAppleSignIn() const
+{
+    return m_sources.IsAppleSignIn && m_sources.IsAppleSignIn();
+}
+
+int32_t ZKLobbyGameState::AuthLoginBalloonDelayHour() const
+{
+    return ZKContentsTables::CommonValue([](const ZKContentsCommonCategory& c)
+                                         { return c.AuthLoginBalloonShowDelayHour; },
+                                         ZKLobbyState::AuthLoginBalloonDelayHour());
+}
+
+bool ZKLobbyGameState::IsLadderOpen() const
+{
+    return HasAccount() && ZKContentsRules::IsLadderAdsAvailable();
+}
+
+int32_t ZKLobbyGameState::LadderAdsPlayCount() const
+{
+    return HasAccount() ? ZKContentsRules::GetLadderAdsPlayCount() : 0;
+}
+
+int64_t ZKLobbyGameState::LadderAdsCooldownSec() const
+{
+    return HasAccount() ? ZKContentsRules::GetLadderAdsCooldownSec() : 0;
+}
+
+bool ZKLobbyGameState::IsLadderAdsPlayFull() const
+{
+    return HasAccount() && ZKContentsRules::IsLadderAdsPlayFull();
+}
+
+bool ZKLobbyGameState::IsNetworkReachable() const
+{
+    return !m_sources.IsNetworkReachable || m_sources.IsNetworkReachable();
+}
+
+bool ZKLobbyGameState::HasOneTimePurchase() const
+{
+    const ZKLocalDataQuery* query = Query();
+    return query && query->HasOneTimePurchase();
 }

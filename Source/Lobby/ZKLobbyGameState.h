@@ -24,6 +24,14 @@ public:
         std::function<bool()> IsSignedIn;
         // The player's data modules (the feed among them).
         std::function<ZKUserDataRegistry*()> Registry;
+        // The platform's answers the contents rules do not hold: the store
+        // finished loading, the network looks reachable, the sign-in is
+        // Apple's, and the absence check of the game clock.
+        std::function<bool()> IsStoreReady;
+        std::function<bool()> IsNetworkReachable;
+        std::function<bool()> IsAppleSignIn;
+        std::function<bool()> IsLongTimeNoSee;
+        std::function<void()> ResetLongTimeNoSee;
     };
     explicit ZKLobbyGameState(Sources sources) : m_sources(std::move(sources)) {}
 
@@ -87,7 +95,36 @@ public:
     uint32_t LatestOpenAlbumUID() const override;
     uint32_t CurrentAlbumUID() const override;
 
+    ZKStageType InfiniteStageType() const override;
+    bool IsAlbumEditMode() const override;
+    bool IsLongTimeNoSee() const override;
+    void ResetLongTimeNoSee() override;
+    bool CanGetSummerEventDailyReward() const override;
+    int32_t SummerEventRewardDay() const override;
+    int32_t DailyRewardDay() const override;
+    bool HasNewQuestReward() const override;
+    bool IsStoreReady() const override;
+    bool IsTriPeaksPlayable() const override;
+    bool IsPuzzleContentsPlayable() const override;
+    bool IsUnbiasedClockAvailable() const override;
+    bool IsPvpSeasonRewardReady() const override;
+    bool IsMergeMatchRewardReady() const override;
+    bool IsEventShopShown() const override;
+    int32_t PremiumTicketDay() const override;
+    bool HasAchievementRewardReady() const override;
+    bool HasSNSUnrewarded() const override;
+    bool IsAppleSignIn() const override;
+    int32_t AuthLoginBalloonDelayHour() const override;
+    bool IsLadderOpen() const override;
+    int32_t LadderAdsPlayCount() const override;
+    int64_t LadderAdsCooldownSec() const override;
+    bool IsLadderAdsPlayFull() const override;
+    bool IsNetworkReachable() const override;
+    bool HasOneTimePurchase() const override;
+
 private:
     bool HasAccount() const;
+    const ZKLocalDataQuery* Query() const { return m_sources.Query ? m_sources.Query() : nullptr; }
+    template <class Module> Module* FindModule() const;
     Sources m_sources;
 };

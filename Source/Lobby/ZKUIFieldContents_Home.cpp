@@ -433,6 +433,7 @@ void ZKUIFieldContents_Home::OnDestroy()
 bool ZKUIFieldContents_Home::Initialize()
 {
     GetObject().SetActive(true);
+    MakeMusicNotes();
     if (ZKUIFieldMainUI_LeftBar* left = m_LeftBar.Get())
         left->Initialize();
     if (ZKUIFieldMainUI_LeftBar* right = m_RightBar.Get())
@@ -571,6 +572,32 @@ engine::Vector3 ZKUIFieldContents_Home::GuitarPosition()
     return album ? album->GetCharacterGuitarTransform() : engine::Vector3{};
 }
 
+void ZKUIFieldContents_Home::MakeMusicNotes()
+{
+    // One flight's most notes, made here so that no flight makes any: a
+    // flight ends before the next can start.
+    const ZKGamePropertyData* t = Tuning();
+    const size_t pool = static_cast<size_t>(
+        std::max({1, t ? t->m_MusicPlayMakeCount : 1, t ? t->m_MusicPlayMakeCountMax : 5}));
+    // In the goods layer: over the home, under every popup.
+    ZKUIRoot* root = ZKUIRoot::Instance();
+    engine::Object* layer = root && root->GoodsParent() ? root->GoodsParent() : &GetObject();
+    std::erase_if(m_musicNotes, [](const engine::Handle<ZKUIFieldMusicNote>& note) { return !note.Get(); });
+    // A kept home's notes move to the layer of this visit's UI root.
+    for (const auto& note : m_musicNotes)
+        if (engine::Transform& at = note.Get()->GetObject().GetTransform();
+            at.GetParent() != &layer->GetTransform())
+            at.SetParent(&layer->GetTransform(), false);
+    const engine::Handle<ZKUIFieldContents_Home> self(this);
+    while (m_musicNotes.size() < pool)
+        m_musicNotes.emplace_back(ZKUIFieldMusicNote::Create(*layer,
+                                                             [self]
+                                                             {
+                                                                 ZKUIFieldContents_Home* home = self.Get();
+                                                                 return home ? home->Draw(0, 1) : 0.5f;
+                                                             }));
+}
+
 void ZKUIFieldContents_Home::FieldUpdate(float deltaSeconds)
 {
     const ZKFieldMainUI_LeftBarObject* music = FindButton(static_cast<int32_t>(Button::MusicPlay));
@@ -609,25 +636,14 @@ void ZKUIFieldContents_Home::FlyMusicNotes()
         tuning.IconMaxScale = t->m_MusicPlayIconMaxScale;
     }
     const int32_t count = std::uniform_int_distribution<int32_t>(low, high)(m_musicNoteRandom);
-    ZKUIRoot* root = ZKUIRoot::Instance();
-    engine::Object* layer = root && root->IconPropParent() ? root->IconPropParent() : &GetObject();
     const engine::Vector3 start = GuitarPosition();
     const engine::Vector3 end = target->GetObject().GetTransform().GetPosition();
     int32_t flown = 0;
-    for (size_t i = 0; i <= m_musicNotes.size() && flown < count; ++i)
+    for (const auto& handle : m_musicNotes)
     {
-        ZKUIFieldMusicNote* note = i < m_musicNotes.size() ? m_musicNotes[i].Get() : nullptr;
-        if (i == m_musicNotes.size())
-        {
-            const engine::Handle<ZKUIFieldContents_Home> self(this);
-            note = ZKUIFieldMusicNote::Create(*layer,
-                                              [self]
-                                              {
-                                                  ZKUIFieldContents_Home* home = self.Get();
-                                                  return home ? home->Draw(0, 1) : 0.5f;
-                                              });
-            m_musicNotes.emplace_back(note);
-        }
+        ZKUIFieldMusicNote* note = handle.Get();
+        if (flown >= count)
+            break;
         if (!note || note->IsFlying())
             continue;
         const engine::Vector3 middle{start.x + Draw(-kNoteDriftWidth / 2, kNoteDriftWidth / 2),

@@ -121,6 +121,7 @@ private:
     // Where the flight's goods and stars leave from: the level button.
     engine::Vector3 ClearRewardStart() const;
     void RestartMusicNoteTimer();
+    void MakeMusicNotes();
     void FlyMusicNotes();
     float Draw(float low, float high);
 
@@ -131,6 +132,6 @@ private:
     float m_musicNoteTimer = 0;
     int32_t m_musicNoteFlights = 0;
     std::minstd_rand m_musicNoteRandom{20270101u};
-    // The notes, flown again once they arrived.
+    // The notes, made with the home and flown again once they arrived.
     std::vector<engine::Handle<ZKUIFieldMusicNote>> m_musicNotes;
 };

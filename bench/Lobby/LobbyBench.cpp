@@ -72,7 +72,7 @@ struct HeavyLobby
         ZKContentsRules::SetContext(std::move(context));
         state = std::make_unique<ZKLobbyGameState>(ZKLobbyGameState::Sources{
             [this] { return &pending; }, [] { return true; }, [this] { return &query; }, nullptr,
-            [] { return false; }, nullptr});
+            [] { return false; }, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr});
         ZKLobbyServices& s = ZKLobbyServices::Get();
         s.State = state.get();
         ZKUIFieldContents_Home::RegisterTemplate(world.GetTemplates());

@@ -556,3 +556,34 @@ TEST_F(AlbumIngameRoomTest, APlayHasARoomOfItsOwnWithTheOwnedPiecesAndLeavesTheL
     EXPECT_EQ(made.Get(), nullptr);
     EXPECT_EQ(ZKAlbumSceneManager::Get(), scene);
 }
+
+// Leaving decoration mode takes every piece's screen-edge price marker away
+// with its price button, and panning the room on the home brings none back.
+TEST_F(AlbumSceneTest, LeavingDecorationModeHidesEverySaleMarker)
+{
+    scene->SettingForField(nullptr, 1);
+    scene->ShowEditMode();
+    ZKAlbumUIDecorateObject* window = DecoObject(14);
+    scene->OnBackdropDragged(+5000);
+    ASSERT_TRUE(window->IsRightIndicatorShown()) << "off screen, the window's price is a marker";
+    const auto anyMarker = [this]
+    {
+        for (const auto& handle : scene->GetDecoObjects())
+            if (const ZKAlbumUIDecorateObject* deco = handle.Get();
+                deco && (deco->IsLeftIndicatorShown() || deco->IsRightIndicatorShown()))
+                return true;
+        return false;
+    };
+    scene->HideEditMode();
+    Frames(30);
+    EXPECT_FALSE(anyMarker()) << "back on the home";
+    for (const float drag : {-5000.0f, +5000.0f})
+    {
+        scene->OnBackdropDragged(drag);
+        Frames(5);
+        EXPECT_FALSE(anyMarker()) << "panned by " << drag;
+    }
+    scene->ShowEditMode();
+    Frames(5);
+    EXPECT_TRUE(anyMarker()) << "decoration mode shows them again";
+}

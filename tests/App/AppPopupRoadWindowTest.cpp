@@ -10,10 +10,12 @@
 #include "AppWindowTestSupport.h"
 #include "ZKActor.h"
 #include "ZKActorManager.h"
+#include "ZKAlbumSceneManager.h"
 #include "ZKAppView.h"
 #include "ZKBlockAI.h"
 #include "ZKCharacterBoot.h"
 #include "ZKContentsCommonData.h"
+#include "ZKContentsContext.h"
 #include "ZKContentsRules.h"
 #include "ZKContentsStates.h"
 #include "ZKContentsTables.h"
@@ -30,6 +32,7 @@
 #include "ZKHudMainScreen.h"
 #include "ZKIIngameEffectManager.h"
 #include "ZKIIngameSound.h"
+#include "ZKInAppPurchase.h"
 #include "ZKIngameConsumeItem.h"
 #include "ZKIngameContext.h"
 #include "ZKIngameGameMode.h"
@@ -42,6 +45,7 @@
 #include "ZKLobbyServices.h"
 #include "ZKLocalDataManager.h"
 #include "ZKMessageSender.h"
+#include "ZKNetReachability.h"
 #include "ZKPopupBuild.h"
 #include "ZKPopupManager.h"
 #include "ZKPopupOpener.h"
@@ -53,6 +57,7 @@
 #include "ZKPopup_BugFixReward.h"
 #include "ZKPopup_Common.h"
 #include "ZKPopup_ConsumeItemExplain.h"
+#include "ZKPopup_DailyReward.h"
 #include "ZKPopup_IngameClearNew.h"
 #include "ZKPopup_IngameEnterNew.h"
 #include "ZKPopup_IngameFailed.h"
@@ -1607,5 +1612,193 @@ TEST_F(AppPopupRoadWindow, EveryStripButtonIsReachableAndReadableWhenAllShow)
             EXPECT_EQ(ZKPopupOpener::GetOpenPopupCount(), before);
         }
     services.State = game;
+}
+} // namespace
+
+namespace
+{
+// The booted game's lobby reads each fact from the account and the rules it
+// stands for: a save that changes a rule's answer changes the lobby's, and
+// the strip's buttons follow.
+TEST_F(AppPopupRoadWindow, TheLobbysFactsFollowTheAccountAndItsRules)
+{
+    ASSERT_NO_FATAL_FAILURE(HomePastTheLastLevel([](ZKLocalData_Account&) {}));
+    ASSERT_TRUE(RunUntil([&] { return !ZKInputLocker::Instance()->IsDirectLocking(); }, 120));
+    const ZKLobbyState* s = ZKLobbyServices::Get().State;
+    ASSERT_NE(s, nullptr);
+    const auto* common = ZKTagCategoryInstance<ZKContentsCommonCategory>::Get();
+    ASSERT_NE(common, nullptr);
+    ASSERT_GE(common->PremiumTicketDurationDay, 6);
+    // An endless level whose stage is not a normal one.
+    int32_t unusual = 0;
+    ZKStageType unusualType = ZKStageType::Normal;
+    for (int32_t level = 1; level <= 30 && unusual == 0; ++level)
+        if (ZKStageType type; s->StageTypeOfLevel(level, type) && type != ZKStageType::Normal)
+        {
+            unusual = level;
+            unusualType = type;
+        }
+    ASSERT_NE(unusual, 0) << "some level has a hard stage";
+
+    using Save = ZKLocalData_Account;
+    struct Case
+    {
+        const char* name;
+        std::function<void(Save&)> set;
+        std::function<bool()> holds;
+    };
+    const int64_t day = 86'400;
+    const Case cases[] = {
+        {"the starter pack bought", [](Save& a) { a.UserData.OnlyonePurchase01 = 1; },
+         [s] { return s->HasOneTimePurchase(); }},
+        {"the starter pack not bought", [](Save& a) { a.UserData.OnlyonePurchase01 = 0; },
+         [s] { return !s->HasOneTimePurchase(); }},
+        {"a TriPeaks theme entered",
+         [](Save& a)
+         {
+             a.TriPeaksData = {};
+             a.TriPeaksData.CurrEnterTheme = 1;
+         },
+         [s] { return s->IsTriPeaksPlayable(); }},
+        {"no TriPeaks theme entered", [](Save& a) { a.TriPeaksData = {}; },
+         [s] { return !s->IsTriPeaksPlayable(); }},
+        {"a puzzle theme entered",
+         [](Save& a)
+         {
+             a.PuzzleContentsData = {};
+             a.PuzzleContentsData.CurrEnterTheme = 1;
+         },
+         [s] { return s->IsPuzzleContentsPlayable(); }},
+        {"no puzzle theme entered", [](Save& a) { a.PuzzleContentsData = {}; },
+         [s] { return !s->IsPuzzleContentsPlayable(); }},
+        {"ladder plays left past its level", [](Save& a) { a.OnlyClientData.LadderRewardAdsCount = 3; },
+         [s]
+         {
+             return s->IsLadderOpen() &&
+                    s->LadderAdsPlayCount() == ZKContentsRules::GetLadderAdsPlayCount() &&
+                    s->IsLadderAdsPlayFull() == ZKContentsRules::IsLadderAdsPlayFull();
+         }},
+        {"the ladder below its level",
+         [common](Save& a) { a.UserData.BestClearStageLevel = common->LadderRewardStartStageLevel - 1; },
+         [s] { return !s->IsLadderOpen(); }},
+        {"a quest with a new reward",
+         [](Save& a)
+         {
+             a.OnlyClientData.QuestList.clear();
+             a.OnlyClientData.QuestList.emplace_back().IsNewCanGetReward = true;
+         },
+         [s] { return s->HasNewQuestReward(); }},
+        {"no quest with a new reward", [](Save& a) { a.OnlyClientData.QuestList.clear(); },
+         [s] { return !s->HasNewQuestReward(); }},
+        {"a premium ticket with five days to its end",
+         [day](Save& a)
+         {
+             a.UserData.PremiumTicketNextRewardTimeSec = ZKContentsRules::LocalNow() + day;
+             a.UserData.PremiumTicketEndTimeSec = a.UserData.PremiumTicketNextRewardTimeSec + 5 * day;
+         },
+         [s] { return s->PremiumTicketDay() == 6; }},
+        {"the endless stage on a hard level",
+         [unusual](Save& a) { a.OnlyClientData.InfiniteStageLevel = unusual; },
+         [s, unusualType] { return s->InfiniteStageType() == unusualType; }},
+        {"no event running",
+         [](Save& a)
+         {
+             a.SummerEventData = {};
+             a.UserData.Watermelone = 0;
+         },
+         [s] { return !s->IsEventShopShown() && !s->CanGetSummerEventDailyReward(); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const Save before = Account();
+        c.set(Account());
+        EXPECT_TRUE(c.holds());
+        Account() = before;
+    }
+
+    // The table's hours, the platform's answers and the album's mode.
+    EXPECT_EQ(s->AuthLoginBalloonDelayHour(), common->AuthLoginBalloonShowDelayHour);
+    EXPECT_EQ(s->IsStoreReady(), ZKShopPurchaseLogic::IsStoreReady());
+    const ZKIUnbiasedClock* clock = ZKGameRequestBoot::GameClock();
+    EXPECT_EQ(s->IsUnbiasedClockAvailable(), clock && clock->IsAvailable());
+    EXPECT_EQ(s->IsLongTimeNoSee(), ZKGameRequestBoot::IsLongTimeNoSee());
+    for (const bool reachable : {false, true})
+    {
+        ZKNetReachability::SetOverride([reachable] { return reachable; });
+        EXPECT_EQ(s->IsNetworkReachable(), reachable);
+    }
+    ZKNetReachability::SetOverride(nullptr);
+    ZKAlbumSceneManager* album = ZKAlbumSceneManager::Get();
+    ASSERT_NE(album, nullptr);
+    album->ShowEditMode();
+    EXPECT_TRUE(s->IsAlbumEditMode());
+    album->HideEditMode();
+    EXPECT_FALSE(s->IsAlbumEditMode());
+
+    // The strip shows what the save holds: a bought starter pack hides, an
+    // entered TriPeaks theme and ladder plays show their buttons.
+    Account().UserData.OnlyonePurchase01 = 1;
+    Account().TriPeaksData.CurrEnterTheme = 1;
+    Account().TriPeaksData.BestClearLevel = 0;
+    Account().OnlyClientData.LadderRewardAdsCount = 3;
+    ZKUIFieldContents_Home* home = ZKUIFieldContents_Home::Get();
+    ASSERT_NE(home, nullptr);
+    home->Show();
+    RunUntil([] { return false; }, 30);
+    const auto shown = [home](ZKLeftBarButton kind)
+    {
+        const ZKFieldMainUI_LeftBarObject* button = home->FindButton(static_cast<int32_t>(kind));
+        return button && button->GetObject().IsActiveInHierarchy();
+    };
+    EXPECT_FALSE(shown(ZKLeftBarButton::StartBundleBuy));
+    EXPECT_TRUE(shown(ZKLeftBarButton::TriPeaks));
+    EXPECT_TRUE(shown(ZKLeftBarButton::LadderGame));
+    ShootLobby("facts-from-the-save");
+}
+} // namespace
+
+namespace
+{
+// The home's daily reward opens on the account's day: on the fourth day the
+// first three are taken and the fourth is the one lit.
+TEST_F(AppPopupRoadWindow, TheDailyRewardOpensOnTheAccountsDay)
+{
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200));
+    RestartFromSave(12,
+                    [](ZKLocalData_Account& a)
+                    {
+                        a.UserData.HeartModifyTimeSec = 0;
+                        a.OnlyClientData.BeginUserRewardCount = 1;
+                        a.OnlyClientData.DailyRewardAccepted = false;
+                        a.OnlyClientData.TodayDailyRewardIdx = 3;
+                    });
+    ASSERT_TRUE(RunUntil([&] { return InField(); }, 2400));
+    ZKPopup_DailyReward* daily = nullptr;
+    for (int i = 0; i < 8 && !daily; ++i)
+    {
+        daily = Await<ZKPopup_DailyReward>(ZKPopupType::DailyReward, 120);
+        if (!daily && ZKPopupOpener::IsUIBusy())
+            Escape();
+    }
+    ASSERT_NE(daily, nullptr);
+    const auto* args = dynamic_cast<const ZKPopup_DailyRewardArgs*>(daily->GetData().get());
+    ASSERT_NE(args, nullptr);
+    EXPECT_EQ(args->TodayIndex, 3);
+    RunUntil([] { return false; }, 30);
+    ShootLobby("daily-reward-day-4");
+    ASSERT_GE(daily->m_DailyRewardItemObjectList.size(), 4u);
+    for (int32_t day = 0; day < 4; ++day)
+    {
+        SCOPED_TRACE(day + 1);
+        const ZKUIDailyRewardItemObject* tile = daily->m_DailyRewardItemObjectList[day].Get();
+        ASSERT_NE(tile, nullptr);
+        const engine::Object* taken = tile->m_AlreadyGetRewardCheckGroup.Get();
+        const engine::Object* lit = tile->m_EfectGroup.Get();
+        ASSERT_TRUE(taken && lit);
+        EXPECT_EQ(taken->IsActiveInHierarchy(), day < 3);
+        EXPECT_EQ(lit->IsActiveInHierarchy(), day == 3);
+    }
 }
 } // namespace

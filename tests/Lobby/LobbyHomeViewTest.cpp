@@ -50,6 +50,19 @@ protected:
         LobbyTest::TearDown();
     }
     std::string LevelLabel() const { return std::string(home->m_StageLevelLabelList[0].Get()->GetText()); }
+    // The screen's layers made, and the home (made before them, as a kept
+    // home is for a later visit) initialised and shown in the field layer.
+    ZKUIRoot* HomeUnderAUIRoot()
+    {
+        ZKUIDefaultTemplates::Register(world.GetTemplates());
+        ZKUIRoot* ui = ZKUIRoot::Create();
+        if (!ui)
+            return nullptr;
+        home->GetObject().GetTransform().SetParent(&ui->FieldUIParent()->GetTransform(), false);
+        home->Initialize();
+        home->Show();
+        return ui;
+    }
     void Frames(int n)
     {
         for (int i = 0; i < n; ++i)
@@ -140,13 +153,8 @@ TEST_F(LobbyHomeView, TheStartButtonShowsTheNextLevelAndItsStageTypesCircle)
 // the field and the lobby's layer once the flight is over.
 TEST_F(LobbyHomeView, TheClearFlightLiftsTheLevelButtonOverEveryLayerAndPutsItBack)
 {
-    ZKUIDefaultTemplates::Register(world.GetTemplates());
-    ZKUIRoot* ui = ZKUIRoot::Create();
+    ZKUIRoot* ui = HomeUnderAUIRoot();
     ASSERT_NE(ui, nullptr);
-    // Made before the UI root, as a kept home is for a later visit.
-    home->GetObject().GetTransform().SetParent(&ui->FieldUIParent()->GetTransform(), false);
-    home->Initialize();
-    home->Show();
     const engine::ui::Panel* lifted = home->m_LevelStartButtonPanel.Get();
     ASSERT_NE(lifted, nullptr);
     // Where the button's widgets are drawn among the layers' panels.
@@ -201,6 +209,55 @@ TEST_F(LobbyHomeView, TheClearFlightLiftsTheLevelButtonOverEveryLayerAndPutsItBa
         for (const Layer& l : layers)
             EXPECT_EQ(drawnAfter(l.layer), step.lifted || l.aboveAtRest) << "over the " << l.name;
     }
+    ZKUIFieldContents_Home::FreeInstance();
+    ZKUIRoot::FreeInstance();
+    world.DestroyImmediate(&ui->GetObject());
+}
+
+// The guitar's notes fly over the home but under every popup, so an open
+// prompt is never crossed by them.
+TEST_F(LobbyHomeView, MusicNotesFlyOverTheHomeAndUnderThePopups)
+{
+    ZKUIRoot* ui = HomeUnderAUIRoot();
+    ASSERT_NE(ui, nullptr);
+    for (int i = 0; i < 60 && home->GetMusicNoteFlights() == 0; ++i)
+    {
+        world.RunFrame(0.1);
+        home->FieldUpdate(0.1f);
+    }
+    ASSERT_EQ(home->GetMusicNoteFlights(), 1);
+    engine::ui::UIOrder order;
+    order.Refresh(ui->GetObject());
+    // The draw position of a panel's widgets: the level button's, a flying
+    // note's and the popup layer's.
+    const auto panelOf = [&](auto found)
+    {
+        for (size_t p = 0; p < order.GetPanelCount(); ++p)
+            if (found(p))
+                return p;
+        return order.GetPanelCount();
+    };
+    const auto holds = [&](size_t p, const engine::ui::Widget* w)
+    {
+        const auto widgets = order.GetWidgets(p);
+        return std::find(widgets.begin(), widgets.end(), w) != widgets.end();
+    };
+    const engine::ui::Widget* note = nullptr;
+    const engine::Object* goods = ui->GoodsParent();
+    for (size_t i = 0; i < goods->GetChildCount() && !note; ++i)
+        if (const engine::Object* child = goods->GetChild(i);
+            child->GetName() == "MusicNote" && child->IsActiveSelf())
+            note = child->FindChild("Icon")->GetComponent<engine::ui::Widget>();
+    ASSERT_NE(note, nullptr) << "a note flies";
+    const size_t notes = panelOf([&](size_t p) { return holds(p, note); });
+    const size_t level = panelOf([&](size_t p) { return holds(p, home->m_StageLevelLabelList[0].Get()); });
+    const size_t popups = panelOf(
+        [&](size_t p) { return &order.GetPanel(p) == ui->PopupParent()->GetComponent<engine::ui::Panel>(); });
+    ASSERT_LT(notes, order.GetPanelCount());
+    ASSERT_LT(level, order.GetPanelCount());
+    ASSERT_LT(popups, order.GetPanelCount());
+    EXPECT_GT(notes, level) << "over the home";
+    EXPECT_LT(notes, popups) << "under the popups";
     ZKUIFieldContents_Home::FreeInstance();
     ZKUIRoot::FreeInstance();
     world.DestroyImmediate(&ui->GetObject());
