@@ -10,6 +10,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <climits>
 #include <cmath>
@@ -943,17 +944,21 @@ const Vertex2D* UprightQuad(const DrawList& list, const DrawList::Command& c)
     return upright ? v : nullptr;
 }
 
-// An untextured, opaque rectangle on whole pixels as DrawList::VerticalGradient
-// makes it: what a kept copy can stand for.
-bool IsOpaqueGradient(const DrawList& list, const DrawList::Command& c)
+// An untextured, opaque rectangle as DrawList::VerticalGradient makes it:
+// what a kept copy can stand for. `whole`: its corners are on whole pixels.
+bool IsOpaqueGradient(const DrawList& list, const DrawList::Command& c, bool& whole)
 {
     const Vertex2D* v = c.texture == NoTexture ? UprightQuad(list, c) : nullptr;
     if (!v)
         return false;
+    whole = true;
     for (int i = 0; i < 4; ++i)
-        if (v[i].color.a != 255 || v[i].position.x != std::floor(v[i].position.x) ||
-            v[i].position.y != std::floor(v[i].position.y))
+    {
+        if (v[i].color.a != 255)
             return false;
+        whole = whole && v[i].position.x == std::floor(v[i].position.x) &&
+                v[i].position.y == std::floor(v[i].position.y);
+    }
     return true;
 }
 
@@ -1712,9 +1717,16 @@ void SdlPlatform::Impl::Geometry(const DrawList& list, const DrawList::Command& 
             return;
         }
     }
-    if (keepCopies && !target && IsOpaqueGradient(list, c))
+    bool onPixels = false;
+    if (keepCopies && !target && IsOpaqueGradient(list, c, onPixels))
     {
+        // Painted whole pixels off, it covers the pixels SDL's triangles do
+        // (edges off whole pixels, as where a wall meets a floor at y = 793.6,
+        // leave their last row or column to the next picture): see-through
+        // where it does not cover, and blended. Where its edges fall is part
+        // of what it is.
         const Vertex2D* v = src.data() + c.firstVertex;
+        const float left = static_cast<float>(box.x), top = static_cast<float>(box.y);
         const CopyKey key{nullptr,
                           Packed(v[0].color),
                           Packed(v[1].color),
@@ -1722,17 +1734,21 @@ void SdlPlatform::Impl::Geometry(const DrawList& list, const DrawList::Command& 
                           Packed(v[3].color),
                           box.w,
                           box.h,
-                          0};
-        SDL_Texture* copy = CopyFor(key, screenFormat, box,
+                          std::bit_cast<int>(x1 - left),
+                          std::bit_cast<int>(y0 - top),
+                          std::bit_cast<int>(x0 - left),
+                          std::bit_cast<int>(y1 - top)};
+        const SDL_BlendMode mode = onPixels ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        SDL_Texture* copy = CopyFor(key, onPixels ? screenFormat : Uint32{SDL_PIXELFORMAT_ARGB8888}, box,
                                     [&]
                                     {
                                         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-                                        Triangles(list, c, {x0, y0});
+                                        Triangles(list, c, {left, top});
                                         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
                                     });
         if (copy)
         {
-            SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
+            SDL_SetTextureBlendMode(copy, mode);
             SDL_RenderCopy(renderer, copy, nullptr, &box);
             return;
         }
