@@ -490,11 +490,14 @@ Result<std::unique_ptr<SdlPlatform>> SdlPlatform::Create(const Options& options)
     if (TTF_Init() != 0)
         return MakeError(std::string("SDL_ttf could not start: ") + TTF_GetError());
     IMG_Init(IMG_INIT_PNG);
-    // The software renderer's frame goes to the window as it is (X's shared
+    // The software renderer's frame goes to an X window as it is (shared
     // memory), not through a GL texture: that would cost an upload and a GL
     // frame each present, on the CPU where GL rasterises there. Off-screen no
-    // GL library is loaded then (it would leak at every start).
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // GL library is loaded then (it would leak at every start). Wayland has
+    // no such way and keeps the texture.
+    if (const char* video = SDL_GetCurrentVideoDriver();
+        options.offscreen || (video && std::strcmp(video, "x11") == 0))
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     impl->logical = options.logical;
