@@ -1,14 +1,18 @@
 // A frame that changes parts of the one shown draws only those parts: what
 // the window shows then is what drawing the frame whole shows.
 #include "SdlTestSupport.h"
+#include "XvfbDisplay.h"
 
 #include "engine/DrawList.h"
+#include "engine/Log.h"
 #include "engine/Texture2D.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -23,6 +27,8 @@ constexpr Color32 kGrey{40, 50, 60, 255};
 constexpr Color32 kRed{230, 20, 20, 255};
 constexpr Color32 kBlue{20, 40, 220, 200};
 constexpr Color32 kWhite{255, 255, 255, 255};
+
+using Maker = std::function<std::unique_ptr<SdlPlatform>(bool skipUnchanged)>;
 
 std::unique_ptr<SdlPlatform> Make(bool skipUnchanged)
 {
@@ -58,6 +64,8 @@ struct Scene
     // Frame `f` of the scene; the last one is also drawn once more.
     std::function<void(DrawList&, int f, const Handles&)> draw;
 };
+// Called before frame `f` of the frames drawn in parts.
+using Between = std::function<void(SdlPlatform&, int f)>;
 
 void Background(DrawList& l)
 {
@@ -69,30 +77,36 @@ void Background(DrawList& l)
 // The frames drawn one after another with the unchanged parts kept, against
 // the last frame drawn whole, twice (a target filled after the screen shows
 // it shows its filling the second time).
-void Compare(const Scene& s, double& redrawn)
+// `redrawn`: the most of the screen a frame from `measuredFrom` on drew again.
+void Compare(const Scene& s, double& redrawn, const Maker& make = Make, const Between& between = {},
+             int measuredFrom = 2)
 {
     std::vector<Color32> parts, whole;
+    int width = 0;
     redrawn = 0;
     {
-        auto platform = Make(true);
+        auto platform = make(true);
         ASSERT_TRUE(platform);
         const Handles h{platform->CreateTexture(Picture()), platform->CreateRenderTarget(200, 200)};
         DrawList list;
         for (int f = 0; f <= s.frames; ++f)
         {
+            if (between)
+                between(*platform, f);
             list.Clear();
             s.draw(list, std::min(f, s.frames - 1), h);
             platform->Render(list);
             // The first frame is whole, and with a target the next one too.
-            if (f > 1)
+            if (f >= measuredFrom)
                 redrawn = std::max(redrawn, platform->GetDrawStats().redrawn);
         }
         auto shot = platform->Capture();
         ASSERT_TRUE(shot.ok()) << shot.error().ToString();
         parts = shot->GetPixels();
+        width = shot->GetWidth();
     }
     {
-        auto platform = Make(false);
+        auto platform = make(false);
         ASSERT_TRUE(platform);
         const Handles h{platform->CreateTexture(Picture()), platform->CreateRenderTarget(200, 200)};
         DrawList list;
@@ -108,13 +122,13 @@ void Compare(const Scene& s, double& redrawn)
     for (size_t i = 0; i < parts.size(); ++i)
         if (!(parts[i] == whole[i]) && differ++ == 0)
             first = i;
-    EXPECT_EQ(differ, 0u) << "pixels that differ from the frame drawn whole, the first at " << first % 720
-                          << ", " << first / 720;
+    EXPECT_EQ(differ, 0u) << "pixels that differ from the frame drawn whole, the first at " << first % width
+                          << ", " << first / width;
 }
 
-TEST(SdlChangedParts, AFrameDrawnInPartsShowsWhatItDrawnWholeShows)
+std::vector<Scene> ChangingScenes()
 {
-    const Scene scenes[] = {
+    return {
         {"a square moving over a gradient", 6,
          [](DrawList& l, int f, const Handles&)
          {
@@ -189,7 +203,11 @@ TEST(SdlChangedParts, AFrameDrawnInPartsShowsWhatItDrawnWholeShows)
                         kRed);
          }},
     };
-    for (const Scene& s : scenes)
+}
+
+TEST(SdlChangedParts, AFrameDrawnInPartsShowsWhatItDrawnWholeShows)
+{
+    for (const Scene& s : ChangingScenes())
     {
         SCOPED_TRACE(s.what);
         double redrawn = 1;
@@ -256,5 +274,178 @@ TEST(SdlChangedParts, NothingIsDrawnInsideClipsThatDoNotMeet)
     for (const Color32& c : shot->GetPixels())
         drawn += c == kGrey ? 0 : 1;
     EXPECT_EQ(drawn, 0u);
+}
+
+// The game's window on a display of its own (Xvfb, whose OpenGL is Mesa's on
+// the CPU), at `size`; `told` gets what the back end logged as it started.
+std::unique_ptr<SdlPlatform> MakeWindow(bool skipUnchanged, engine::PixelSize size,
+                                        std::string* told = nullptr, bool keepDrawnCopies = true)
+{
+    SdlPlatform::Options options;
+    options.window = size;
+    options.keepDrawnCopies = keepDrawnCopies;
+    options.skipUnchangedFrames = skipUnchanged;
+    std::string log;
+    auto before = engine::Log::SetSink([&](engine::LogLevel, std::string_view t) { (log += t) += '\n'; });
+    auto created = SdlPlatform::Create(options);
+    engine::Log::SetSink(before);
+    if (told)
+        *told = log;
+    if (!created.ok())
+    {
+        ADD_FAILURE() << created.error().ToString();
+        return nullptr;
+    }
+    return std::move(created).value();
+}
+
+TEST(SdlWindowRenderer, OpenGlOnTheCpuIsToldFromAGpu)
+{
+    const struct
+    {
+        const char* renderer;
+        bool cpu;
+    } cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Mesa X11 SWRAST", true},
+        {"Software Rasterizer", true},
+        {"zink (llvmpipe (LLVM 15.0.6, 256 bits))", true},
+        {"AMD Radeon RX 6600 (navi23, LLVM 15.0.7, DRM 3.49, 6.1.0-13-amd64)", false},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SdlPlatform::IsCpuRasteriser(c.renderer), c.cpu) << c.renderer;
+}
+
+// Where OpenGL rasterises on the CPU the window draws on SDL's software
+// renderer, unless SDL_RENDER_DRIVER names one, and the log says which.
+TEST(SdlWindowRenderer, TheWindowsRendererAndWhyAreLogged)
+{
+    XvfbDisplay display;
+    if (!display.Reason().empty())
+        GTEST_SKIP() << display.Reason();
+    const struct
+    {
+        const char* driver; // SDL_RENDER_DRIVER; null: unset
+        const char* told;
+    } cases[] = {
+        {nullptr, "window: SDL's software renderer"},
+        {"software", "window: SDL's software renderer, as SDL_RENDER_DRIVER asks"},
+        {"opengl", "window: SDL's opengl renderer (OpenGL on "},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.driver ? c.driver : "unset");
+        if (c.driver)
+            setenv("SDL_RENDER_DRIVER", c.driver, 1);
+        std::string told;
+        auto window = MakeWindow(true, {720, 1280}, &told);
+        unsetenv("SDL_RENDER_DRIVER");
+        ASSERT_TRUE(window);
+        EXPECT_NE(told.find(c.told), std::string::npos) << told;
+    }
+}
+
+// In the window the frames drawn in parts show what the last one drawn whole
+// shows, and they are drawn in parts there.
+TEST(SdlWindowRenderer, AWindowFrameDrawnInPartsShowsWhatItDrawnWholeShows)
+{
+    XvfbDisplay display;
+    if (!display.Reason().empty())
+        GTEST_SKIP() << display.Reason();
+    const Maker window = [](bool skip) { return MakeWindow(skip, {720, 1280}); };
+    for (const Scene& s : ChangingScenes())
+    {
+        SCOPED_TRACE(s.what);
+        double redrawn = 1;
+        Compare(s, redrawn, window);
+        EXPECT_LT(redrawn, 0.5);
+    }
+}
+
+// A window resized to half its size in the middle of the frames shows what a
+// window of that size drawing the last frame whole shows, and goes on drawing
+// the frames in parts.
+constexpr engine::PixelSize kHalf{360, 640};
+
+TEST(SdlWindowRenderer, AResizedWindowShowsTheFrameScaled)
+{
+    XvfbDisplay display;
+    if (!display.Reason().empty())
+        GTEST_SKIP() << display.Reason();
+    const Maker window = [](bool skip) {
+        return MakeWindow(skip, skip ? engine::PixelSize{720, 1280} : kHalf);
+    };
+    const Between resize = [](SdlPlatform& platform, int f)
+    {
+        if (f != 1)
+            return;
+        SDL_Window* w = nullptr;
+        for (Uint32 id = 1; id < 64 && !w; ++id)
+            w = SDL_GetWindowFromID(id);
+        ASSERT_TRUE(w);
+        SDL_SetWindowSize(w, kHalf.width, kHalf.height);
+        // The window system resizes it when it gets to it.
+        std::vector<engine::InputEvent> events;
+        for (int i = 0; i < 500 && !(platform.GetWindowSize() == kHalf); ++i)
+        {
+            SDL_Delay(2);
+            platform.PollEvents(events);
+        }
+        ASSERT_EQ(platform.GetWindowSize(), kHalf);
+    };
+    for (const Scene& s : ChangingScenes())
+    {
+        SCOPED_TRACE(s.what);
+        double redrawn = 1;
+        // Drawn whole after the resize, and with a target the frame after too.
+        Compare(s, redrawn, window, resize, 3);
+        EXPECT_LT(redrawn, 0.5) << "the frames at the new size were drawn in parts";
+    }
+}
+} // namespace
+
+namespace
+{
+// Where the window is drawn whole (OpenGL), a frame that changed what a target
+// holds may show last frame's filling of it: the same frame once more is drawn
+// again, and only then left undrawn.
+TEST(SdlWindowRenderer, OnOpenGlTheFrameAfterATargetChangedIsDrawnOnceMore)
+{
+    XvfbDisplay display;
+    if (!display.Reason().empty())
+        GTEST_SKIP() << display.Reason();
+    setenv("SDL_RENDER_DRIVER", "opengl", 1);
+    auto window = MakeWindow(true, {720, 1280});
+    unsetenv("SDL_RENDER_DRIVER");
+    ASSERT_TRUE(window);
+    const Handles h{window->CreateTexture(Picture()), window->CreateRenderTarget(200, 200)};
+    const auto frame = [&](bool inTarget, float x)
+    {
+        DrawList l;
+        Background(l);
+        if (inTarget)
+        {
+            l.Quad({100, 800, 200, 200}, kWhite, h.target);
+            l.SetTarget(h.target, true);
+            l.Quad({x, 60, 40, 40}, kRed);
+            l.SetTarget(engine::NoTexture);
+        }
+        else
+            l.Quad({x, 60, 40, 40}, kRed);
+        window->Render(l);
+        return !window->GetDrawStats().unchanged;
+    };
+    for (const bool inTarget : {true, false})
+    {
+        SCOPED_TRACE(inTarget ? "in a target" : "on the screen");
+        EXPECT_TRUE(frame(inTarget, 10));
+        EXPECT_TRUE(frame(inTarget, 30)) << "moved";
+        EXPECT_EQ(frame(inTarget, 30), inTarget) << "the same frame";
+        EXPECT_FALSE(frame(inTarget, 30)) << "and again";
+    }
 }
 } // namespace

@@ -167,6 +167,13 @@ TEST(SdlDrawnCopies, AFrameDrawnFromKeptCopiesLooksAsDrawnDirectly)
              l.VerticalGradient({0, 0, 720, 1280}, {70, 90, 170, 255}, {30, 40, 90, 255});
              l.Quad({60, 400, 600, 600}, {0, 0, 0, 90});
          }},
+        {"a wall's gradient and a floor's meeting at a fraction of a pixel, over a plain quad",
+         [&](DrawList& l, TextureId, TextureId)
+         {
+             l.Quad({0, 700, 720, 200}, {255, 0, 0, 255});
+             l.VerticalGradient({0, 0, 720, 793.6f}, {170, 220, 250, 255}, {250, 230, 200, 255});
+             l.VerticalGradient({0.3f, 793.6f, 719.4f, 486.4f}, {236, 196, 150, 255}, {200, 150, 110, 255});
+         }},
     };
     for (const Scene& s : scenes)
     {

@@ -39,6 +39,9 @@ the clear or the failed popup. `zk-sim STAGE` lets the bot play a stage
 headless.
 
 Without a display (no DISPLAY or WAYLAND_DISPLAY) the game draws off-screen.
+Where OpenGL rasterises on the CPU (Mesa's llvmpipe, as under Xvfb) the
+window draws with SDL's software renderer, which redraws only what changed;
+SDL_RENDER_DRIVER (opengl, software, ...) chooses the renderer instead.
 Sound goes to the sound card; SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=FILE
 writes it to FILE instead (44.1 kHz, 16-bit stereo).
 

@@ -6,9 +6,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <bit>
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <compare>
@@ -144,6 +147,8 @@ struct SdlPlatform::Impl
         DropCopies([](const CopyKey&, const Copy&) { return true; });
         for (auto& [id, t] : textures)
             SDL_DestroyTexture(t);
+        if (composed)
+            SDL_DestroyTexture(composed);
         if (renderer)
             SDL_DestroyRenderer(renderer);
         if (window)
@@ -261,7 +266,7 @@ struct SdlPlatform::Impl
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
         SDL_RenderClear(renderer);
         paint();
-        SDL_SetRenderTarget(renderer, target);
+        SDL_SetRenderTarget(renderer, target ? target : Screen());
         ApplyClip();
         c.texture = t;
         copyPixels += int64_t{key.width} * key.height;
@@ -284,11 +289,31 @@ struct SdlPlatform::Impl
         return true;
     }
 
+    // A software frame for a window of another size than the logical one is
+    // composed at the logical size in a target of the window's format, which
+    // keeps its pixels between frames, and copied scaled into the window: each
+    // picture is drawn as at the logical size (scaled one by one, kept copies
+    // would show seams) and parts can be drawn.
+    SDL_Texture* composed = nullptr;
+    bool composing = false;
+    SDL_Texture* Screen() const { return composing ? composed : nullptr; }
+    // SDL keeps the window's clip while a target is drawn and gives it back
+    // after; to SDL the composed frame is a target too, so it is kept here.
+    SDL_Rect screenClip{};
+    bool screenClipped = false;
+
     void SetTarget(SDL_Texture* t)
     {
+        if (composing && !target && t)
+        {
+            screenClipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
+            SDL_RenderGetClipRect(renderer, &screenClip);
+        }
         target = t;
         clipped = false;
-        SDL_SetRenderTarget(renderer, t);
+        SDL_SetRenderTarget(renderer, t ? t : Screen());
+        if (composing && !t)
+            SDL_RenderSetClipRect(renderer, screenClipped ? &screenClip : nullptr);
         bounds = {0, 0, logical.width, logical.height};
         if (t)
             SDL_QueryTexture(t, nullptr, nullptr, &bounds.w, &bounds.h);
@@ -396,6 +421,67 @@ WindowPlacement::Area UsableArea(int display)
 }
 } // namespace
 
+namespace
+{
+// The OpenGL driver's own name when SDL's renderer draws through OpenGL;
+// empty otherwise. The renderer's context is current right after it is made.
+std::string GlRendererName(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0)
+        return {};
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    const auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* name = get ? get(GL_RENDERER) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// OpenGL on a CPU rasteriser keeps no back buffer after a present, so every
+// changed frame is drawn whole there, at several times the CPU of SDL's
+// software renderer drawing only the changed parts into the window's pixels.
+// SDL_RENDER_DRIVER names the renderer otherwise.
+SDL_Renderer* AvoidCpuOpenGl(SDL_Window* window, SDL_Renderer* renderer, Uint32 flags)
+{
+    SDL_RendererInfo info{};
+    const std::string name = SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "unnamed";
+    const std::string gl = GlRendererName(renderer);
+    const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    std::string why = name + " renderer";
+    if (!gl.empty())
+        why += " (OpenGL on " + gl + ")";
+    if (chosen && *chosen)
+        why += ", as SDL_RENDER_DRIVER asks";
+    else if (!gl.empty() && SdlPlatform::IsCpuRasteriser(gl))
+    {
+        SDL_DestroyRenderer(renderer);
+        if (SDL_Renderer* software =
+                SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE))
+        {
+            Log::Info("window: SDL's software renderer, as OpenGL here is " + gl +
+                      ", which rasterises on the CPU (SDL_RENDER_DRIVER=" + name + " keeps OpenGL)");
+            return software;
+        }
+        why += ", the software renderer failing: " + std::string(SDL_GetError());
+        renderer = SDL_CreateRenderer(window, -1, flags);
+        if (!renderer)
+            return nullptr;
+    }
+    Log::Info("window: SDL's " + why);
+    return renderer;
+}
+} // namespace
+
+bool SdlPlatform::IsCpuRasteriser(std::string_view glRenderer)
+{
+    std::string name(glRenderer);
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "software rasterizer"})
+        if (name.find(cpu) != std::string::npos)
+            return true;
+    return false;
+}
+
 bool SdlPlatform::NoDisplay()
 {
     const char* x = std::getenv("DISPLAY");
@@ -414,9 +500,13 @@ Result<std::unique_ptr<SdlPlatform>> SdlPlatform::Create(const Options& options)
     if (TTF_Init() != 0)
         return MakeError(std::string("SDL_ttf could not start: ") + TTF_GetError());
     IMG_Init(IMG_INIT_PNG);
-    // Off-screen, the window's pixels stay in memory: no GL library is loaded
-    // behind the software renderer (it would leak at every start).
-    if (options.offscreen)
+    // The software renderer's frame goes to an X window as it is (shared
+    // memory), not through a GL texture: that would cost an upload and a GL
+    // frame each present, on the CPU where GL rasterises there. Off-screen no
+    // GL library is loaded then (it would leak at every start). Wayland has
+    // no such way and keeps the texture.
+    if (const char* video = SDL_GetCurrentVideoDriver();
+        options.offscreen || (video && std::strcmp(video, "x11") == 0))
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -443,6 +533,10 @@ Result<std::unique_ptr<SdlPlatform>> SdlPlatform::Create(const Options& options)
     impl->renderer = SDL_CreateRenderer(impl->window, -1, flags | SDL_RENDERER_TARGETTEXTURE);
     if (!impl->renderer)
         impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!impl->renderer)
+        return MakeError(std::string("no renderer: ") + SDL_GetError());
+    if (!options.offscreen)
+        impl->renderer = AvoidCpuOpenGl(impl->window, impl->renderer, flags | SDL_RENDERER_TARGETTEXTURE);
     if (!impl->renderer)
         return MakeError(std::string("no renderer: ") + SDL_GetError());
     SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
@@ -866,17 +960,21 @@ const Vertex2D* UprightQuad(const DrawList& list, const DrawList::Command& c)
     return upright ? v : nullptr;
 }
 
-// An untextured, opaque rectangle on whole pixels as DrawList::VerticalGradient
-// makes it: what a kept copy can stand for.
-bool IsOpaqueGradient(const DrawList& list, const DrawList::Command& c)
+// An untextured, opaque rectangle as DrawList::VerticalGradient makes it:
+// what a kept copy can stand for. `whole`: its corners are on whole pixels.
+bool IsOpaqueGradient(const DrawList& list, const DrawList::Command& c, bool& whole)
 {
     const Vertex2D* v = c.texture == NoTexture ? UprightQuad(list, c) : nullptr;
     if (!v)
         return false;
+    whole = true;
     for (int i = 0; i < 4; ++i)
-        if (v[i].color.a != 255 || v[i].position.x != std::floor(v[i].position.x) ||
-            v[i].position.y != std::floor(v[i].position.y))
+    {
+        if (v[i].color.a != 255)
             return false;
+        whole = whole && v[i].position.x == std::floor(v[i].position.x) &&
+                v[i].position.y == std::floor(v[i].position.y);
+    }
     return true;
 }
 
@@ -1807,9 +1905,16 @@ void SdlPlatform::Impl::Geometry(const DrawList& list, const DrawList::Command& 
             return;
         }
     }
-    if (keepCopies && !target && IsOpaqueGradient(list, c))
+    bool onPixels = false;
+    if (keepCopies && !target && IsOpaqueGradient(list, c, onPixels))
     {
+        // Painted whole pixels off, it covers the pixels SDL's triangles do
+        // (edges off whole pixels, as where a wall meets a floor at y = 793.6,
+        // leave their last row or column to the next picture): see-through
+        // where it does not cover, and blended. Where its edges fall is part
+        // of what it is.
         const Vertex2D* v = src.data() + c.firstVertex;
+        const float left = static_cast<float>(box.x), top = static_cast<float>(box.y);
         const CopyKey key{nullptr,
                           Packed(v[0].color),
                           Packed(v[1].color),
@@ -1817,17 +1922,21 @@ void SdlPlatform::Impl::Geometry(const DrawList& list, const DrawList::Command& 
                           Packed(v[3].color),
                           box.w,
                           box.h,
-                          0};
-        SDL_Texture* copy = CopyFor(key, screenFormat, box,
+                          std::bit_cast<int>(x1 - left),
+                          std::bit_cast<int>(y0 - top),
+                          std::bit_cast<int>(x0 - left),
+                          std::bit_cast<int>(y1 - top)};
+        const SDL_BlendMode mode = onPixels ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        SDL_Texture* copy = CopyFor(key, onPixels ? screenFormat : Uint32{SDL_PIXELFORMAT_ARGB8888}, box,
                                     [&]
                                     {
                                         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-                                        Triangles(list, c, {x0, y0});
+                                        Triangles(list, c, {left, top});
                                         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
                                     });
         if (copy)
         {
-            SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
+            SDL_SetTextureBlendMode(copy, mode);
             SDL_RenderCopy(renderer, copy, nullptr, &box);
             return;
         }
@@ -2174,15 +2283,33 @@ void SdlPlatform::Render(const DrawList& list)
     Impl& m = *m_impl;
     SDL_Renderer* r = m.renderer;
     m.stats = {};
-    // Parts only where the window's pixels are the frame's, one for one.
+    // Parts only where the pixels drawn stay one for one: the window's at the
+    // logical size, else the composed frame's.
     int w = 0, h = 0;
-    const bool drawParts = m.skipUnchanged && m.software && SDL_GetRendererOutputSize(r, &w, &h) == 0 &&
-                           w == m.logical.width && h == m.logical.height;
+    SDL_SetRenderTarget(r, nullptr); // the output's size is the target's while one is set
+    const bool scaled = m.software && SDL_GetRendererOutputSize(r, &w, &h) == 0 &&
+                        (w != m.logical.width || h != m.logical.height);
+    int cw = 0, ch = 0;
+    if (m.composed && (!scaled || SDL_QueryTexture(m.composed, nullptr, nullptr, &cw, &ch) != 0 ||
+                       cw != m.logical.width || ch != m.logical.height))
+    {
+        SDL_DestroyTexture(m.composed);
+        m.composed = nullptr;
+    }
+    if (scaled && !m.composed)
+    {
+        m.composed =
+            SDL_CreateTexture(r, m.screenFormat, SDL_TEXTUREACCESS_TARGET, m.logical.width, m.logical.height);
+        m.mustDraw = true; // nothing in it yet
+    }
+    m.composing = m.composed != nullptr;
+    const bool drawParts = m.skipUnchanged && m.software && (!scaled || m.composing);
+    bool same = false;
     if (!drawParts)
     {
         m.targetsChanged.clear();
-        m.drawAllNext = false;
-        if (m.skipUnchanged && !m.mustDraw && list.DrawsTheSameAs(m.shown))
+        same = m.skipUnchanged && !m.mustDraw && list.DrawsTheSameAs(m.shown);
+        if (same && !m.drawAllNext)
         {
             m.stats.unchanged = true;
             return;
@@ -2195,10 +2322,11 @@ void SdlPlatform::Render(const DrawList& list)
         m.stats.unchanged = true;
         return;
     }
-    // Drawn whole without telling what its targets changed: the screen may
-    // show last frame's filling of a target, so the next frame is whole too.
+    // Drawn whole without telling what its targets changed (or a changed
+    // frame where parts are not drawn): the screen may show last frame's
+    // filling of a target, so the next frame is drawn whole, even unchanged.
     m.drawAllNext =
-        drawParts && told == Impl::Told::Not &&
+        (drawParts ? told == Impl::Told::Not : !same) &&
         std::any_of(list.GetCommands().begin(), list.GetCommands().end(),
                     [](const DrawList::Command& c) { return c.kind == DrawList::Kind::SetTarget; });
     m.clips.clear();
@@ -2242,6 +2370,15 @@ void SdlPlatform::Render(const DrawList& list)
     m.partial = false;
     m.SetTarget(nullptr);
     --m.stats.targets;
+    if (m.composing)
+    {
+        SDL_SetRenderTarget(r, nullptr);
+        SDL_RenderSetClipRect(r, nullptr);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        SDL_SetTextureBlendMode(m.composed, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(r, m.composed, nullptr, nullptr);
+    }
     SDL_RenderPresent(r);
     m.text->EndFrame();
     m.EndFrameCopies();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine
 {
@@ -45,6 +46,9 @@ public:
     static Result<std::unique_ptr<SdlPlatform>> Create(const Options& options);
     // True when no X or Wayland display is reachable.
     static bool NoDisplay();
+    // Whether an OpenGL driver's renderer name (GL_RENDERER) is one that
+    // rasterises on the CPU: the window then draws on SDL's software renderer.
+    static bool IsCpuRasteriser(std::string_view glRenderer);
     ~SdlPlatform() override;
 
     void PollEvents(std::vector<InputEvent>& out) override;
