@@ -751,6 +751,10 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(902393, "내 순위", "My rank");
     texts.Fixed(902394, "승리", "Wins");
     texts.Fixed(902395, "패배", "Losses");
+    // A PvP player's card.
+    texts.Fixed(902990, "플레이어 정보", "Player info");
+    texts.Fixed(902991, "점수 {0}", "Score {0}");
+    texts.Fixed(902992, "{0}승  {1}패", "{0} wins  {1} losses");
     // Merge Match's tutorial stage, the first play of the mode.
     texts.Fixed(902400, "블록을 맞춰 점수를 모으세요!", "Match blocks to collect points!");
     // The star ticket's bought word.
