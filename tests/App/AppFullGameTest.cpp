@@ -316,7 +316,12 @@ TEST_F(AppFullGame, TheDevelopersStartPlaysAStagePastThePlayersProgress)
     struct Restore
     {
         uint32_t stage = ZKAppContext::Get().StartStage;
-        ~Restore() { ZKAppContext::Get().StartStage = stage; }
+        bool open = ZKAppContext::Get().OpenEveryStage;
+        ~Restore()
+        {
+            ZKAppContext::Get().StartStage = stage;
+            ZKAppContext::Get().OpenEveryStage = open;
+        }
     } restore;
     ZKAppContext::Get().OpenEveryStage = false;
     ZKAppContext::Get().StartStage = 111;
