@@ -37,6 +37,10 @@ public:
     bool PvpRandomFirstTurn = false;
     // A developer's test play: a PvP match of it sends no result.
     bool IsDebugStart = false;
+    // The developer's start (zk-game --stage): a main level the player has
+    // not reached is played all the same, unentered: it pays nothing, and
+    // its result, of no play in progress, is refused, so the progress stays.
+    bool DeveloperStart = false;
     // A PvP match against a person: the room it is played over (the game's
     // client, which outlives the scene); null for every other play.
     ZKIRoomClient* RoomClient = nullptr;

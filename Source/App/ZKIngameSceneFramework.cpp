@@ -210,6 +210,7 @@ void ZKIngameSceneFramework::OnSetArgument(const ZKSceneChangeArgs* argument)
         m_waitForLoaded = args->WaitForLoaded;
         m_autoPlay = args->AutoPlay;
         m_entryPaid = args->EntryPaid;
+        m_developerStart = args->DeveloperStart;
         if (args->StartInfo)
         {
             m_startInfo = *args->StartInfo;
@@ -515,6 +516,14 @@ bool ZKIngameSceneFramework::EnterPlay(bool isRetry, const ZKIngameRequestBridge
     // The entry's own code: a main level's 0 is no heart, 1 a booster not
     // owned, 2 a level not open; a puzzle or Merge Match play's 0 is too few
     // tickets, 1 a level not open.
+    using EntryError = ZKEnterNormalStageLevelResponse::Error;
+    if (!isRetry && m_developerStart && m_startInfo.GameKind == ZKIngameGameKind::Normal &&
+        error == static_cast<int32_t>(EntryError::CannotJoinStage))
+    {
+        engine::Log::Info("ZKIngameSceneFramework: level " + std::to_string(m_startInfo.FieldLevel) +
+                          " is not open to the player; the developer's start plays it unentered");
+        return true;
+    }
     engine::Log::Error("ZKIngameSceneFramework: the entry of level " +
                        std::to_string(m_startInfo.FieldLevel) + " was refused (error " +
                        std::to_string(error) + ")");

@@ -112,6 +112,7 @@ private:
     ZKIRoomClient* m_roomClient = nullptr;
     // The field sent the entry already; the first start sends none.
     bool m_entryPaid = false;
+    bool m_developerStart = false;
     bool m_keepViewsOnRestart = false;
     bool m_tutorialFocusOn = false;
     bool m_tutorialUpdateEnabled = false;

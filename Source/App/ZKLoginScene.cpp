@@ -267,6 +267,7 @@ void ZKLoginScene::OnLoginResult(const ZKILoginService::LoginResult& result)
         auto args = std::make_shared<ZKIngameSceneArgs>();
         args->StageUID = stage;
         args->FieldLevel = static_cast<int32_t>(stage);
+        args->DeveloperStart = true;
         NextScene(ZKSceneType::InGame, args, false, ZKLoadingShowType::OnlyHide);
         return;
     }

@@ -215,6 +215,7 @@ void ZKUIEffectBanner::OnReleased()
     if (engine::Object* root = m_root.Get())
         root->Destroy();
     m_root = nullptr;
+    m_iconSprites.clear();
 }
 
 void ZKUIEffectBanner::Build()
@@ -227,6 +228,9 @@ void ZKUIEffectBanner::Build()
     engine::Object* root = Child(*parent, "EffectBanner");
     root->AddComponent<engine::ui::Panel>()->SetDepth(BannerPanelDepth);
     m_root = root;
+    // The old root may have gone with the screen it hung under, and its
+    // pictures with it: the new one makes its own.
+    m_iconSprites.clear();
     m_lockerSprite = Plain(*root, "Locker", 0);
     m_lockerSprite.Get()->SetDimensions(720, 1280);
     m_lockerSprite.Get()->SetColor({0, 0, 0, 0.35f});

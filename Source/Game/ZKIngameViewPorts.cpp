@@ -113,6 +113,11 @@ ZKIngameViewPorts::Targets ZKIngameViewPorts::SceneTargets(const ZKIngameSceneFr
         ZKIngameContext* context = scene.GetContext();
         return !context || context->GetInputController().IsTurnCommitted();
     };
+    t.PlayState = [&scene]() -> const ZKIngamePlayState*
+    {
+        ZKIngameContext* context = scene.GetContext();
+        return context ? &context->GetState() : nullptr;
+    };
     return t;
 }
 
@@ -976,7 +981,12 @@ float ZKIngameViewPorts::PlayStageStartDirect(const std::vector<uint32_t>& missi
         pictures.push_back(sprite ? ZKEffectIconPicture{sprite->GetAtlas(), sprite->GetSpriteName()}
                                   : ZKEffectIconPicture{});
     }
-    return e->PlayStageStartDirect(ZKStageDirectDifficulty::Normal, false, std::move(targets), lockStartInput,
+    // An endless stage stands on the special look, as the HUD's title does.
+    const ZKIngamePlayState* state = m_targets.PlayState ? m_targets.PlayState() : nullptr;
+    const auto difficulty =
+        state ? static_cast<ZKStageDirectDifficulty>(state->StageType) : ZKStageDirectDifficulty::Normal;
+    const bool special = state && state->IsInfinite;
+    return e->PlayStageStartDirect(difficulty, special, std::move(targets), lockStartInput,
                                    std::move(pictures));
 }
 

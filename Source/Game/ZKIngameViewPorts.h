@@ -10,6 +10,7 @@
 class ZKActorManager;
 class ZKIngameCommonCategory;
 class ZKIngameEffectManager;
+class ZKIngamePlayState;
 class ZKIngameSceneFramework;
 class ZKIRenderBlockMapper;
 class ZKUIBoard;
@@ -49,6 +50,9 @@ public:
         std::function<bool()> TurnInput;
         // The play's render manager; none: no block swings from a blast.
         std::function<ZKRenderManager*()> Render;
+        // The play's flow state, for the start banner's difficulty look;
+        // none: a normal stage's banner.
+        std::function<const ZKIngamePlayState*()> PlayState;
     };
 
     explicit ZKIngameViewPorts(Targets targets) : m_targets(std::move(targets)) {}

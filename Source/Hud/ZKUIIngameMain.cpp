@@ -123,7 +123,8 @@ ZKUIIngameMain* ZKUIIngameMain::Create(engine::World& world)
 
     screen->m_TopInfoUIParent = B::Child(*group, "TopInfoParent", {0, 535, 0});
     BuildAlbumGroup(*screen, *group);
-    // Inside the top info's corner, clear of its border.
+    // In the screen's top corner: beside the top info, or inside the corner
+    // of its widest strip, never on its border.
     engine::Object* pause = B::Child(*group, "PauseBtn", {300, 590, 0}, false);
     screen->m_PauseBtn = pause;
     const engine::Handle<ZKUIIngameMain> self(screen);

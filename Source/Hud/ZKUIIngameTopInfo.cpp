@@ -27,11 +27,13 @@ ZKUIIngameTopInfo* ZKUIIngameTopInfo::CreateSingleMission(engine::Object& parent
     top->m_MissionIconMainBG =
         B::AddSprite(*root, "MainBG", B::CommonAtlas, "UI_Panel", {700, 190}, {0, 0, 0}, 0);
     // The moves box stays at the left edge; the background reaches as far
-    // right as the mission icons and the level label need.
+    // right as the mission icons and the level label need. Up to three
+    // missions it ends short of the settings gear in the screen's corner;
+    // four take the full width, the gear then inside its corner.
     static constexpr struct
     {
         float x, width;
-    } Samples[] = {{-50, 600}, {-30, 640}, {-10, 680}, {0, 700}};
+    } Samples[] = {{-60, 580}, {-55, 590}, {-50, 600}, {0, 700}};
     engine::Object* samples = B::Child(*root, "MissionIconSampleBG");
     for (size_t i = 0; i < std::size(Samples); ++i)
     {

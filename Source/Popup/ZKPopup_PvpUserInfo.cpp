@@ -3,9 +3,11 @@
 #include "ZKHudBuild.h"
 #include "ZKItemData.h"
 #include "ZKPopupManager.h"
+#include "ZKPopupText.h"
 #include "ZKTagCategoryInstance.h"
 #include "ZKUIActorObject.h"
 #include "ZKUINumberText.h"
+#include "ZKUITextTranslation.h"
 #include "ZKUIUtilText.h"
 
 #include "engine/Object.h"
@@ -37,7 +39,8 @@ void BuildUserInfo(Object& root)
 
     Object* panel = B::Child(root, "Panel");
     B::AddSprite(*panel, "BG", B::CommonAtlas, "UI_Panel", {560, 520}, {}, 10)->SetHitTarget(true);
-    B::AddLabel(*panel, "Label_Title", 44, {480, 60}, {0, 205, 0}, 20)->SetText("Player");
+    ZKUITextTranslation::Attach(B::AddLabel(*panel, "Label_Title", 44, {480, 60}, {0, 205, 0}, 20),
+                                P::Texts::Title, "Player info");
     popup->m_PortraitSprite = B::AddSprite(*panel, "Portrait", B::CommonAtlas, P::DefaultPortraitSprite,
                                            {140, 140}, {-150, 70, 0}, 20);
     popup->m_NameLabel = B::AddLabel(*panel, "Label_Name", 36, {280, 50}, {90, 100, 0}, 20);
@@ -54,7 +57,7 @@ void BuildUserInfo(Object& root)
     B::AddButton(*ok, close);
     engine::ui::Label* okLabel = B::AddLabel(ok->GetObject(), "Label", 36, {200, 60}, {}, 30);
     okLabel->SetColor(engine::Color::White());
-    okLabel->SetText("OK");
+    ZKUITextTranslation::Attach(okLabel, P::Texts::Ok, "OK");
 }
 
 std::string Lower(std::string text)
@@ -128,9 +131,11 @@ void ZKPopup_PvpUserInfo::UpdateUIState(const ZKPvpUserProfile& profile)
         flag->GetObject().SetActive(!sprite.empty());
     }
     if (engine::ui::Label* score = m_ScoreLabel.Get())
-        score->SetText("Score " + ZKUINumberText::Grouped(profile.Score));
+        score->SetText(ZKPopupText::Format(ZKPopupText::Get(Texts::Score, "Score {0}"),
+                                           ZKUINumberText::Grouped(profile.Score)));
     if (engine::ui::Label* record = m_RecordLabel.Get())
-        record->SetText(std::to_string(profile.Win) + " wins  " + std::to_string(profile.Lose) + " losses");
+        record->SetText(ZKPopupText::Format(ZKPopupText::Get(Texts::Record, "{0} wins  {1} losses"),
+                                            std::to_string(profile.Win), std::to_string(profile.Lose)));
 }
 
 void ZKPopup_PvpUserInfo::OnClickClose()

@@ -37,6 +37,15 @@ public:
     static constexpr const char* TemplatePath = "Prefab/UI/Popup/UIPopup_PvpUserInfo";
     // The portrait a player without a known picture shows.
     static constexpr const char* DefaultPortraitSprite = "hud_portrait_enemy";
+    // Its words. The title names no side: the card shows the rival as often
+    // as the player.
+    struct Texts
+    {
+        static constexpr uint32_t Title = 902990;
+        static constexpr uint32_t Ok = 900304;
+        static constexpr uint32_t Score = 902991;
+        static constexpr uint32_t Record = 902992;
+    };
     // The code-built template, unless the world already has one at the path.
     static void RegisterTemplate(engine::TemplateLibrary& library);
 

@@ -99,6 +99,20 @@ protected:
     {
         RunUntil([] { return false; }, frames);
     }
+    // A new player goes straight into the first level: the play's screen
+    // once its tutorial is passed and the play can pause.
+    void StartTheFirstPlay(ZKUIIngameMain*& screen)
+    {
+        Start();
+        ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 3000));
+        ASSERT_TRUE(AppGameSession::SkipTheShownTutorial([&](auto done, int n) { return RunUntil(done, n); },
+                                                         [&](const engine::Object& o) { ClickObject(o); },
+                                                         1200));
+        ASSERT_TRUE(RunUntil([&] { return Scene() && Scene()->GetContext()->CanPause(); }, 3000));
+        auto* hud = dynamic_cast<ZKHudMainScreen*>(Scene()->GetMainScreen());
+        screen = hud ? hud->GetScreen() : nullptr;
+        ASSERT_TRUE(screen && screen->m_AlbumParent.Get());
+    }
     bool InField() const { return ZKHeadlessBoot::IsInField(manager); }
     bool AtHome() const { return InField() && AppGameSession::HomeStartButton(); }
     ZKIngameSceneFramework* Scene() const
@@ -476,15 +490,8 @@ TEST_F(AppAlbumWindow, StarsOfAClearedStageDecorateTheAlbumUntilItIsCompleteAndA
 
 TEST_F(AppAlbumWindow, APlayShowsTheAlbumsRoomWithItsPiecesBehindTheBoard)
 {
-    // A new player goes straight into the first level.
-    Start();
-    ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 3000));
-    ASSERT_TRUE(AppGameSession::SkipTheShownTutorial([&](auto done, int n) { return RunUntil(done, n); },
-                                                     [&](const engine::Object& o) { ClickObject(o); }, 1200));
-    ASSERT_TRUE(RunUntil([&] { return Scene() && Scene()->GetContext()->CanPause(); }, 3000));
-    auto* hud = dynamic_cast<ZKHudMainScreen*>(Scene()->GetMainScreen());
-    ZKUIIngameMain* screen = hud ? hud->GetScreen() : nullptr;
-    ASSERT_TRUE(screen && screen->m_AlbumParent.Get());
+    ZKUIIngameMain* screen = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartTheFirstPlay(screen));
     engine::Object& albumParent = *screen->m_AlbumParent.Get();
     engine::Object* made = albumParent.FindChild(ZKAlbumSceneManager::IngameRoomName);
     ASSERT_NE(made, nullptr) << "the play's screen has the album's room";
@@ -526,4 +533,30 @@ TEST_F(AppAlbumWindow, APlayShowsTheAlbumsRoomWithItsPiecesBehindTheBoard)
             << (handle.Get() ? handle.Get()->GetDecoID() : 0) << " is drawn";
     Wait(30);
     Shoot("12-play-room");
+}
+
+// The room's floor, the panel the heroine stands on by the board's corner,
+// lies inside the window in a play (its left edge ran off the window).
+TEST_F(AppAlbumWindow, TheHeroinesFloorLiesInsideThePlaysWindow)
+{
+    ZKUIIngameMain* screen = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartTheFirstPlay(screen));
+    engine::Object* made = screen->m_AlbumParent.Get()->FindChild(ZKAlbumSceneManager::IngameRoomName);
+    ASSERT_NE(made, nullptr);
+    const ZKAlbumSceneManager* room = made->GetComponent<ZKAlbumSceneManager>();
+    ASSERT_NE(room, nullptr);
+    const ZKAlbumUIDecorateObject* floor = nullptr;
+    for (const auto& handle : room->GetDecoObjects())
+        if (const ZKAlbumUIDecorateObject* deco = handle.Get(); deco && deco->GetDecoID() == 1)
+            floor = deco;
+    ASSERT_NE(floor, nullptr);
+    const engine::ui::Sprite* panel = floor->m_ItemSprite.Get();
+    ASSERT_TRUE(panel && panel->GetObject().IsActiveInHierarchy()) << "the floor comes free and is drawn";
+    const engine::Vector3 at = panel->GetTransform().GetPosition();
+    const float half = panel->GetWidth() * 0.5f * room->GetZoom();
+    const float left = screen->ToWindow(at - engine::Vector3{half, 0, 0}).x;
+    const float right = screen->ToWindow(at + engine::Vector3{half, 0, 0}).x;
+    EXPECT_GE(left, 0.0f);
+    EXPECT_LE(right, 720.0f);
+    Shoot("13-play-floor");
 }

@@ -308,6 +308,45 @@ TEST_F(AppFullGame, ANewPlayerGoesFromTheIntroIntoTheFirstLevel)
     EXPECT_EQ(ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData.BestClearStageLevel, 0);
 }
 
+// `zk-game --stage N` on a fresh data folder plays the stage asked for, a
+// level far past the new player's: the tall stage, not the lobby. It pays
+// nothing and leaves the progress as it was.
+TEST_F(AppFullGame, TheDevelopersStartPlaysAStagePastThePlayersProgress)
+{
+    struct Restore
+    {
+        uint32_t stage = ZKAppContext::Get().StartStage;
+        bool open = ZKAppContext::Get().OpenEveryStage;
+        ~Restore()
+        {
+            ZKAppContext::Get().StartStage = stage;
+            ZKAppContext::Get().OpenEveryStage = open;
+        }
+    } restore;
+    ZKAppContext::Get().OpenEveryStage = false;
+    ZKAppContext::Get().StartStage = 111;
+    ZKSceneFrameworkManager* m = Start();
+    bool sawField = false;
+    const auto inStage = [&]
+    {
+        sawField = sawField || InField(m);
+        return InStage(m);
+    };
+    ASSERT_TRUE(Frames(inStage));
+    // Long enough for a refused entry to have sent the play back home.
+    Frames([&] { return !inStage(); }, 120);
+    EXPECT_FALSE(sawField);
+    const auto* stage = dynamic_cast<const ZKIngameSceneFramework*>(m->CurrentFramework());
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(stage->GetSetupError(), "");
+    EXPECT_EQ(stage->GetStartInfo().Setting.StageUID, 111u);
+    EXPECT_GT(stage->GetStartInfo().Setting.SizeY, stage->GetStartInfo().Setting.MaxBoardSizeYPerRound)
+        << "the tall stage";
+    const auto& user = ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData;
+    EXPECT_EQ(user.BestClearStageLevel, 0);
+    EXPECT_EQ(user.TotalEnterStageCount, 0) << "no entry was paid";
+}
+
 // A new player who leaves the first level without a move comes back into
 // that same play at each start: its heart is spent once, not once a start.
 TEST_F(AppFullGame, ANewPlayersFirstLevelLeftWithoutAMoveCostsOneHeartOverManyStarts)

@@ -544,3 +544,41 @@ TEST(EffectDirects, OneMoreTimeFreezesWhileATutorialStepStopsTheEffects)
     }
     ZKUIEffect_OneMoreTime::SetFrozenWhile(nullptr);
 }
+
+// The screen a banner hung under can go before the banner does (the play
+// ends, the next one builds its own): the banner then builds again under
+// the new screen, its carried pictures with it.
+TEST(EffectDirects, ABannerWhoseScreenWentAwayCarriesItsPicturesOnTheNextScreen)
+{
+    BannerScreen ui;
+    {
+        Screen s;
+        const auto drawnPictures = [](const ZKUIEffectBanner& banner)
+        {
+            const engine::Object* root = banner.GetScreenObject();
+            int n = 0;
+            for (size_t i = 0; root && i < root->GetChildCount(); ++i)
+                if (root->GetChild(i)->GetName() == "Icon" && root->GetChild(i)->IsActiveSelf())
+                    ++n;
+            return n;
+        };
+        const std::vector<engine::Vector3> targets{{-100, 500, 0}, {100, 500, 0}};
+        s.manager.PlayStageStartDirect(ZKStageDirectDifficulty::Normal, false, targets, false);
+        auto* banner = dynamic_cast<ZKUIEffectBanner*>(s.pool.GetActiveList().front());
+        ASSERT_NE(banner, nullptr);
+        s.pool.Update(Dt);
+        EXPECT_EQ(drawnPictures(*banner), 2);
+        EXPECT_GE(s.RunUntilIdle(), 0);
+
+        ui.world.DestroyImmediate(ui.parent);
+        ASSERT_EQ(banner->GetScreenObject(), nullptr) << "its root went with the screen";
+        engine::Object* next = ui.world.CreateObject("NextIngameParent");
+        ZKUIEffectBanner::SetScreenParent([next] { return next; });
+        s.manager.PlayStageStartDirect(ZKStageDirectDifficulty::Normal, false, targets, false);
+        s.pool.Update(Dt);
+        ASSERT_NE(banner->GetScreenObject(), nullptr);
+        EXPECT_EQ(banner->GetScreenObject()->GetTransform().GetParent(), &next->GetTransform());
+        EXPECT_EQ(drawnPictures(*banner), 2);
+        EXPECT_GE(s.RunUntilIdle(), 0);
+    }
+}

@@ -38,6 +38,7 @@
 #include "ZKStageStartInfo.h"
 #include "ZKTableStartInfoSource.h"
 #include "ZKTagCategoryInstance.h"
+#include "ZKTextLookup.h"
 #include "ZKUIActorObject.h"
 #include "ZKUIBlockSelectInfo.h"
 #include "ZKUIBoard.h"
@@ -1050,4 +1051,48 @@ TEST_F(ZKHudWindowTest, ThePvpStartBannerCarriesThePortraitsToTheirPanels)
         {Hud()->GetUIActorObjectByPlayerType(ZKActorSide::Me)->_userIcon.Get(),
          Hud()->GetUIActorObjectByPlayerType(ZKActorSide::Enemy)->_userIcon.Get()},
         "hud-flight-pvp-start");
+}
+
+// A stage's start banner stands on its difficulty's band, plate and note and
+// says its difficulty; each stage entered through the field as a player does.
+TEST_F(ZKHudWindowTest, TheStartBannerShowsItsStagesDifficulty)
+{
+    struct Case
+    {
+        uint32_t Stage;
+        uint32_t Label;
+        const char* Number;
+    };
+    const Case cases[] = {{101, 669442, "01"}, {104, 1219587, "02"}, {110, 1219843, "03"}};
+    bool first = true;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "stage " << c.Stage);
+        if (!first)
+        {
+            ASSERT_TRUE(manager->NextScene(ZKSceneType::InField));
+            ASSERT_TRUE(RunUntil([this] { return ZKHeadlessBoot::IsInField(manager); }, 1200));
+        }
+        first = false;
+        shown = nullptr;
+        StartEntering(c.Stage);
+        const auto banner = []() -> const ZKUIEffect_StageStartDirect*
+        {
+            for (const ZKUIEffect* e : ZKEffectPool::Shared().GetActiveList())
+                if (e->GetKind() == ZKIngameEffectKind::StageStartDirectMatch)
+                    return dynamic_cast<const ZKUIEffect_StageStartDirect*>(e);
+            return nullptr;
+        };
+        ASSERT_TRUE(RunUntil([&] { return Scene() && banner() != nullptr; }, 2000)) << "the banner shows";
+        const ZKUIEffect_StageStartDirect* b = banner();
+        EXPECT_EQ(b->GetLabelTextId(), c.Label);
+        EXPECT_EQ(b->GetText().Title, ZKTextLookup::GetText(c.Label));
+        EXPECT_EQ(b->GetBGSprite(), std::string("new_missionStartBG") + c.Number);
+        EXPECT_EQ(b->GetTitleSprite(), std::string("new_missionStartTitle") + c.Number);
+        EXPECT_EQ(b->GetIconSprite(), std::string("icon_beamnote") + c.Number);
+        // The banner as the window shows it, at full opacity.
+        ASSERT_TRUE(RunUntil([&] { return banner() == nullptr || banner()->GetBannerAlpha() >= 1.0f; }, 120));
+        Shoot("start-banner-" + std::to_string(c.Stage));
+        ASSERT_TRUE(RunUntil([this] { return AtMyInput(); }, 3000));
+    }
 }

@@ -181,6 +181,31 @@ TEST_F(ZKUIIngameTopInfoTest, RewardGoldReplacesTheMissionsAndCountsInGroups)
     EXPECT_EQ(gold.m_Sound.playCount, 1);
 }
 
+// The settings gear in the screen's corner never stands on the strip's
+// border, whatever the mission count: the strip ends short of it, or (the
+// widest) holds it inside its corner.
+TEST_F(ZKUIIngameTopInfoTest, TheStripsBorderNeverCrossesTheSettingsGear)
+{
+    constexpr float Clear = 12; // the border's stroke and a little air
+    for (int missions = 1; missions <= 4; ++missions)
+    {
+        SCOPED_TRACE(missions);
+        MakePlay(ZKStageMode::MoveTurn, missions);
+        const auto* gear = screen->m_PauseBtn.Get()->FindChild("Icon")->GetComponent<engine::ui::Sprite>();
+        const engine::ui::Sprite& bg = *Top().m_MissionIconMainBG.Get();
+        const engine::Vector3 g = gear->GetTransform().GetPosition();
+        const engine::Vector3 b = bg.GetTransform().GetPosition();
+        const float gearLeft = g.x - gear->GetWidth() / 2, gearRight = g.x + gear->GetWidth() / 2;
+        const float gearTop = g.y + gear->GetHeight() / 2;
+        const float bgRight = b.x + bg.GetWidth() / 2, bgTop = b.y + bg.GetHeight() / 2;
+        ASSERT_LT(g.y - gear->GetHeight() / 2, bgTop) << "the gear stands level with the strip";
+        const bool beside = bgRight + Clear <= gearLeft;
+        const bool inside = gearRight + Clear <= bgRight && gearTop + Clear / 2 <= bgTop;
+        EXPECT_TRUE(beside || inside)
+            << "the strip ends at " << bgRight << ", the gear spans " << gearLeft << " to " << gearRight;
+    }
+}
+
 TEST_F(ZKUIIngameTopInfoTest, TurnsNeverShowBelowZero)
 {
     MakePlay(ZKStageMode::MoveTurn);

@@ -2,25 +2,26 @@
 // costs gold and gives hearts, the advert allowance refills, the two
 // unlimited-heart offers last minutes to hours and cost gold, the compensation
 // gives gold and ad-skip tickets, and every good has a picture in the atlases.
+#include "ZKContentTypes.h"
 #include "ZKContentsCommonData.h"
 #include "ZKGameConstants.h"
 #include "ZKGameDataQuery.h"
-#include "ZKContentTypes.h"
 #include "ZKGameDataTypes.h"
-#include "ZKStageCategory.h"
 #include "ZKHudPictureSupport.h"
 #include "ZKItemData.h"
 #include "ZKPopupBuild.h"
 #include "ZKPopupSampleTables.h"
 #include "ZKPopupServices.h"
-#include "ZKPopupText.h"
 #include "ZKPopupTemplates.h"
-#include "ZKUISummerEventDailyRewardItemObject.h"
+#include "ZKPopupText.h"
+#include "ZKPopup_PvpUserInfo.h"
 #include "ZKRewardData.h"
 #include "ZKShopData.h"
+#include "ZKStageCategory.h"
 #include "ZKTagCategoryInstance.h"
 #include "ZKTagDataManager.h"
 #include "ZKTagFileSource.h"
+#include "ZKUISummerEventDailyRewardItemObject.h"
 
 #include "engine/World.h"
 #include "engine/ui/Label.h"
@@ -178,4 +179,17 @@ TEST_F(ZKPopupSampleContentTest, TheEventCalendarsDayShowsItsRewardsInTheirSlots
     row->OnClickEnter();
     EXPECT_EQ(tapped, 13);
     ZKPopupServices::Reset();
+}
+
+// The PvP card's words are the tables' rows, with places for its values; its
+// title names neither side, so the rival's card never reads "Player".
+TEST_F(ZKPopupSampleContentTest, ThePvpCardsWordsComeFromTheTables)
+{
+    using T = ZKPopup_PvpUserInfo::Texts;
+    const std::string title = ZKPopupText::Get(T::Title, "");
+    EXPECT_FALSE(title.empty());
+    EXPECT_NE(title, "Player");
+    EXPECT_FALSE(ZKPopupText::Get(T::Ok, "").empty());
+    EXPECT_EQ(ZKPopupText::Format(ZKPopupText::Get(T::Score, ""), "4,200"), "Score 4,200");
+    EXPECT_EQ(ZKPopupText::Format(ZKPopupText::Get(T::Record, ""), "7", "3"), "7 wins  3 losses");
 }

@@ -751,6 +751,10 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(902393, "내 순위", "My rank");
     texts.Fixed(902394, "승리", "Wins");
     texts.Fixed(902395, "패배", "Losses");
+    // A PvP player's card.
+    texts.Fixed(902990, "플레이어 정보", "Player info");
+    texts.Fixed(902991, "점수 {0}", "Score {0}");
+    texts.Fixed(902992, "{0}승  {1}패", "{0} wins  {1} losses");
     // Merge Match's tutorial stage, the first play of the mode.
     texts.Fixed(902400, "블록을 맞춰 점수를 모으세요!", "Match blocks to collect points!");
     // The star ticket's bought word.
@@ -1453,8 +1457,9 @@ struct Builder
             album.AlbumScaleField = 1.0f;
             album.CharacterPosX = 60;
             album.CharacterPosY = -420;
-            // In a play the room is carried so she stands in the corner over the board.
-            album.AlbumPosXIngame = -60;
+            // In a play the room is carried so she stands in the corner over the
+            // board, her floor inside the window's left edge.
+            album.AlbumPosXIngame = 30;
             album.AlbumPosYIngame = 420;
             // A taller screen lifts the room with its top, half the extra height.
             album.AlbumPosYIngame_MaxHeight = 780;
