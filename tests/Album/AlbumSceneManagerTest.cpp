@@ -556,3 +556,31 @@ TEST_F(AlbumIngameRoomTest, APlayHasARoomOfItsOwnWithTheOwnedPiecesAndLeavesTheL
     EXPECT_EQ(made.Get(), nullptr);
     EXPECT_EQ(ZKAlbumSceneManager::Get(), scene);
 }
+
+TEST_F(AlbumSceneTest, EverySetUpOfTheRoomAndEveryAlbumChangeDressesHerFromTheSave)
+{
+    int dressed = 0;
+    ZKAlbumServices::Get().DressCharacter = [&] { ++dressed; };
+    const struct
+    {
+        bool ingame;
+        ZKAlbumSceneMode mode;
+    } cases[] = {{false, ZKAlbumSceneMode::Field},
+                 {true, ZKAlbumSceneMode::IngameMatch3},
+                 {true, ZKAlbumSceneMode::IngamePvp},
+                 {true, ZKAlbumSceneMode::IngameTripeaks},
+                 {false, ZKAlbumSceneMode::Field}};
+    for (const auto& c : cases)
+    {
+        const int before = dressed;
+        if (c.ingame)
+            scene->SettingForIngame(1, c.mode);
+        else
+            scene->SettingForField(nullptr, 1);
+        EXPECT_EQ(dressed, before + 1) << static_cast<int>(c.mode);
+    }
+    const int before = dressed;
+    scene->ChangeAlbum(2, true);
+    Frames(120);
+    EXPECT_EQ(dressed, before + 1) << "the new album's outfit";
+}
