@@ -12,11 +12,14 @@
 #include "ZKAvatarServices.h"
 #include "ZKBlockAI.h"
 #include "ZKCharacterBoot.h"
+#include "ZKCharacterRenderManager.h"
+#include "ZKCharacterRenderObject.h"
 #include "ZKContentsRules.h"
 #include "ZKHudMainScreen.h"
 #include "ZKIngameContext.h"
 #include "ZKIngameSceneFramework.h"
 #include "ZKIngameSceneParts.h"
+#include "ZKItemData.h"
 #include "ZKLocalDataManager.h"
 #include "ZKPopupOpener.h"
 #include "ZKPopup_AlbumDecoComplete.h"
@@ -49,6 +52,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 namespace
 {
@@ -149,6 +153,50 @@ protected:
         Mouse(SDL_MOUSEBUTTONUP, p);
     }
     void Shoot(const std::string& name) { WriteScreen(*platform, name, "album-shots"); }
+    // What she is drawn wearing, and in which pose.
+    struct Worn
+    {
+        std::string costume, guitar, accessory;
+        ZKAvatarStateType pose = ZKAvatarStateType::Sit;
+        bool operator==(const Worn&) const = default;
+    };
+    static Worn WornNow()
+    {
+        Worn worn;
+        const ZKCharacterRenderManager* heroine = ZKCharacterBoot::GetManager();
+        if (!heroine)
+            return worn;
+        worn.costume = heroine->GetCurrentResourceName(ZKCharacterRenderType::Costume);
+        worn.guitar = heroine->GetCurrentResourceName(ZKCharacterRenderType::Guitar);
+        worn.accessory = heroine->GetCurrentResourceName(ZKCharacterRenderType::Accessory);
+        if (const ZKCharacterRenderObject* costume =
+                heroine->GetCurrentRenderObject(ZKCharacterRenderType::Costume))
+            worn.pose = costume->ChAvatarStateType;
+        return worn;
+    }
+    // What the save says she wears: the current album's parts in its pose.
+    static Worn WornBySave()
+    {
+        const ZKCharacterOutfit outfit =
+            ZKCharacterOutfit::FromSave(Account(), ZKTagCategoryInstance<ZKItemCategory>::Get(),
+                                        ZKTagCategoryInstance<ZKAlbumDataCategory>::Get());
+        namespace N = ZKCharacterResourceName;
+        return {N::GetResourceName(ZKCharacterRenderType::Costume, outfit.Costume),
+                N::GetResourceName(ZKCharacterRenderType::Guitar, outfit.Guitar),
+                N::GetResourceName(ZKCharacterRenderType::Accessory, outfit.Accessory), outfit.Pose};
+    }
+    static std::string Describe(const Worn& w)
+    {
+        return w.costume + ", " + w.guitar + ", " + w.accessory +
+               (w.pose == ZKAvatarStateType::Stand ? " standing" : " sitting");
+    }
+    // After a restart she wears what she wore before it, as the save says.
+    void ExpectDressedAsBefore(const Worn& before)
+    {
+        RunUntil([&] { return WornNow() == before; }, 120);
+        EXPECT_EQ(Describe(WornNow()), Describe(before)) << "she wears what she wore before the restart";
+        EXPECT_EQ(Describe(WornNow()), Describe(WornBySave())) << "she wears the current album's outfit";
+    }
     static ZKLocalData_Account& Account() { return ZKSingleton<ZKLocalDataManager>::Instance()->Account; }
     void Tab(ZKFieldContentsType kind)
     {
@@ -172,7 +220,8 @@ protected:
                 return deco;
         return nullptr;
     }
-    void BuyPiece(ZKAlbumUIDecorateObject& deco)
+    // With a name, the open sale panel is shot before its Buy is pressed.
+    void BuyPiece(ZKAlbumUIDecorateObject& deco, const char* shot = nullptr)
     {
         ZKAlbumSceneManager* scene = ZKAlbumSceneManager::Get();
         // Its price button, or the screen-edge marker that stands for it, brings it to the middle.
@@ -190,7 +239,58 @@ protected:
         ZKAlbumUISaleInfoButton* panel = scene->m_SaleInfoButton.Get();
         ASSERT_TRUE(RunUntil([&] { return panel->IsShown(); }, 30))
             << "a tap on the price opens the sale panel";
+        if (shot)
+        {
+            Wait(20);
+            Shoot(shot);
+        }
         ClickObject(*panel->m_BuyButton.Get());
+    }
+
+    // A player past the first level, at home with nothing open over it.
+    void StartAtHomePastTheFirstLevel()
+    {
+        Start();
+        ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 3000))
+            << "a new player plays the first level";
+        ZKHeadlessBoot::SaveFirstLevelCleared();
+        game.Stop();
+        Start();
+        ASSERT_TRUE(RunUntil([&] { return AtHome() && !ZKPopupOpener::IsUIBusy(); }, 2400));
+        Wait(60);
+    }
+    template <class P> P* Await(ZKPopupType type, int limit = 300)
+    {
+        P* popup = nullptr;
+        RunUntil(
+            [&]
+            {
+                popup = ZKPopupOpener::GetPopup<P>(type);
+                return popup && popup->IsShow() && popup->CanCloseNow();
+            },
+            limit);
+        return popup && popup->IsShow() ? popup : nullptr;
+    }
+    // How many colours a box of the window's picture holds, around a UI
+    // object: her drawing has many, a bare frame few.
+    size_t ColoursAround(const engine::Object& object, int half)
+    {
+        auto picture = platform->Capture();
+        EXPECT_TRUE(picture.ok());
+        if (!picture.ok())
+            return 0;
+        const engine::Vector3 at = object.GetTransform().GetPosition();
+        const engine::Vector3 eye =
+            ZKUIRoot::Instance()->UICamera()->GetObject().GetTransform().GetPosition();
+        const int cx = static_cast<int>(360 + (at.x - eye.x)), cy = static_cast<int>(640 - (at.y - eye.y));
+        std::set<uint32_t> colours;
+        for (int y = std::max(0, cy - half); y < std::min(picture->GetHeight(), cy + half); y += 2)
+            for (int x = std::max(0, cx - half); x < std::min(picture->GetWidth(), cx + half); x += 2)
+            {
+                const engine::Color32 c = picture->GetPixel(x, y);
+                colours.insert(uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b);
+            }
+        return colours.size();
     }
 
     engine::World world;
@@ -297,7 +397,7 @@ TEST_F(AppAlbumWindow, StarsOfAClearedStageDecorateTheAlbumUntilItIsCompleteAndA
         const int32_t stars = ZKContentsRules::GetFreeDecoStarCount();
         const int32_t price = deco->GetPrice();
         const uint32_t uid = deco->GetDecoID();
-        BuyPiece(*deco);
+        BuyPiece(*deco, bought == 0 ? "2b-sale-panel" : nullptr);
         ASSERT_TRUE(RunUntil([&] { return ZKContentsRules::GetFreeDecoStarCount() == stars - price; }, 60))
             << "the piece " << uid << " costs its stars";
         if (bought == 0)
@@ -374,6 +474,9 @@ TEST_F(AppAlbumWindow, StarsOfAClearedStageDecorateTheAlbumUntilItIsCompleteAndA
 
     // A restart: the second album is the current one, the first stays
     // complete, and the room is where the player left it.
+    const Worn beforeRestart = WornNow();
+    EXPECT_EQ(beforeRestart.pose, ZKAvatarStateType::Stand) << "the second album's pose";
+    EXPECT_EQ(Describe(beforeRestart), Describe(WornBySave()));
     game.Stop();
     Start();
     ASSERT_TRUE(RunUntil([&] { return AtHome(); }, 2400));
@@ -383,6 +486,7 @@ TEST_F(AppAlbumWindow, StarsOfAClearedStageDecorateTheAlbumUntilItIsCompleteAndA
     EXPECT_FLOAT_EQ(scene->GetZoom(), zoom) << "the zoom is kept";
     EXPECT_FLOAT_EQ(scene->GetBackdropX(), x) << "the pan is kept";
     EXPECT_EQ(ZKContentsRules::GetCurrentAlbumUID(), kSecondAlbum);
+    ExpectDressedAsBefore(beforeRestart);
     Shoot("7-after-restart");
 
     // Fingers moving apart zoom back in, never past the limit.
@@ -467,11 +571,16 @@ TEST_F(AppAlbumWindow, StarsOfAClearedStageDecorateTheAlbumUntilItIsCompleteAndA
         << "a tap on an owned guitar of the album's pose wears it";
     Wait(60);
     Shoot("11-dressed");
+    const Worn dressed = WornNow();
+    EXPECT_EQ(dressed.guitar,
+              ZKCharacterResourceName::GetResourceName(ZKCharacterRenderType::Guitar, guitar));
 
     game.Stop();
     Start();
     ASSERT_TRUE(RunUntil([&] { return AtHome(); }, 2400));
     EXPECT_TRUE(ZKContentsRules::IsEquippedInCurrentAlbum(guitar)) << "she still wears it after a restart";
+    ExpectDressedAsBefore(dressed);
+    Shoot("11b-dressed-after-restart");
 }
 
 TEST_F(AppAlbumWindow, APlayShowsTheAlbumsRoomWithItsPiecesBehindTheBoard)
@@ -526,4 +635,74 @@ TEST_F(AppAlbumWindow, APlayShowsTheAlbumsRoomWithItsPiecesBehindTheBoard)
             << (handle.Get() ? handle.Get()->GetDecoID() : 0) << " is drawn";
     Wait(30);
     Shoot("12-play-room");
+}
+
+TEST_F(AppAlbumWindow, TheTryOnOpenedFromTheClosetDrawsHerInItsFrame)
+{
+    StartAtHomePastTheFirstLevel();
+    Tab(ZKFieldContentsType::Costume);
+    auto* tab = ZKUIFieldMain::Get()->GetFieldContentsParent(ZKFieldContentsType::Costume);
+    ASSERT_NE(tab, nullptr);
+    auto* view = tab->FindChild("UIFieldContents_Character");
+    ASSERT_TRUE(view && view->IsActiveInHierarchy()) << "the outfit tab shows its strip";
+    ClickObject(*view->FindChild("Subject/Button_Closet"));
+    auto* closet = Await<ZKPopup_Closet>(ZKPopupType::Closet);
+    ASSERT_NE(closet, nullptr) << "the closet opens";
+    Wait(20);
+    // The first outfit of the sitting list, the album's pose.
+    ASSERT_FALSE(closet->m_SitItemList.Entries.empty());
+    const ZKPopup_Closet::Entry& first = closet->m_SitItemList.Entries.front();
+    ASSERT_TRUE(first.Root.Get() && first.Root->IsActiveInHierarchy());
+    ClickObject(*first.Root->FindChild("Frame"));
+    auto* preview = Await<ZKPopup_AvatarPreview>(ZKPopupType::AvatarPreview);
+    ASSERT_NE(preview, nullptr) << "a tap on an item in the closet tries it on";
+    EXPECT_EQ(preview->GetItemUID(), first.ItemUID);
+    EXPECT_TRUE(ZKPopupOpener::IsPopupShown(ZKPopupType::Closet)) << "the closet stays beneath it";
+    Wait(30);
+    Shoot("13-closet-try-on");
+    const ZKUICharacterPreviewRender* tryOn = preview->GetCharacterRender();
+    ASSERT_NE(tryOn, nullptr);
+    EXPECT_EQ(tryOn->GetCurrentResourceName(ZKCharacterRenderType::Costume),
+              ZKCharacterResourceName::GetResourceName(ZKCharacterRenderType::Costume, first.ItemUID));
+    // Her picture fills the frame over the closet: many colours, not the bare panel.
+    const engine::ui::Panel* frame = preview->m_TexturePanel.Get();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_GT(ColoursAround(frame->GetObject(), 120), 20u) << "the try-on frame shows her";
+}
+
+TEST_F(AppAlbumWindow, ANewPlayersStripsShowWhatSheWearsAsOwnedAndWorn)
+{
+    StartAtHomePastTheFirstLevel();
+    const Worn worn = WornNow();
+    EXPECT_EQ(Describe(worn), Describe(WornBySave())) << "she wears the first album's outfit";
+    const ZKAvatarServices& avatars = ZKAvatarServices::Get();
+    const struct
+    {
+        ZKFieldContentsType tab;
+        ZKCharacterRenderType kind;
+        std::string name;
+    } tabs[] = {{ZKFieldContentsType::Costume, ZKCharacterRenderType::Costume, worn.costume},
+                {ZKFieldContentsType::Guitar, ZKCharacterRenderType::Guitar, worn.guitar},
+                {ZKFieldContentsType::Accessory, ZKCharacterRenderType::Accessory, worn.accessory}};
+    for (const auto& t : tabs)
+    {
+        Tab(t.tab);
+        auto* tab = ZKUIFieldMain::Get()->GetFieldContentsParent(t.tab);
+        ASSERT_NE(tab, nullptr);
+        auto* view = tab->FindChild("UIFieldContents_Character");
+        ASSERT_TRUE(view && view->IsActiveInHierarchy());
+        const auto* list = view->GetComponentInChildren<ZKUICharacterInventoryItemList>();
+        ASSERT_NE(list, nullptr);
+        const ZKUICharacterInventoryItemObject* card = nullptr;
+        for (auto* shown : list->ShownInOrder())
+            if (ZKCharacterResourceName::GetResourceName(t.kind, shown->ItemUID()) == t.name)
+                card = shown;
+        ASSERT_NE(card, nullptr) << t.name << " she wears is on its strip";
+        EXPECT_TRUE(avatars.Owns(card->ItemUID())) << t.name << " is hers";
+        EXPECT_TRUE(avatars.IsEquipped(card->ItemUID())) << t.name << " is worn in the album";
+        const engine::Object* mark = card->m_CurrEquipUIGrouop.Get();
+        EXPECT_TRUE(mark && mark->IsActiveInHierarchy()) << t.name << " carries the worn mark";
+        EXPECT_FALSE(card->m_LockGroup.Get() && card->m_LockGroup->IsActiveInHierarchy()) << t.name;
+        Shoot("14-new-player-strip-" + std::to_string(static_cast<int>(t.tab)));
+    }
 }
