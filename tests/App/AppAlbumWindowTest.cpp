@@ -15,6 +15,7 @@
 #include "ZKCharacterRenderManager.h"
 #include "ZKCharacterRenderObject.h"
 #include "ZKContentsRules.h"
+#include "ZKContentsStates.h"
 #include "ZKHudMainScreen.h"
 #include "ZKIngameContext.h"
 #include "ZKIngameSceneFramework.h"
@@ -705,4 +706,50 @@ TEST_F(AppAlbumWindow, ANewPlayersStripsShowWhatSheWearsAsOwnedAndWorn)
         EXPECT_FALSE(card->m_LockGroup.Get() && card->m_LockGroup->IsActiveInHierarchy()) << t.name;
         Shoot("14-new-player-strip-" + std::to_string(static_cast<int>(t.tab)));
     }
+}
+
+TEST_F(AppAlbumWindow, TheDecorationTabOpenedAfterTheSecondLevelShowsTheStarsAsItsButtonDoes)
+{
+    StartAtHomePastTheFirstLevel();
+    ZKUIGoodsInfo* bar = ZKUIGoodsInfo::Get();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetGoodsInfoType(), ZKGoodsInfoType::ShowGoodsAll);
+    // Entered by its button, the decoration tab's bar shows the stars alone.
+    Tab(ZKFieldContentsType::Deco);
+    ZKAlbumSceneManager* scene = ZKAlbumSceneManager::Get();
+    ASSERT_TRUE(scene && scene->IsEditMode());
+    EXPECT_EQ(bar->GetGoodsInfoType(), ZKGoodsInfoType::ShowOnlyStar);
+    Tab(ZKFieldContentsType::Home);
+    EXPECT_EQ(bar->GetGoodsInfoType(), ZKGoodsInfoType::ShowGoodsAll);
+
+    // Back from the second level with its reward to show, the lobby opens on
+    // the decoration tab: the same bar.
+    ClickObject(*AppGameSession::HomeStartButton());
+    auto* enter = Await<ZKPopupObject>(ZKPopupType::IngameEnterNew);
+    ASSERT_NE(enter, nullptr) << "Start asks first";
+    ClickObject(*enter->GetObject().FindChild("Panel/Button_Play"));
+    ASSERT_TRUE(RunUntil([&] { return Scene() && Scene()->GetContext()->CanPause(); }, 3000));
+    // The level won, as its clear would book it.
+    Account().UserData.BestClearStageLevel = 2;
+    ZKContentsRules::Save();
+    ZKPendingRewardEntry* pending = ZKGameRequestBoot::PendingRewardEntry();
+    ASSERT_NE(pending, nullptr);
+    pending->AddStageClear(0, 1, 0, 0, 0);
+    ZKPopupOpener::CloseAllPopups();
+    Scene()->GoToField(true);
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            scene = ZKAlbumSceneManager::Get();
+            return InField() && !manager->IsLoading() && scene && scene->IsEditMode();
+        },
+        1200))
+        << "the lobby opens on the decoration tab";
+    Wait(60);
+    EXPECT_EQ(bar->GetGoodsInfoType(), ZKGoodsInfoType::ShowOnlyStar) << "the bar shows the stars alone";
+    Shoot("15-deco-after-the-second-level");
+    // Left by the Home tab, the goods come back.
+    Tab(ZKFieldContentsType::Home);
+    EXPECT_FALSE(scene->IsEditMode());
+    EXPECT_EQ(bar->GetGoodsInfoType(), ZKGoodsInfoType::ShowGoodsAll);
 }
