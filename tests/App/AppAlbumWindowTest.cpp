@@ -31,6 +31,8 @@
 #include "ZKPopup_ItemGetResult.h"
 #include "ZKPopup_SNSGetDirect.h"
 #include "ZKTagCategoryInstance.h"
+#include "ZKTutorialData.h"
+#include "ZKTutorialFocusObject.h"
 #include "ZKUICharacterInventoryItemList.h"
 #include "ZKUICharacterInventoryItemObject.h"
 #include "ZKUICharacterPreviewRender.h"
@@ -752,4 +754,49 @@ TEST_F(AppAlbumWindow, TheDecorationTabOpenedAfterTheSecondLevelShowsTheStarsAsI
     Tab(ZKFieldContentsType::Home);
     EXPECT_FALSE(scene->IsEditMode());
     EXPECT_EQ(bar->GetGoodsInfoType(), ZKGoodsInfoType::ShowGoodsAll);
+}
+
+TEST_F(AppAlbumWindow, SpendingTheLastStarShowsTheHomeTabAsTheWayOutOfDecorationMode)
+{
+    StartAtHomePastTheFirstLevel();
+    Tab(ZKFieldContentsType::Deco);
+    ZKAlbumSceneManager* scene = ZKAlbumSceneManager::Get();
+    ASSERT_TRUE(scene && scene->IsEditMode());
+    ZKAlbumUIDecorateObject* deco = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (deco = PieceForSale()) != nullptr; }, 300));
+    // Stars for this piece and no more.
+    ZKContentsRules::AddTotalDecoStars(deco->GetPrice() - ZKContentsRules::GetFreeDecoStarCount());
+    ZKContentsRules::Save();
+    ASSERT_EQ(ZKContentsRules::GetFreeDecoStarCount(), deco->GetPrice());
+    BuyPiece(*deco);
+    const ZKTutorialController* tutorial = ZKTutorialController::Instance();
+    ASSERT_NE(tutorial, nullptr);
+    const engine::Object* home = ZKUIFieldMain::Get()->GetObject().FindChild("BottomBar/Button_0");
+    ASSERT_NE(home, nullptr);
+    const ZKTutorialFocusObject* target = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            const ZKTutorialMainUI* ui = tutorial->GetMainUI();
+            const ZKTutorialData* shown = tutorial->CurrentTutorial();
+            target = ui && shown && shown->Name == "album exit button" ? ui->GetFocusTarget() : nullptr;
+            return target != nullptr;
+        },
+        900))
+        << "the last star spent starts the way-out lesson on a target";
+    EXPECT_EQ(&target->GetObject(), home) << "it lifts the Home tab";
+    EXPECT_TRUE(home->IsActiveInHierarchy());
+    Wait(30);
+    Shoot("16-last-star-way-out");
+    // The tap on it goes on to the tab: decoration mode ends with the lesson.
+    ClickObject(*home);
+    ASSERT_TRUE(RunUntil([&] { return !scene->IsEditMode(); }, 120)) << "the Home tab leaves decoration mode";
+    EXPECT_TRUE(RunUntil(
+        [&]
+        {
+            const ZKTutorialData* shown = tutorial->CurrentTutorial();
+            return !shown || shown->Name != "album exit button";
+        },
+        240))
+        << "the lesson ends";
 }
