@@ -89,6 +89,14 @@ TEST_F(AlbumSceneTest, ABuyFliesTheStarsThenOpensThePieceAndPutsItsChildrenOnSal
     EXPECT_EQ(DecoObject(13)->DecoState(), ZKAlbumDecoState::ReadyForSale);
     EXPECT_TRUE(DecoObject(13)->GetObject().IsActiveSelf());
     EXPECT_EQ(scene->m_CharacterBalloon.Get()->GetText(), "placed 12");
+    // Her line opens from the anchor beside her head, clear of her face.
+    const engine::Object* body = scene->m_CharacterBalloon.Get()->m_BalloonObject.Get()->FindChild("Body");
+    ASSERT_NE(body, nullptr);
+    const engine::Vector3 anchor = scene->GetCharacterBalloonTransform();
+    const float left = body->GetTransform().GetPosition().x - ZKAlbumUICharacterBalloon::BodySize.x / 2;
+    EXPECT_NEAR(left, anchor.x, 0.01f);
+    EXPECT_GT(anchor.x, scene->_trCharacterPosition.Get()->GetTransform().GetPosition().x)
+        << "the anchor stands right of her";
     EXPECT_EQ(locks, 0);
 }
 

@@ -6,6 +6,7 @@
 #include "AppGameSession.h"
 #include "ZKAlbumData.h"
 #include "ZKAlbumSceneManager.h"
+#include "ZKAlbumUICharacterBalloon.h"
 #include "ZKAlbumUIDecorateObject.h"
 #include "ZKAlbumUIManager.h"
 #include "ZKAlbumUISaleInfoButton.h"
@@ -407,6 +408,11 @@ TEST_F(AppAlbumWindow, StarsOfAClearedStageDecorateTheAlbumUntilItIsCompleteAndA
         {
             Wait(10);
             Shoot("3-piece-bought");
+            const engine::Object* line = scene->m_CharacterBalloon.Get()->m_BalloonObject.Get();
+            EXPECT_TRUE(RunUntil([&] { return line->IsActiveInHierarchy(); }, 180))
+                << "she says the piece's line";
+            Wait(10);
+            Shoot("3b-her-line");
         }
     }
     ASSERT_TRUE(RunUntil(
