@@ -239,6 +239,14 @@ void ZKAlbumSceneManager::InitCharacter()
         character->SetSotringOrder(CharacterSortingOrder);
 }
 
+void ZKAlbumSceneManager::DressCharacter()
+{
+    // She wears the current album's outfit in its pose: the save may have
+    // been loaded, or the album changed, since she was last dressed.
+    if (const auto& dress = ZKAlbumServices::Get().DressCharacter)
+        dress();
+}
+
 void ZKAlbumSceneManager::SettingForField(std::function<void()> startCallback, uint32_t albumUID)
 {
     m_startCallback = std::move(startCallback);
@@ -248,6 +256,7 @@ void ZKAlbumSceneManager::SettingForField(std::function<void()> startCallback, u
     GetObject().SetActive(true);
     InitCharacter();
     ZKUIHelper::SetActive(_trCharacterParent.Get(), true);
+    DressCharacter();
     ClearDecoObjects();
     BuildAlbum(albumUID);
     ApplyEditMode(false);
@@ -281,6 +290,7 @@ void ZKAlbumSceneManager::SettingForIngame(uint32_t albumUID, ZKAlbumSceneMode m
         sync();
     GetObject().SetActive(true);
     ZKUIHelper::SetActive(_trCharacterParent.Get(), mode != ZKAlbumSceneMode::IngamePvp);
+    DressCharacter();
     ClearDecoObjects();
     BuildAlbum(albumUID);
     if (ZKAlbumUICharacterBalloon* balloon = m_CharacterBalloon.Get())
@@ -1060,8 +1070,7 @@ void ZKAlbumSceneManager::ChangeAlbum(uint32_t albumUID, bool isNext)
         M* m = self.Get();
         if (!m)
             return;
-        if (const auto& dress = ZKAlbumServices::Get().DressCharacter)
-            dress();
+        DressCharacter();
         m->ClearDecoObjects();
         m->BuildAlbum(albumUID);
     };

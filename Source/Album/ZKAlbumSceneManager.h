@@ -250,6 +250,7 @@ private:
     void ShowSaleInfoForDeco(uint32_t decoUID);
     void OpenNoStarPopup();
     void InitCharacter();
+    static void DressCharacter();
     void Lock(const char* key, bool on);
     void EndScreenCapture(std::shared_ptr<engine::Texture> texture);
     const ZKAlbumData* FindRow(uint32_t albumUID) const;

@@ -1,6 +1,7 @@
 #include "ZKAlbumUICharacterBalloon.h"
 
 #include "ZKHudBuild.h"
+#include "ZKUIRoot.h"
 
 #include "engine/Object.h"
 #include "engine/World.h"
@@ -20,9 +21,11 @@ ZKAlbumUICharacterBalloon* ZKAlbumUICharacterBalloon::Create(engine::Object& par
     auto* balloon = root->AddComponent<ZKAlbumUICharacterBalloon>();
     engine::Object* object = B::Child(*root, "Balloon", {}, false);
     balloon->m_BalloonObject = object;
-    engine::ui::Sprite* bg = B::AddSprite(*object, "BG", B::CommonAtlas, "UI_Panel", {300, 90}, {}, 180);
+    // The anchor stands beside her head: the body opens from it, clear of her face.
+    engine::Object* body = B::Child(*object, "Body", BodyOffset);
+    engine::ui::Sprite* bg = B::AddSprite(*body, "BG", B::CommonAtlas, "UI_Panel", BodySize, {}, 180);
     bg->SetColor({1, 1, 1, 0.95f});
-    engine::ui::Label* label = B::AddLabel(*object, "Label", 26, {280, 70}, {}, 182);
+    engine::ui::Label* label = B::AddLabel(*body, "Label", 26, {BodySize.x - 20, BodySize.y - 20}, {}, 182);
     label->SetColor(B::TextColor);
     balloon->m_BalloonLabel = label;
     return balloon;
@@ -40,6 +43,18 @@ void ZKAlbumUICharacterBalloon::ShowBalloon(const std::string& text, engine::Vec
     engine::Object* o = m_BalloonObject.Get();
     if (!o)
         return;
+    // Beside her head; where the screen's right edge leaves no room there,
+    // above it, inside the edge.
+    if (const ZKUIRoot* ui = ZKUIRoot::Instance(); ui && ui->UICamera())
+    {
+        const float right = ui->UICamera()->GetObject().GetTransform().GetPosition().x + HalfScreenWidth;
+        const float most = right - BodyOffset.x - BodySize.x / 2;
+        if (worldPos.x > most)
+        {
+            worldPos.x = most;
+            worldPos.y += LiftOverHead;
+        }
+    }
     o->GetTransform().SetPosition(worldPos);
     if (engine::ui::Label* l = m_BalloonLabel.Get())
         l->SetText(text);

@@ -21,6 +21,12 @@ class ZKAlbumUICharacterBalloon final : public engine::Component
 {
 public:
     static constexpr float ShowSeconds = 2.5f;
+    static constexpr engine::Vector2 BodySize{300, 90};
+    // The body's middle from the point it is shown at: its left edge there.
+    static constexpr engine::Vector3 BodyOffset{BodySize.x / 2, 10, 0};
+    static constexpr float HalfScreenWidth = 360;
+    // How far the body rises when it cannot stand beside her head.
+    static constexpr float LiftOverHead = BodySize.y + 40;
 
     engine::Handle<engine::Object> m_BalloonObject;
     engine::Handle<engine::ui::Label> m_BalloonLabel;

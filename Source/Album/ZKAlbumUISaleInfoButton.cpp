@@ -44,7 +44,11 @@ ZKAlbumUISaleInfoButton* ZKAlbumUISaleInfoButton::Create(engine::Object& parent)
                                                    if (P* p = self.Get())
                                                        p->OnClickBuy();
                                                });
+    // Over the panel's background, its word over it.
     buy->SetDepth(204);
+    if (engine::Object* word = buy->GetObject().FindChild("Label"))
+        if (auto* label = word->GetComponent<engine::ui::Label>())
+            label->SetDepth(206);
     panel->m_BuyButton = &buy->GetObject();
     engine::ui::Label* price2 = B::AddLabel(*canBuy, "Label_Price2", 22, {60, 30}, {84, -52, 0}, 206);
     price2->SetColor({1, 1, 1, 1});

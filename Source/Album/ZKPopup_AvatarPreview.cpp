@@ -210,6 +210,17 @@ bool ZKPopup_AvatarPreview::OnInitialize()
     return true;
 }
 
+void ZKPopup_AvatarPreview::Update()
+{
+    // Her frame stays level with the popup's own layer, which the opener
+    // raises over the popups opened before (the closet under it): a depth of
+    // its own would fall under that layer and its background.
+    engine::ui::Panel* clip = m_TexturePanel.Get();
+    const auto* own = GetObject().GetComponent<engine::ui::Panel>();
+    if (clip && own && clip->GetDepth() != own->GetDepth())
+        clip->SetDepth(own->GetDepth());
+}
+
 void ZKPopup_AvatarPreview::OnRelease()
 {
     if (ZKUICharacterPreviewRenderTexture* texture = m_RenderTexture.Get())

@@ -129,6 +129,7 @@ protected:
     void OnHide() override;
     bool OnInitialize() override;
     void OnRelease() override;
+    void Update() override;
 
 private:
     void UpdateUIState(bool immediateChange);

@@ -115,10 +115,22 @@ std::optional<int32_t> ZKContentsLoginRules::AlbumAvatarState(uint32_t albumUID)
 
 ZKILoginRules::Outfit ZKContentsLoginRules::DefaultOutfit() const
 {
-    const auto sit = ZKContentsRules::GetStateAlbumEquips(static_cast<int32_t>(ZKAvatarStateType::Sit));
-    const auto stand = ZKContentsRules::GetStateAlbumEquips(static_cast<int32_t>(ZKAvatarStateType::Stand));
-    return {sit.Costume,   stand.Costume,   sit.Guitar, stand.Guitar,
-            sit.Accessory, stand.Accessory, ZKGameConstants::Table.FirstAlbumUID};
+    // The item table's first part of each kind in each pose: what a new
+    // player's albums start with (the albums' own records are still empty).
+    const ZKItemCategory* items = Items();
+    const auto first = [items](ZKItemType type, ZKAvatarStateType pose) -> uint32_t
+    {
+        if (!items)
+            return 0;
+        std::vector<ZKItemData*> list;
+        items->GetItemListByTypeAndAvatar(type, pose, list);
+        return list.empty() ? 0 : list.front()->UID;
+    };
+    using T = ZKItemType;
+    using P = ZKAvatarStateType;
+    return {first(T::Costume, P::Sit),           first(T::Costume, P::Stand), first(T::Guitar, P::Sit),
+            first(T::Guitar, P::Stand),          first(T::Accessory, P::Sit), first(T::Accessory, P::Stand),
+            ZKGameConstants::Table.FirstAlbumUID};
 }
 
 std::vector<ZKQuestServerItem> ZKContentsLoginRules::QuestList() const

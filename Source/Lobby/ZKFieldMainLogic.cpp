@@ -1,5 +1,6 @@
 #include "ZKFieldMainLogic.h"
 
+#include "ZKAlbumSceneManager.h"
 #include "ZKContentsStates.h"
 #include "ZKEffectPool.h"
 #include "ZKFieldHomeLogic.h"
@@ -94,6 +95,11 @@ void ZKFieldMainLogic::InitCurrencyHud()
         melonsPending = pending->RewardWatermelone >= 1;
     }
     s.InitHud(shown, chocolatePending, melonsPending);
+    // Opened on the decoration tab (after the second level), the bar shows
+    // its stars over the goods, as when the tab's button opens it.
+    if (const ZKAlbumSceneManager* room = ZKAlbumSceneManager::Get();
+        room && room->IsEditMode() && s.HudStarsOnly)
+        s.HudStarsOnly(true);
 }
 
 void ZKFieldMainLogic::OnFieldReady()

@@ -3,6 +3,7 @@
 #include "ZKHudBuild.h"
 #include "ZKLobbyServices.h"
 #include "ZKLobbyTemplates.h"
+#include "ZKTutorialFocusObject.h"
 #include "ZKUIFieldAlbumDecoShowButton.h"
 #include "ZKUITextTranslation.h"
 
@@ -126,6 +127,9 @@ void Build(engine::Object& root)
         pop->SetCurve(engine::ui::AnimationCurve({{0, 0, 0, 4}, {0.4f, 1, 0, 0}, {1, 0, -1.5f, 0}}));
         pop->SetEnabled(false);
         main->m_FieldMainButtonList.push_back({tab.kind, &button->GetObject(), pop});
+        // The tutorial shows the Home tab as the way out of decoration mode.
+        if (tab.kind == T::Home)
+            ZKTutorialFocusObject::Mark(button->GetObject(), ZKUIFieldMain::HomeTabTarget);
         engine::Handle<engine::Object>* mark = tab.kind == T::Costume     ? &main->m_CostumeGuideGroup
                                                : tab.kind == T::Guitar    ? &main->m_GuitarGuideGroup
                                                : tab.kind == T::Accessory ? &main->m_AccessoryGuideGroup

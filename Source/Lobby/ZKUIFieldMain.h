@@ -29,6 +29,8 @@ class ZKUIFieldMain final : public engine::Component
 {
 public:
     static constexpr const char* TemplatePath = "Prefab/UI/Field/New/UIFieldMain";
+    // The tutorial's name for the Home tab, the way out of decoration mode.
+    static constexpr const char* HomeTabTarget = "FieldHomeTab";
     using TabCallback = std::function<void(ZKFieldContentsType)>;
 
     struct MainButton

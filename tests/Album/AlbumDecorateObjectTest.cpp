@@ -17,6 +17,7 @@
 #include "engine/ui/Widget.h"
 
 #include <algorithm>
+#include <cmath>
 
 TEST_F(AlbumSceneTest, AFadingSaleButtonOrIndicatorTakesNoTap)
 {
@@ -182,6 +183,42 @@ TEST_F(AlbumSceneTest, TheBuyButtonDoesNothingAfterThePanelWasCleared)
     panel->Show(1, 13, 3, "Cushion", {}, {}, {100, 100}, 2);
     EXPECT_FALSE(panel->m_CanBuyGroup.Get()->IsActiveSelf());
     EXPECT_TRUE(panel->m_CanNotBuyGroup.Get()->IsActiveSelf());
+}
+
+// Each word of the panel (the Buy button's, the prices, the stars missing)
+// is drawn over every picture it stands on: the background and the buttons.
+TEST_F(AlbumSceneTest, TheSalePanelsWordsDrawOverThePicturesUnderThem)
+{
+    engine::Object* holder = world.CreateObject("Holder");
+    ZKAlbumUISaleInfoButton* panel = ZKAlbumUISaleInfoButton::Create(*holder);
+    for (const int32_t stars : {5, 0})
+    {
+        panel->Show(1, 12, 2, "Sofa", {}, {}, {100, 100}, stars);
+        std::vector<engine::ui::Label*> labels;
+        std::vector<engine::ui::Sprite*> sprites;
+        panel->GetObject().GetComponentsInChildren<engine::ui::Label>(labels);
+        panel->GetObject().GetComponentsInChildren<engine::ui::Sprite>(sprites);
+        size_t checked = 0;
+        for (const engine::ui::Label* label : labels)
+        {
+            if (!label->GetObject().IsActiveInHierarchy())
+                continue;
+            const engine::Vector3 at = label->GetObject().GetTransform().GetPosition();
+            for (const engine::ui::Sprite* sprite : sprites)
+            {
+                const engine::Vector3 c = sprite->GetObject().GetTransform().GetPosition();
+                if (!sprite->GetObject().IsActiveInHierarchy() ||
+                    std::abs(at.x - c.x) > sprite->GetWidth() / 2 ||
+                    std::abs(at.y - c.y) > sprite->GetHeight() / 2)
+                    continue;
+                ++checked;
+                EXPECT_GT(label->GetDepth(), sprite->GetDepth())
+                    << label->GetObject().GetName() << " under " << sprite->GetObject().GetName()
+                    << ", stars " << stars;
+            }
+        }
+        EXPECT_GE(checked, 3u) << "the words stand on the background and the buttons";
+    }
 }
 
 // A cleared object goes back to the pool: the next piece it shows must not be

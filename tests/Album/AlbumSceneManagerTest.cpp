@@ -89,6 +89,14 @@ TEST_F(AlbumSceneTest, ABuyFliesTheStarsThenOpensThePieceAndPutsItsChildrenOnSal
     EXPECT_EQ(DecoObject(13)->DecoState(), ZKAlbumDecoState::ReadyForSale);
     EXPECT_TRUE(DecoObject(13)->GetObject().IsActiveSelf());
     EXPECT_EQ(scene->m_CharacterBalloon.Get()->GetText(), "placed 12");
+    // Her line opens from the anchor beside her head, clear of her face.
+    const engine::Object* body = scene->m_CharacterBalloon.Get()->m_BalloonObject.Get()->FindChild("Body");
+    ASSERT_NE(body, nullptr);
+    const engine::Vector3 anchor = scene->GetCharacterBalloonTransform();
+    const float left = body->GetTransform().GetPosition().x - ZKAlbumUICharacterBalloon::BodySize.x / 2;
+    EXPECT_NEAR(left, anchor.x, 0.01f);
+    EXPECT_GT(anchor.x, scene->_trCharacterPosition.Get()->GetTransform().GetPosition().x)
+        << "the anchor stands right of her";
     EXPECT_EQ(locks, 0);
 }
 
@@ -586,4 +594,32 @@ TEST_F(AlbumSceneTest, LeavingDecorationModeHidesEverySaleMarker)
     scene->ShowEditMode();
     Frames(5);
     EXPECT_TRUE(anyMarker()) << "decoration mode shows them again";
+}
+
+TEST_F(AlbumSceneTest, EverySetUpOfTheRoomAndEveryAlbumChangeDressesHerFromTheSave)
+{
+    int dressed = 0;
+    ZKAlbumServices::Get().DressCharacter = [&] { ++dressed; };
+    const struct
+    {
+        bool ingame;
+        ZKAlbumSceneMode mode;
+    } cases[] = {{false, ZKAlbumSceneMode::Field},
+                 {true, ZKAlbumSceneMode::IngameMatch3},
+                 {true, ZKAlbumSceneMode::IngamePvp},
+                 {true, ZKAlbumSceneMode::IngameTripeaks},
+                 {false, ZKAlbumSceneMode::Field}};
+    for (const auto& c : cases)
+    {
+        const int before = dressed;
+        if (c.ingame)
+            scene->SettingForIngame(1, c.mode);
+        else
+            scene->SettingForField(nullptr, 1);
+        EXPECT_EQ(dressed, before + 1) << static_cast<int>(c.mode);
+    }
+    const int before = dressed;
+    scene->ChangeAlbum(2, true);
+    Frames(120);
+    EXPECT_EQ(dressed, before + 1) << "the new album's outfit";
 }

@@ -6,17 +6,22 @@
 #include "AppGameSession.h"
 #include "ZKAlbumData.h"
 #include "ZKAlbumSceneManager.h"
+#include "ZKAlbumUICharacterBalloon.h"
 #include "ZKAlbumUIDecorateObject.h"
 #include "ZKAlbumUIManager.h"
 #include "ZKAlbumUISaleInfoButton.h"
 #include "ZKAvatarServices.h"
 #include "ZKBlockAI.h"
 #include "ZKCharacterBoot.h"
+#include "ZKCharacterRenderManager.h"
+#include "ZKCharacterRenderObject.h"
 #include "ZKContentsRules.h"
+#include "ZKContentsStates.h"
 #include "ZKHudMainScreen.h"
 #include "ZKIngameContext.h"
 #include "ZKIngameSceneFramework.h"
 #include "ZKIngameSceneParts.h"
+#include "ZKItemData.h"
 #include "ZKLocalDataManager.h"
 #include "ZKPopupOpener.h"
 #include "ZKPopup_AlbumDecoComplete.h"
@@ -27,6 +32,8 @@
 #include "ZKPopup_ItemGetResult.h"
 #include "ZKPopup_SNSGetDirect.h"
 #include "ZKTagCategoryInstance.h"
+#include "ZKTutorialData.h"
+#include "ZKTutorialFocusObject.h"
 #include "ZKUICharacterInventoryItemList.h"
 #include "ZKUICharacterInventoryItemObject.h"
 #include "ZKUICharacterPreviewRender.h"
@@ -49,6 +56,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 namespace
 {
@@ -163,6 +171,50 @@ protected:
         Mouse(SDL_MOUSEBUTTONUP, p);
     }
     void Shoot(const std::string& name) { WriteScreen(*platform, name, "album-shots"); }
+    // What she is drawn wearing, and in which pose.
+    struct Worn
+    {
+        std::string costume, guitar, accessory;
+        ZKAvatarStateType pose = ZKAvatarStateType::Sit;
+        bool operator==(const Worn&) const = default;
+    };
+    static Worn WornNow()
+    {
+        Worn worn;
+        const ZKCharacterRenderManager* heroine = ZKCharacterBoot::GetManager();
+        if (!heroine)
+            return worn;
+        worn.costume = heroine->GetCurrentResourceName(ZKCharacterRenderType::Costume);
+        worn.guitar = heroine->GetCurrentResourceName(ZKCharacterRenderType::Guitar);
+        worn.accessory = heroine->GetCurrentResourceName(ZKCharacterRenderType::Accessory);
+        if (const ZKCharacterRenderObject* costume =
+                heroine->GetCurrentRenderObject(ZKCharacterRenderType::Costume))
+            worn.pose = costume->ChAvatarStateType;
+        return worn;
+    }
+    // What the save says she wears: the current album's parts in its pose.
+    static Worn WornBySave()
+    {
+        const ZKCharacterOutfit outfit =
+            ZKCharacterOutfit::FromSave(Account(), ZKTagCategoryInstance<ZKItemCategory>::Get(),
+                                        ZKTagCategoryInstance<ZKAlbumDataCategory>::Get());
+        namespace N = ZKCharacterResourceName;
+        return {N::GetResourceName(ZKCharacterRenderType::Costume, outfit.Costume),
+                N::GetResourceName(ZKCharacterRenderType::Guitar, outfit.Guitar),
+                N::GetResourceName(ZKCharacterRenderType::Accessory, outfit.Accessory), outfit.Pose};
+    }
+    static std::string Describe(const Worn& w)
+    {
+        return w.costume + ", " + w.guitar + ", " + w.accessory +
+               (w.pose == ZKAvatarStateType::Stand ? " standing" : " sitting");
+    }
+    // After a restart she wears what she wore before it, as the save says.
+    void ExpectDressedAsBefore(const Worn& before)
+    {
+        RunUntil([&] { return WornNow() == before; }, 120);
+        EXPECT_EQ(Describe(WornNow()), Describe(before)) << "she wears what she wore before the restart";
+        EXPECT_EQ(Describe(WornNow()), Describe(WornBySave())) << "she wears the current album's outfit";
+    }
     static ZKLocalData_Account& Account() { return ZKSingleton<ZKLocalDataManager>::Instance()->Account; }
     void Tab(ZKFieldContentsType kind)
     {
@@ -186,7 +238,8 @@ protected:
                 return deco;
         return nullptr;
     }
-    void BuyPiece(ZKAlbumUIDecorateObject& deco)
+    // With a name, the open sale panel is shot before its Buy is pressed.
+    void BuyPiece(ZKAlbumUIDecorateObject& deco, const char* shot = nullptr)
     {
         ZKAlbumSceneManager* scene = ZKAlbumSceneManager::Get();
         // Its price button, or the screen-edge marker that stands for it, brings it to the middle.
@@ -204,7 +257,58 @@ protected:
         ZKAlbumUISaleInfoButton* panel = scene->m_SaleInfoButton.Get();
         ASSERT_TRUE(RunUntil([&] { return panel->IsShown(); }, 30))
             << "a tap on the price opens the sale panel";
+        if (shot)
+        {
+            Wait(20);
+            Shoot(shot);
+        }
         ClickObject(*panel->m_BuyButton.Get());
+    }
+
+    // A player past the first level, at home with nothing open over it.
+    void StartAtHomePastTheFirstLevel()
+    {
+        Start();
+        ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 3000))
+            << "a new player plays the first level";
+        ZKHeadlessBoot::SaveFirstLevelCleared();
+        game.Stop();
+        Start();
+        ASSERT_TRUE(RunUntil([&] { return AtHome() && !ZKPopupOpener::IsUIBusy(); }, 2400));
+        Wait(60);
+    }
+    template <class P> P* Await(ZKPopupType type, int limit = 300)
+    {
+        P* popup = nullptr;
+        RunUntil(
+            [&]
+            {
+                popup = ZKPopupOpener::GetPopup<P>(type);
+                return popup && popup->IsShow() && popup->CanCloseNow();
+            },
+            limit);
+        return popup && popup->IsShow() ? popup : nullptr;
+    }
+    // How many colours a box of the window's picture holds, around a UI
+    // object: her drawing has many, a bare frame few.
+    size_t ColoursAround(const engine::Object& object, int half)
+    {
+        auto picture = platform->Capture();
+        EXPECT_TRUE(picture.ok());
+        if (!picture.ok())
+            return 0;
+        const engine::Vector3 at = object.GetTransform().GetPosition();
+        const engine::Vector3 eye =
+            ZKUIRoot::Instance()->UICamera()->GetObject().GetTransform().GetPosition();
+        const int cx = static_cast<int>(360 + (at.x - eye.x)), cy = static_cast<int>(640 - (at.y - eye.y));
+        std::set<uint32_t> colours;
+        for (int y = std::max(0, cy - half); y < std::min(picture->GetHeight(), cy + half); y += 2)
+            for (int x = std::max(0, cx - half); x < std::min(picture->GetWidth(), cx + half); x += 2)
+            {
+                const engine::Color32 c = picture->GetPixel(x, y);
+                colours.insert(uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b);
+            }
+        return colours.size();
     }
 
     engine::World world;
@@ -311,13 +415,18 @@ TEST_F(AppAlbumWindow, StarsOfAClearedStageDecorateTheAlbumUntilItIsCompleteAndA
         const int32_t stars = ZKContentsRules::GetFreeDecoStarCount();
         const int32_t price = deco->GetPrice();
         const uint32_t uid = deco->GetDecoID();
-        BuyPiece(*deco);
+        BuyPiece(*deco, bought == 0 ? "2b-sale-panel" : nullptr);
         ASSERT_TRUE(RunUntil([&] { return ZKContentsRules::GetFreeDecoStarCount() == stars - price; }, 60))
             << "the piece " << uid << " costs its stars";
         if (bought == 0)
         {
             Wait(10);
             Shoot("3-piece-bought");
+            const engine::Object* line = scene->m_CharacterBalloon.Get()->m_BalloonObject.Get();
+            EXPECT_TRUE(RunUntil([&] { return line->IsActiveInHierarchy(); }, 180))
+                << "she says the piece's line";
+            Wait(10);
+            Shoot("3b-her-line");
         }
     }
     ASSERT_TRUE(RunUntil(
@@ -388,6 +497,9 @@ TEST_F(AppAlbumWindow, StarsOfAClearedStageDecorateTheAlbumUntilItIsCompleteAndA
 
     // A restart: the second album is the current one, the first stays
     // complete, and the room is where the player left it.
+    const Worn beforeRestart = WornNow();
+    EXPECT_EQ(beforeRestart.pose, ZKAvatarStateType::Stand) << "the second album's pose";
+    EXPECT_EQ(Describe(beforeRestart), Describe(WornBySave()));
     game.Stop();
     Start();
     ASSERT_TRUE(RunUntil([&] { return AtHome(); }, 2400));
@@ -397,6 +509,7 @@ TEST_F(AppAlbumWindow, StarsOfAClearedStageDecorateTheAlbumUntilItIsCompleteAndA
     EXPECT_FLOAT_EQ(scene->GetZoom(), zoom) << "the zoom is kept";
     EXPECT_FLOAT_EQ(scene->GetBackdropX(), x) << "the pan is kept";
     EXPECT_EQ(ZKContentsRules::GetCurrentAlbumUID(), kSecondAlbum);
+    ExpectDressedAsBefore(beforeRestart);
     Shoot("7-after-restart");
 
     // Fingers moving apart zoom back in, never past the limit.
@@ -481,11 +594,16 @@ TEST_F(AppAlbumWindow, StarsOfAClearedStageDecorateTheAlbumUntilItIsCompleteAndA
         << "a tap on an owned guitar of the album's pose wears it";
     Wait(60);
     Shoot("11-dressed");
+    const Worn dressed = WornNow();
+    EXPECT_EQ(dressed.guitar,
+              ZKCharacterResourceName::GetResourceName(ZKCharacterRenderType::Guitar, guitar));
 
     game.Stop();
     Start();
     ASSERT_TRUE(RunUntil([&] { return AtHome(); }, 2400));
     EXPECT_TRUE(ZKContentsRules::IsEquippedInCurrentAlbum(guitar)) << "she still wears it after a restart";
+    ExpectDressedAsBefore(dressed);
+    Shoot("11b-dressed-after-restart");
 }
 
 TEST_F(AppAlbumWindow, APlayShowsTheAlbumsRoomWithItsPiecesBehindTheBoard)
@@ -559,4 +677,165 @@ TEST_F(AppAlbumWindow, TheHeroinesFloorLiesInsideThePlaysWindow)
     EXPECT_GE(left, 0.0f);
     EXPECT_LE(right, 720.0f);
     Shoot("13-play-floor");
+}
+
+TEST_F(AppAlbumWindow, TheTryOnOpenedFromTheClosetDrawsHerInItsFrame)
+{
+    StartAtHomePastTheFirstLevel();
+    Tab(ZKFieldContentsType::Costume);
+    auto* tab = ZKUIFieldMain::Get()->GetFieldContentsParent(ZKFieldContentsType::Costume);
+    ASSERT_NE(tab, nullptr);
+    auto* view = tab->FindChild("UIFieldContents_Character");
+    ASSERT_TRUE(view && view->IsActiveInHierarchy()) << "the outfit tab shows its strip";
+    ClickObject(*view->FindChild("Subject/Button_Closet"));
+    auto* closet = Await<ZKPopup_Closet>(ZKPopupType::Closet);
+    ASSERT_NE(closet, nullptr) << "the closet opens";
+    Wait(20);
+    // The first outfit of the sitting list, the album's pose.
+    ASSERT_FALSE(closet->m_SitItemList.Entries.empty());
+    const ZKPopup_Closet::Entry& first = closet->m_SitItemList.Entries.front();
+    ASSERT_TRUE(first.Root.Get() && first.Root->IsActiveInHierarchy());
+    ClickObject(*first.Root->FindChild("Frame"));
+    auto* preview = Await<ZKPopup_AvatarPreview>(ZKPopupType::AvatarPreview);
+    ASSERT_NE(preview, nullptr) << "a tap on an item in the closet tries it on";
+    EXPECT_EQ(preview->GetItemUID(), first.ItemUID);
+    EXPECT_TRUE(ZKPopupOpener::IsPopupShown(ZKPopupType::Closet)) << "the closet stays beneath it";
+    Wait(30);
+    Shoot("13-closet-try-on");
+    const ZKUICharacterPreviewRender* tryOn = preview->GetCharacterRender();
+    ASSERT_NE(tryOn, nullptr);
+    EXPECT_EQ(tryOn->GetCurrentResourceName(ZKCharacterRenderType::Costume),
+              ZKCharacterResourceName::GetResourceName(ZKCharacterRenderType::Costume, first.ItemUID));
+    // Her picture fills the frame over the closet: many colours, not the bare panel.
+    const engine::ui::Panel* frame = preview->m_TexturePanel.Get();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_GT(ColoursAround(frame->GetObject(), 120), 20u) << "the try-on frame shows her";
+}
+
+TEST_F(AppAlbumWindow, ANewPlayersStripsShowWhatSheWearsAsOwnedAndWorn)
+{
+    StartAtHomePastTheFirstLevel();
+    const Worn worn = WornNow();
+    EXPECT_EQ(Describe(worn), Describe(WornBySave())) << "she wears the first album's outfit";
+    const ZKAvatarServices& avatars = ZKAvatarServices::Get();
+    const struct
+    {
+        ZKFieldContentsType tab;
+        ZKCharacterRenderType kind;
+        std::string name;
+    } tabs[] = {{ZKFieldContentsType::Costume, ZKCharacterRenderType::Costume, worn.costume},
+                {ZKFieldContentsType::Guitar, ZKCharacterRenderType::Guitar, worn.guitar},
+                {ZKFieldContentsType::Accessory, ZKCharacterRenderType::Accessory, worn.accessory}};
+    for (const auto& t : tabs)
+    {
+        Tab(t.tab);
+        auto* tab = ZKUIFieldMain::Get()->GetFieldContentsParent(t.tab);
+        ASSERT_NE(tab, nullptr);
+        auto* view = tab->FindChild("UIFieldContents_Character");
+        ASSERT_TRUE(view && view->IsActiveInHierarchy());
+        const auto* list = view->GetComponentInChildren<ZKUICharacterInventoryItemList>();
+        ASSERT_NE(list, nullptr);
+        const ZKUICharacterInventoryItemObject* card = nullptr;
+        for (auto* shown : list->ShownInOrder())
+            if (ZKCharacterResourceName::GetResourceName(t.kind, shown->ItemUID()) == t.name)
+                card = shown;
+        ASSERT_NE(card, nullptr) << t.name << " she wears is on its strip";
+        EXPECT_TRUE(avatars.Owns(card->ItemUID())) << t.name << " is hers";
+        EXPECT_TRUE(avatars.IsEquipped(card->ItemUID())) << t.name << " is worn in the album";
+        const engine::Object* mark = card->m_CurrEquipUIGrouop.Get();
+        EXPECT_TRUE(mark && mark->IsActiveInHierarchy()) << t.name << " carries the worn mark";
+        EXPECT_FALSE(card->m_LockGroup.Get() && card->m_LockGroup->IsActiveInHierarchy()) << t.name;
+        Shoot("14-new-player-strip-" + std::to_string(static_cast<int>(t.tab)));
+    }
+}
+
+TEST_F(AppAlbumWindow, TheDecorationTabOpenedAfterTheSecondLevelShowsTheStarsAsItsButtonDoes)
+{
+    StartAtHomePastTheFirstLevel();
+    ZKUIGoodsInfo* bar = ZKUIGoodsInfo::Get();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetGoodsInfoType(), ZKGoodsInfoType::ShowGoodsAll);
+    // Entered by its button, the decoration tab's bar shows the stars alone.
+    Tab(ZKFieldContentsType::Deco);
+    ZKAlbumSceneManager* scene = ZKAlbumSceneManager::Get();
+    ASSERT_TRUE(scene && scene->IsEditMode());
+    EXPECT_EQ(bar->GetGoodsInfoType(), ZKGoodsInfoType::ShowOnlyStar);
+    Tab(ZKFieldContentsType::Home);
+    EXPECT_EQ(bar->GetGoodsInfoType(), ZKGoodsInfoType::ShowGoodsAll);
+
+    // Back from the second level with its reward to show, the lobby opens on
+    // the decoration tab: the same bar.
+    ClickObject(*AppGameSession::HomeStartButton());
+    auto* enter = Await<ZKPopupObject>(ZKPopupType::IngameEnterNew);
+    ASSERT_NE(enter, nullptr) << "Start asks first";
+    ClickObject(*enter->GetObject().FindChild("Panel/Button_Play"));
+    ASSERT_TRUE(RunUntil([&] { return Scene() && Scene()->GetContext()->CanPause(); }, 3000));
+    // The level won, as its clear would book it.
+    Account().UserData.BestClearStageLevel = 2;
+    ZKContentsRules::Save();
+    ZKPendingRewardEntry* pending = ZKGameRequestBoot::PendingRewardEntry();
+    ASSERT_NE(pending, nullptr);
+    pending->AddStageClear(0, 1, 0, 0, 0);
+    ZKPopupOpener::CloseAllPopups();
+    Scene()->GoToField(true);
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            scene = ZKAlbumSceneManager::Get();
+            return InField() && !manager->IsLoading() && scene && scene->IsEditMode();
+        },
+        1200))
+        << "the lobby opens on the decoration tab";
+    Wait(60);
+    EXPECT_EQ(bar->GetGoodsInfoType(), ZKGoodsInfoType::ShowOnlyStar) << "the bar shows the stars alone";
+    Shoot("15-deco-after-the-second-level");
+    // Left by the Home tab, the goods come back.
+    Tab(ZKFieldContentsType::Home);
+    EXPECT_FALSE(scene->IsEditMode());
+    EXPECT_EQ(bar->GetGoodsInfoType(), ZKGoodsInfoType::ShowGoodsAll);
+}
+
+TEST_F(AppAlbumWindow, SpendingTheLastStarShowsTheHomeTabAsTheWayOutOfDecorationMode)
+{
+    StartAtHomePastTheFirstLevel();
+    Tab(ZKFieldContentsType::Deco);
+    ZKAlbumSceneManager* scene = ZKAlbumSceneManager::Get();
+    ASSERT_TRUE(scene && scene->IsEditMode());
+    ZKAlbumUIDecorateObject* deco = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (deco = PieceForSale()) != nullptr; }, 300));
+    // Stars for this piece and no more.
+    ZKContentsRules::AddTotalDecoStars(deco->GetPrice() - ZKContentsRules::GetFreeDecoStarCount());
+    ZKContentsRules::Save();
+    ASSERT_EQ(ZKContentsRules::GetFreeDecoStarCount(), deco->GetPrice());
+    BuyPiece(*deco);
+    const ZKTutorialController* tutorial = ZKTutorialController::Instance();
+    ASSERT_NE(tutorial, nullptr);
+    const engine::Object* home = ZKUIFieldMain::Get()->GetObject().FindChild("BottomBar/Button_0");
+    ASSERT_NE(home, nullptr);
+    const ZKTutorialFocusObject* target = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            const ZKTutorialMainUI* ui = tutorial->GetMainUI();
+            const ZKTutorialData* shown = tutorial->CurrentTutorial();
+            target = ui && shown && shown->Name == "album exit button" ? ui->GetFocusTarget() : nullptr;
+            return target != nullptr;
+        },
+        900))
+        << "the last star spent starts the way-out lesson on a target";
+    EXPECT_EQ(&target->GetObject(), home) << "it lifts the Home tab";
+    EXPECT_TRUE(home->IsActiveInHierarchy());
+    Wait(30);
+    Shoot("16-last-star-way-out");
+    // The tap on it goes on to the tab: decoration mode ends with the lesson.
+    ClickObject(*home);
+    ASSERT_TRUE(RunUntil([&] { return !scene->IsEditMode(); }, 120)) << "the Home tab leaves decoration mode";
+    EXPECT_TRUE(RunUntil(
+        [&]
+        {
+            const ZKTutorialData* shown = tutorial->CurrentTutorial();
+            return !shown || shown->Name != "album exit button";
+        },
+        240))
+        << "the lesson ends";
 }

@@ -71,7 +71,8 @@ TEST_F(ZKContentsRequestRulesTest, StageFieldsAndClearTablesComeFromTheTables)
     {
         ZKStageType type;
         ZKStageClearTable pay;
-    } tables[] = {{ZKStageType::Normal, {1, 3, 2}}, {ZKStageType::Hard, {3, 5, 4}}, {ZKStageType::Super, {5, 8, 6}}};
+    } tables[] = {
+        {ZKStageType::Normal, {1, 3, 2}}, {ZKStageType::Hard, {3, 5, 4}}, {ZKStageType::Super, {5, 8, 6}}};
     for (const auto& t : tables)
     {
         const ZKStageClearTable pay = stages.ClearTable(t.type);
@@ -158,4 +159,21 @@ TEST_F(ZKContentsRequestRulesTest, TheLoginReadsQuestsAlbumsAndChestsFromTheSave
     EXPECT_FALSE(login.AlbumAvatarState(Album + 1).has_value()) << "no row, no state";
     EXPECT_EQ(login.DefaultOutfit().Album, Album);
     EXPECT_EQ(login.TicketSeasonRewardCount(), 1);
+}
+
+TEST_F(ZKContentsRequestRulesTest, ANewPlayersOutfitIsTheItemTablesFirstPartOfEachKindInEachPose)
+{
+    // The albums' records hold no outfit yet: the defaults come from the item table.
+    auto& items = m_items->Datas;
+    Put<ZKItemData_Costume>(items, 160u).AvatarStateType = ZKAvatarStateType::Stand;
+    Put<ZKItemData_Guitar>(items, 161u).AvatarStateType = ZKAvatarStateType::Stand;
+    Put<ZKItemData_Accessory>(items, 162u).AvatarStateType = ZKAvatarStateType::Stand;
+    const ZKILoginRules::Outfit outfit = login.DefaultOutfit();
+    EXPECT_EQ(outfit.CostumeSit, SitCostume);
+    EXPECT_EQ(outfit.GuitarSit, Guitar);
+    EXPECT_EQ(outfit.AccessorySit, TicketAccessory);
+    EXPECT_EQ(outfit.CostumeStand, 160u);
+    EXPECT_EQ(outfit.GuitarStand, 161u);
+    EXPECT_EQ(outfit.AccessoryStand, 162u);
+    EXPECT_EQ(outfit.Album, Album);
 }

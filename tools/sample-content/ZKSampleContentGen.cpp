@@ -2133,6 +2133,14 @@ struct Builder
         target(piece, "AlbumDecoration", 0, 0, 200, 200);
         // Below the room's pieces, so it covers none of their prices.
         piece.OperatorData->TextboxAnchorType = ZKTextboxAnchorType::Bottom;
+        // The last star spent: the way out of decoration mode is the Home
+        // tab, lifted; the tap on it goes on to leave the room.
+        ZKTutorialData& exit = find("album exit button");
+        exit.SequenceDataList.resize(1);
+        ZKTutorialSequenceData& out = *exit.SequenceDataList[0];
+        note(out, out.OperatorData->DialogUID);
+        target(out, "FieldHomeTab", -300, -578, 120, 110);
+        out.OperatorData->TextboxAnchorType = ZKTextboxAnchorType::Middle;
         ZKTutorialData& chest = make("star chest", C::EnterField, 2);
         note(Add(chest.SequenceDataList), 901638);
         ZKTutorialSequenceData& look = Add(chest.SequenceDataList);
