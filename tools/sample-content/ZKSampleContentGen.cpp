@@ -1458,8 +1458,8 @@ struct Builder
             album.CharacterPosX = 60;
             album.CharacterPosY = -420;
             // In a play the room is carried so she stands in the corner over the
-            // board, her floor inside the window's left edge.
-            album.AlbumPosXIngame = 30;
+            // board, her rug inside the window.
+            album.AlbumPosXIngame = 150;
             album.AlbumPosYIngame = 420;
             // A taller screen lifts the room with its top, half the extra height.
             album.AlbumPosYIngame_MaxHeight = 780;
