@@ -9,8 +9,9 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
+#include <cstdlib>
 #include <iterator>
+#include <optional>
 
 namespace
 {
@@ -38,10 +39,12 @@ bool IsSamePairOrCrossed(const ZKMatchResult& r, const ZKMatchResult& s)
 class ZKMatchFinder::SwapKeyScope
 {
 public:
-    explicit SwapKeyScope(ZKMatchFinder& finder) : m_finder(finder)
+    // A lazy scope reads no key row until its search asks for it.
+    explicit SwapKeyScope(ZKMatchFinder& finder, bool lazy = false) : m_finder(finder)
     {
-        finder.m_keys.Build(*finder.m_board, ZKMatchKey::SwapMember | ZKMatchKey::SwapSite,
-                            finder.m_playArea);
+        finder.m_keys.Lay(*finder.m_board, ZKMatchKey::SwapMember | ZKMatchKey::SwapSite, finder.m_playArea);
+        if (!lazy)
+            finder.m_keys.ReadRows(*finder.m_board, finder.m_keys.GetHeight());
         finder.m_swapJoins.Start(finder.m_keys);
         for (auto& p : finder.m_patterns)
             p->UseSwapKeys(&finder.m_keys, finder.UsesSwapJoins(*p) ? &finder.m_swapJoins : nullptr);
@@ -95,6 +98,11 @@ bool ZKMatchFinder::Init(ZKBoardModel* board, const ZKIngameInfoData* info,
     // The shape patterns keep the base swap test; the special ones have their
     // own. The line of three itself gains nothing from testing itself first.
     m_holdsLine3 = 0;
+    m_swapReachY = 0;
+    for (auto& p : m_patterns)
+        for (const auto& shape : p->GetShapes())
+            for (const ZKGridPoint o : shape)
+                m_swapReachY = std::max(m_swapReachY, std::abs(o.y));
     const ZKMatchPattern& line3 = *GetPattern(ZKMatchPatternKind::Line3);
     for (auto& p : m_patterns)
         if (p.get() != &line3 && p->IsShapeMatch() && p->HoldsShapesOf(line3))
@@ -122,7 +130,8 @@ bool ZKMatchFinder::Init(ZKBoardModel* board, const ZKIngameInfoData* info,
         if (UsesSwapJoins(*p))
             for (const auto& shape : p->GetShapes())
                 for (const ZKGridPoint o : shape)
-                    if (ZKOffsetBits::Holds(o) && std::find(footprint.begin(), footprint.end(), o) == footprint.end())
+                    if (ZKOffsetBits::Holds(o) &&
+                        std::find(footprint.begin(), footprint.end(), o) == footprint.end())
                         footprint.push_back(o);
     m_swapJoins.SetFootprint(std::move(footprint));
     std::array<ZKGridPoint, 4> towardOrigin;
@@ -255,7 +264,8 @@ bool ZKMatchFinder::SwapMayMatch(const ZKMatchPattern& pattern, ZKGridPoint at, 
     // fits nowhere later in it.
     if (pattern.GetKind() == ZKMatchPatternKind::Line2x2)
         return KeyedSwapFit(m_swapSquares, at, direction, moving) != 0;
-    if (pattern.GetKind() != ZKMatchPatternKind::Line3 && !((m_holdsLine3 >> ZKToInt(pattern.GetKind())) & 1u))
+    if (pattern.GetKind() != ZKMatchPatternKind::Line3 &&
+        !((m_holdsLine3 >> ZKToInt(pattern.GetKind())) & 1u))
         return true;
     const uint8_t* bits = LineFitsAt(at, moving);
     return !bits || ((*bits >> direction) & 1u);
@@ -391,7 +401,8 @@ uint32_t ZKMatchFinder::MoveSearchHitsAt(int x, int y, const ZKPlayArea& area)
     // first look marks nothing, and its callers drop its results); the
     // larger shapes read the same answers later in the search.
     const ZKMatchPattern* line3 = GetPattern(ZKMatchPatternKind::Line3);
-    const uint8_t* lineFits = swaps && b->GetMatchColor() != ZKBlockColor::Joker ? LineFitsAt(at, b) : nullptr;
+    const uint8_t* lineFits =
+        swaps && b->GetMatchColor() != ZKBlockColor::Joker ? LineFitsAt(at, b) : nullptr;
     uint32_t hits = 0;
     for (auto& p : m_patterns)
     {
@@ -421,7 +432,7 @@ uint32_t ZKMatchFinder::MoveSearchHitsAt(int x, int y, const ZKPlayArea& area)
             if (keyed == 0)
                 continue;
             if (keyed == 1 || (SwapMayMatch(*p, at, i, b) &&
-                                p->MatchBySwap(at + kSwapNeighbours[i], at, neighbours[i], b, m_results)))
+                               p->MatchBySwap(at + kSwapNeighbours[i], at, neighbours[i], b, m_results)))
             {
                 hits |= bit;
                 break;
@@ -462,10 +473,17 @@ bool ZKMatchFinder::HasMoveInArea(const ZKPlayArea& area)
         return false;
     bool found = false;
     {
-        const SwapKeyScope keys(*this);
+        // Most boards have a move within their first few cells: the keys of
+        // the rows below the swaps it tests are never read.
+        const SwapKeyScope keys(*this, true);
         for (int y = area.MinY; y < area.MaxY && !found; ++y)
+        {
+            // The cells a swap at row y tests: its neighbour's row and the
+            // shapes' reach about it.
+            m_keys.ReadRows(*m_board, y - m_keys.GetTop() + 2 + m_swapReachY);
             for (int x = area.MinX; x < area.MaxX && !found; ++x)
                 found = MoveSearchHitsAt(x, y, area) != 0;
+        }
     }
     ClearAfterSearch();
     return found;
@@ -767,8 +785,8 @@ template <class OnShape> bool ZKMatchFinder::ForEachBasicShape(const ZKPlayArea&
 }
 
 template <class OnShape>
-bool ZKMatchFinder::ForEachBasicShapeIn(const ZKMatchKeyGrid& keys, const ZKPlayArea& area, const ZKCellSet* reach,
-                                        OnShape onShape) const
+bool ZKMatchFinder::ForEachBasicShapeIn(const ZKMatchKeyGrid& keys, const ZKPlayArea& area,
+                                        const ZKCellSet* reach, OnShape onShape) const
 {
     // Only the cells where a shape may fit the keys at the start can fit
     // later in the search (ZKRestShapeMask says why); the others are not tested.
@@ -778,16 +796,16 @@ bool ZKMatchFinder::ForEachBasicShapeIn(const ZKMatchKeyGrid& keys, const ZKPlay
     {
         const ZKMatchPattern* p = GetPattern(kRestShapeKinds[i]);
         m_restShapes.Find(static_cast<int>(i));
-        const bool stopped = m_restShapes.ForEachCandidate(
-            area,
-            [&](int x, int y)
-            {
-                if (reach && !reach->Test(x + y * width))
-                    return false;
-                const ZKMatchKey key = keys.At({x, y});
-                return (key.Flags & ZKMatchKey::Origin) && p->FindShapeAt({x, y}, key.Color, keys) &&
-                       onShape(x, y);
-            });
+        const bool stopped =
+            m_restShapes.ForEachCandidate(area,
+                                          [&](int x, int y)
+                                          {
+                                              if (reach && !reach->Test(x + y * width))
+                                                  return false;
+                                              const ZKMatchKey key = keys.At({x, y});
+                                              return (key.Flags & ZKMatchKey::Origin) &&
+                                                     p->FindShapeAt({x, y}, key.Color, keys) && onShape(x, y);
+                                          });
         if (stopped)
             return true;
     }

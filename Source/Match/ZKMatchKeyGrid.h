@@ -87,6 +87,14 @@ public:
     // With SwapSite in need, area says which cells are in the play area.
     void Build(const ZKBoardModel& board, uint8_t need, const ZKIPlayAreaProvider* area = nullptr)
     {
+        Lay(board, need, area);
+        ReadRows(board, m_height);
+    }
+
+    // As Build, with every key left empty until ReadRows reads its row: a
+    // search that stops early reads only the rows about the cells it visits.
+    void Lay(const ZKBoardModel& board, uint8_t need, const ZKIPlayAreaProvider* area = nullptr)
+    {
         m_need = need;
         m_area = area;
         m_left = board.GetLeft();
@@ -95,17 +103,23 @@ public:
         m_height = board.GetBottom() - m_top;
         if (m_width <= 0 || m_height <= 0)
         {
-            m_width = m_height = m_stride = 0;
+            m_width = m_height = m_stride = m_rowsRead = 0;
             m_keys.clear();
             return;
         }
         m_stride = m_width + 2 * Border;
         m_keys.assign(static_cast<size_t>(m_stride * (m_height + 2 * Border)), ZKMatchKey{});
-        for (int y = 0; y < m_height; ++y)
+        m_rowsRead = 0;
+    }
+
+    // Reads the keys of the window's top rows (0 on top) not read yet since Lay.
+    void ReadRows(const ZKBoardModel& board, int rows)
+    {
+        for (rows = rows < m_height ? rows : m_height; m_rowsRead < rows; ++m_rowsRead)
         {
-            ZKMatchKey* row = &m_keys[Index(0, y)];
+            ZKMatchKey* row = &m_keys[Index(0, m_rowsRead)];
             for (int x = 0; x < m_width; ++x)
-                row[x] = KeyOf(board, m_left + x, m_top + y);
+                row[x] = KeyOf(board, m_left + x, m_top + m_rowsRead);
         }
     }
 
@@ -189,5 +203,6 @@ private:
     int m_width = 0;
     int m_height = 0;
     int m_stride = 0;
+    int m_rowsRead = 0;
     std::vector<ZKMatchKey> m_keys;
 };

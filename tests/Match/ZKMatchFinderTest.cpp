@@ -568,6 +568,53 @@ TEST_F(MatchFinderTest, HasMoveInAreaCountsALoneBombAndFailsOnAStuckBoard)
         EXPECT_FALSE(b->IsMatched);
 }
 
+// The has-move check reads the keys of a row only once its visits reach it:
+// on a 9 x 9 board recoloured a cell at a time from a stuck one, so that the
+// first move lies on any row, it agrees with every pattern tested cell by
+// cell round by round.
+TEST_F(MatchFinderTest, HasMoveInAreaAgreesWithEveryCellTestedAsTheBoardChanges)
+{
+    const ZKBlockColor colors[] = {ZKBlockColor::Red, ZKBlockColor::Green, ZKBlockColor::Purple,
+                                   ZKBlockColor::Yellow};
+    ZKRandom rng;
+    int stuckSeen = 0;
+    std::set<int> firstMoveRows;
+    for (int seed = 1; seed <= 12; ++seed)
+    {
+        rng.SetSeed(seed);
+        Draw(std::vector<std::string>(9, std::string(9, '.')));
+        for (ZKBlock* b : board.GetBlocks())
+            Put(board, b->Position.x, b->Position.y, colors[(b->Position.x + 2 * (b->Position.y % 2)) % 4]);
+        for (int round = 0; round < 40; ++round)
+        {
+            const ZKPlayArea window = Window();
+            int firstRow = -1;
+            for (int y = window.MinY; y < window.MaxY && firstRow < 0; ++y)
+                for (int x = window.MinX; x < window.MaxX && firstRow < 0; ++x)
+                    for (int k = 0; k < finder.GetPatternCount() && firstRow < 0; ++k)
+                        if (finder.GetPattern(k)->IsMoveSearch() &&
+                            finder.MatchAt(*finder.GetPattern(k), x, y, window, true, false))
+                            firstRow = y;
+            finder.ClearResults();
+            board.ClearHitFlags();
+            ASSERT_EQ(finder.HasMoveInArea(window), firstRow >= 0) << "seed " << seed << " round " << round;
+            if (firstRow < 0)
+                ++stuckSeen;
+            else
+                firstMoveRows.insert(firstRow);
+            // Back to the stuck board now and then, else one more cell recoloured.
+            if (round % 4 == 3)
+                for (ZKBlock* b : board.GetBlocks())
+                    Put(board, b->Position.x, b->Position.y,
+                        colors[(b->Position.x + 2 * (b->Position.y % 2)) % 4]);
+            Put(board, rng.Range(0, 9), rng.Range(0, 9), colors[rng.Range(0, 4)]);
+        }
+    }
+    EXPECT_GT(stuckSeen, 0);
+    // Moves first found on the lowest rows, below every row a visit at the top reads.
+    EXPECT_TRUE(firstMoveRows.count(7) || firstMoveRows.count(8));
+}
+
 TEST_F(MatchFinderTest, CollectMovesListsTheBestPatternPerMoveUnlessKeptUnmarked)
 {
     // The red at (2, 1) moving up completes R R R R R on row 0.
