@@ -46,6 +46,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
+#include "AppWindowTestSupport.h"
 #include "SdlTestSupport.h"
 #include "SdlWindowDriver.h"
 #include "engine-sdl/SdlPlatform.h"
@@ -279,15 +280,8 @@ protected:
     }
     template <class P> P* Await(ZKPopupType type, int limit = 300)
     {
-        P* popup = nullptr;
-        RunUntil(
-            [&]
-            {
-                popup = ZKPopupOpener::GetPopup<P>(type);
-                return popup && popup->IsShow() && popup->CanCloseNow();
-            },
-            limit);
-        return popup && popup->IsShow() ? popup : nullptr;
+        return AwaitOpenPopup<P>(type, limit,
+                                 [this](auto done, int frames) { return RunUntil(done, frames); });
     }
     // How many colours a box of the window's picture holds, around a UI
     // object: her drawing has many, a bare frame few.

@@ -20,6 +20,7 @@
 #include "ZKUIFieldContents_Home.h"
 #include "ZKUIRoot.h"
 
+#include "AppWindowTestSupport.h"
 #include "SdlTestSupport.h"
 #include "SdlWindowDriver.h"
 #include "engine-sdl/SdlPlatform.h"
@@ -111,15 +112,8 @@ protected:
     }
     template <class P> P* Await(ZKPopupType type, int limit = 600)
     {
-        P* popup = nullptr;
-        RunUntil(
-            [&]
-            {
-                popup = ZKPopupOpener::GetPopup<P>(type);
-                return popup && popup->IsShow() && popup->CanCloseNow();
-            },
-            limit);
-        return popup && popup->IsShow() ? popup : nullptr;
+        return AwaitOpenPopup<P>(type, limit,
+                                 [this](auto done, int frames) { return RunUntil(done, frames); });
     }
     // The window's picture in <build>/character-shots/.
     engine::Texture2D Shot(const std::string& name)

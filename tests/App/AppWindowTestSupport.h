@@ -28,6 +28,21 @@
 #include <memory>
 #include <string>
 
+// The popup of the kind once it is open and done opening; none when
+// `runUntil` (a fixture's frame loop: condition, frame limit) gives up.
+template <class P, class RunUntil> P* AwaitOpenPopup(ZKPopupType type, int limit, RunUntil&& runUntil)
+{
+    P* popup = nullptr;
+    runUntil(
+        [&]
+        {
+            popup = ZKPopupOpener::GetPopup<P>(type);
+            return popup && popup->IsShow() && popup->CanCloseNow();
+        },
+        limit);
+    return popup && popup->IsShow() ? popup : nullptr;
+}
+
 template <class Fixture> class AppWindowTest : public ::testing::Test
 {
 protected:
@@ -102,15 +117,8 @@ protected:
     // `limit` frames.
     template <class P> P* Await(ZKPopupType type, int limit = 600)
     {
-        P* popup = nullptr;
-        RunUntil(
-            [&]
-            {
-                popup = ZKPopupOpener::GetPopup<P>(type);
-                return popup && popup->IsShow() && popup->CanCloseNow();
-            },
-            limit);
-        return popup && popup->IsShow() ? popup : nullptr;
+        return AwaitOpenPopup<P>(type, limit,
+                                 [this](auto done, int frames) { return RunUntil(done, frames); });
     }
 
     engine::World world;
