@@ -72,3 +72,32 @@ TEST(AlbumPieceArt, EachAlbumFurnishesItsRoomInItsOwnColours)
         EXPECT_GT(differ, da.pixels.size() / 5) << a->name << " and " << b->name;
     }
 }
+
+// The album list's card icons: a picture of each room, filling its rounded
+// card inside the box, and the two rooms told apart by their colours.
+TEST(AlbumPieceArt, EachAlbumHasACardIconOfItsRoom)
+{
+    std::vector<Drawing> icons;
+    for (int album : {7501, 7502})
+    {
+        const ZKSpriteEntry* e =
+            ZKSpriteRegistry::Get().Find("Atlas/Album", "album_" + std::to_string(album));
+        ASSERT_NE(e, nullptr) << album << " has the icon its card asks for";
+        const Drawing d = Draw(*e);
+        size_t opaque = 0, edge = 0;
+        for (int y = 0; y < d.height; ++y)
+            for (int x = 0; x < d.width; ++x)
+                if (d.Opaque(x, y))
+                {
+                    ++opaque;
+                    edge += x == 0 || y == 0 || x == d.width - 1 || y == d.height - 1;
+                }
+        EXPECT_GT(opaque, d.pixels.size() * 8 / 10) << e->name << " is a whole picture";
+        EXPECT_EQ(edge, 0u) << e->name << " is cut by its box";
+        icons.push_back(d);
+    }
+    size_t differ = 0;
+    for (size_t i = 0; i < icons[0].pixels.size(); ++i)
+        differ += icons[0].pixels[i] != icons[1].pixels[i];
+    EXPECT_GT(differ, icons[0].pixels.size() / 5);
+}
