@@ -112,19 +112,8 @@ TEST_F(AlbumSceneTest, AnEdgeMarkerHidesWithItsSaleButton)
 // says so once, however often it is shown; a pooled object follows its piece.
 TEST_F(AlbumSceneTest, APieceShowsItsPictureAndOneWithoutKeepsItsNamedPanel)
 {
-    engine::HeadlessPlatform platform;
-    ZKAtlasFiles files;
-    files.index.width = 512;
-    files.index.height = 256;
-    files.picture = engine::Texture2D(512, 256);
-    files.index.sprites.push_back({"deco_1_12", 0, 0, 280, 170, 0, 0, 0, 0});
-    auto library = std::make_unique<ZKAtlasLibrary>(platform);
-    ASSERT_TRUE(library->Add(ZKAlbumUIDecorateObject::PieceAtlas, files).ok());
-    ZKAtlasLibrary::SetShared(std::move(library));
-    struct Release
-    {
-        ~Release() { ZKAtlasLibrary::ReleaseShared(); }
-    } release;
+    const SharedAlbumAtlas atlas(ZKAlbumUIDecorateObject::PieceAtlas, {{"deco_1_12", 280, 170}});
+    ASSERT_TRUE(atlas.added);
 
     scene->SettingForField(nullptr, 1);
     scene->ShowEditMode();

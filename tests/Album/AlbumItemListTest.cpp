@@ -1,11 +1,8 @@
 #include "AlbumTestSupport.h"
 
 #include "ZKAnalytics.h"
-#include "ZKAtlasLibrary.h"
 #include "ZKUIAlbumItemList.h"
 
-#include "engine/HeadlessPlatform.h"
-#include "engine/Texture2D.h"
 #include "engine/ui/Sprite.h"
 
 #include "engine/Object.h"
@@ -70,20 +67,8 @@ TEST_F(AlbumSceneTest, TheAlbumCardsShowLockAndProgressAndOnlyAnOpenOtherAlbumIs
 // names none, shows no icon.
 TEST_F(AlbumSceneTest, AnAlbumCardShowsItsAlbumsIcon)
 {
-    engine::HeadlessPlatform platform;
-    ZKAtlasFiles files;
-    files.index.width = 256;
-    files.index.height = 128;
-    files.picture = engine::Texture2D(256, 128);
-    files.index.sprites.push_back({"album_1", 0, 0, 120, 120, 0, 0, 0, 0});
-    files.index.sprites.push_back({"album_2", 120, 0, 120, 120, 0, 0, 0, 0});
-    auto library = std::make_unique<ZKAtlasLibrary>(platform);
-    ASSERT_TRUE(library->Add("Atlas/Album", files).ok());
-    ZKAtlasLibrary::SetShared(std::move(library));
-    struct Release
-    {
-        ~Release() { ZKAtlasLibrary::ReleaseShared(); }
-    } release;
+    const SharedAlbumAtlas atlas("Atlas/Album", {{"album_1", 120, 120}, {"album_2", 120, 120}});
+    ASSERT_TRUE(atlas.added);
     ZKAlbumServices::Get().AlbumStates = [this]
     {
         std::vector<ZKAlbumItemState*> out;
