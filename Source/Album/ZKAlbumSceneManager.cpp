@@ -116,17 +116,25 @@ ZKAlbumSceneManager* ZKAlbumSceneManager::Create(engine::Object& parent)
     engine::Object* backdrop = B::Child(*scale, "BGDragObject");
     m->m_BGDragObjectTransform = backdrop;
     // The room: a wall, a skirting and a floor, wider than the screen.
-    engine::ui::Sprite* wall = B::AddSprite(*backdrop, "BG_Wall", B::CommonAtlas, "UI_Panel",
-                                            {BackdropSize.x, BackdropSize.y}, {}, 1);
+    // Its pictures reach past the room's width by their border: at the pan's
+    // limits the screen's edge meets the room, not its outline or corners.
+    const float pictureWidth = BackdropSize.x + 2 * EdgeBorder;
+    engine::ui::Sprite* wall =
+        B::AddSprite(*backdrop, "BG_Wall", B::CommonAtlas, "UI_Panel", {pictureWidth, BackdropSize.y}, {}, 1);
     wall->SetColor({0.98f, 0.90f, 0.80f, 1});
     wall->SetHitTarget(true);
     wall->GetObject().AddComponent<BackdropInput>()->manager = m;
     wall->GetObject().AddComponent<ZKUIFieldTouchScaleObject>();
     m->TouchSource = &M::ScreenTouches;
-    engine::ui::Sprite* floor = B::AddSprite(*backdrop, "BG_Floor", B::CommonAtlas, "UI_Panel",
-                                             {BackdropSize.x, 420}, {0, -430, 0}, 2);
+    // The floor runs from the skirting down to the wall's bottom: no band of
+    // wall between it and the screen's bottom.
+    constexpr float skirting = -220;
+    const float floorHeight = BackdropSize.y / 2 + skirting;
+    engine::ui::Sprite* floor =
+        B::AddSprite(*backdrop, "BG_Floor", B::CommonAtlas, "UI_Panel", {pictureWidth, floorHeight},
+                     {0, skirting - floorHeight / 2, 0}, 2);
     floor->SetColor(FloorColor);
-    B::AddSprite(*backdrop, "BG_Skirting", B::CommonAtlas, "UI_Bar_BG", {BackdropSize.x, 18}, {0, -220, 0},
+    B::AddSprite(*backdrop, "BG_Skirting", B::CommonAtlas, "UI_Bar_BG", {pictureWidth, 18}, {0, skirting, 0},
                  3);
     m->m_DecoParent = B::Child(*backdrop, "DecoParent");
     engine::Object* place = B::Child(*backdrop, "CharacterPosition");

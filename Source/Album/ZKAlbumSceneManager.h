@@ -73,6 +73,8 @@ public:
     static constexpr float ReferenceWidth = 720;
     // Tall enough to fill a 720 x 1280 screen at the least zoom.
     static constexpr engine::Vector2 BackdropSize{1400, 1800};
+    // The room's pictures' border and corner, past its width on either side.
+    static constexpr float EdgeBorder = 32;
     static constexpr float BottomAnchorHeight = 640;
     static constexpr engine::Color FloorColor{0.84f, 0.66f, 0.50f, 1};
     static constexpr int PinchHoldFrames = 5;

@@ -111,8 +111,9 @@ ZKAlbumUIDecorateObject* ZKAlbumUIDecorateObject::CreateDecoObject(engine::Objec
     deco->m_SaleButtonWidget = group->AddComponent<engine::ui::Widget>();
     deco->m_SaleButtonGuide = B::Child(*group, "Guide", {0, 70, 0}, false);
     deco->m_SaleButtonSound = ZKPopupBuild::CustomSound(*group, SaleButtonSoundID);
-    deco->m_SalePrefabLeftParent = B::Child(*root, "SaleLeft", {}, false);
-    deco->m_SalePrefabRightParent = B::Child(*root, "SaleRight", {}, false);
+    // The edge markers stand for the sale button: they fade, hide and go with it.
+    deco->m_SalePrefabLeftParent = B::Child(*group, "SaleLeft", {}, false);
+    deco->m_SalePrefabRightParent = B::Child(*group, "SaleRight", {}, false);
     deco->StopDecoItemAnim();
     deco->SetSaleButtonAffordable(false);
     deco->SetSaleButtonGroupActive(false);
@@ -277,6 +278,9 @@ void ZKAlbumUIDecorateObject::PlayHideSaleButtonAnim()
 {
     SetSaleButtonGroupActive(true);
     m_saleTarget = 0;
+    // A marker at the screen's edge would stay over the other tabs while its button fades.
+    ZKUIHelper::SetActive(m_SalePrefabLeftParent.Get(), false);
+    ZKUIHelper::SetActive(m_SalePrefabRightParent.Get(), false);
 }
 
 void ZKAlbumUIDecorateObject::ShowSaleButton()
@@ -369,8 +373,8 @@ void ZKAlbumUIDecorateObject::UpdateSaleIndicators()
     engine::Object* group = m_SaleButtonGroup.Get();
     engine::Object* button = m_saleButton.Get();
     engine::Object* pos = m_PosTransform.Get();
-    if (!group || !group->IsActiveSelf() || !m_slot || m_slot->State != ZKAlbumDecoState::ReadyForSale ||
-        !button || !pos)
+    if (!group || !group->IsActiveSelf() || m_saleTarget <= 0 || !m_slot ||
+        m_slot->State != ZKAlbumDecoState::ReadyForSale || !button || !pos)
         return;
     const engine::Transform& space = pos->GetTransform();
     const engine::Vector3 v = space.InverseTransformPoint(button->GetTransform().GetPosition());

@@ -3,6 +3,7 @@
 #include "ZKAlbumSceneManager.h"
 #include "ZKAlbumServices.h"
 #include "ZKAnalyticsCatalogue.h"
+#include "ZKAtlasLibrary.h"
 #include "ZKHudBuild.h"
 #include "ZKPopupText.h"
 #include "ZKUIHelper.h"
@@ -59,21 +60,23 @@ Card* ZKUIAlbumItemObject::Create(engine::Object& parent)
                      if (Card* c = self.Get())
                          c->OnClickEnter();
                  });
-    card->m_NameLabel = Line(*root, "Label_Name", 32, {-60, 30, 0});
+    // The album's picture on the left, its name and progress between it and the mark.
+    card->m_IconSprite = B::AddSprite(*root, "Icon_Album", B::CommonAtlas, "", IconSize, {IconX, 0, 0}, 53);
+    card->m_NameLabel = Line(*root, "Label_Name", 32, {TextX, 30, 0});
     engine::Object* open = B::Child(*root, "Open", {}, false);
     card->m_OpenGroup = open;
     engine::Object* progress = B::Child(*root, "Progress", {}, false);
-    B::AddSprite(*progress, "Slider_BG", B::CommonAtlas, "UI_Bar_BG", {360, 26}, {-60, -14, 0}, 52);
+    B::AddSprite(*progress, "Slider_BG", B::CommonAtlas, "UI_Bar_BG", {330, 26}, {TextX, -14, 0}, 52);
     card->m_DecoMakingSlider =
-        B::AddFill(*progress, "Slider_Fill", "UI_Bar_Fill", {356, 22}, {-60, -14, 0}, 53);
-    card->m_DecoMakingSliderLabel = Line(*progress, "Label_Progress", 22, {-60, -50, 0}, 55);
+        B::AddFill(*progress, "Slider_Fill", "UI_Bar_Fill", {326, 22}, {TextX, -14, 0}, 53);
+    card->m_DecoMakingSliderLabel = Line(*progress, "Label_Progress", 22, {TextX, -50, 0}, 55);
     card->m_CompleteGroup = B::Child(*root, "Current", {}, false);
     B::AddSprite(*card->m_CompleteGroup.Get(), "Mark", B::CommonAtlas, "Icon_Star", {70, 70}, {250, 0, 0},
                  54);
     card->m_LockGroup = B::Child(*root, "Lock", {}, false);
-    card->m_LockDescriptionLabel = Line(*card->m_LockGroup.Get(), "Label_Lock", 24, {-60, -22, 0});
+    card->m_LockDescriptionLabel = Line(*card->m_LockGroup.Get(), "Label_Lock", 24, {TextX, -22, 0});
     card->m_NotUseGroup = B::Child(*root, "NotUse", {}, false);
-    Line(*card->m_NotUseGroup.Get(), "Label", 24, {-60, -22, 0})->SetText("-");
+    Line(*card->m_NotUseGroup.Get(), "Label", 24, {TextX, -22, 0})->SetText("-");
     // The decoration count shows with the open look.
     open->SetActive(false);
     return card;
@@ -92,6 +95,7 @@ void ZKUIAlbumItemObject::UpdateUIState()
         return;
     if (engine::ui::Label* l = m_NameLabel.Get())
         l->SetText(state->GetDisplayName());
+    ShowIcon(*state);
     for (const auto* group : {&m_CompleteGroup, &m_OpenGroup, &m_LockGroup, &m_NotUseGroup})
         ZKUIHelper::SetActive(group->Get(), false);
     engine::Object* progress = GetObject().FindChild("Progress");
@@ -124,6 +128,28 @@ void ZKUIAlbumItemObject::UpdateUIState()
         ZKUIHelper::SetActive(m_NotUseGroup.Get(), true);
         break;
     }
+}
+
+void ZKUIAlbumItemObject::ShowIcon(const ZKAlbumItemState& state)
+{
+    engine::ui::Sprite* icon = m_IconSprite.Get();
+    if (!icon)
+        return;
+    // A row whose picture the atlases lack shows no icon rather than an empty frame.
+    const ZKAlbumData* row = state.GetRow();
+    ZKAtlasLibrary* atlases = ZKAtlasLibrary::Shared();
+    engine::ui::SpriteFrame frame;
+    const bool found = row && atlases && !row->IconSprite.empty() &&
+                       atlases->FindSprite(row->IconAtlas, row->IconSprite, frame);
+    ZKUIHelper::SetActive(&icon->GetObject(), found);
+    if (!found)
+        return;
+    if (icon->GetAtlas() != row->IconAtlas)
+        icon->SetAtlas(row->IconAtlas);
+    if (icon->GetSpriteName() != row->IconSprite)
+        icon->SetSpriteName(row->IconSprite);
+    // A locked album's room is not the player's yet.
+    icon->SetGreyIntensity(state.State == ZKAlbumState::Lock ? 1.0f : 0.0f);
 }
 
 void ZKUIAlbumItemObject::OnClickEnter()

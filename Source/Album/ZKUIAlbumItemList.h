@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+class ZKAlbumItemState;
+
 namespace engine
 {
 class Object;
@@ -21,14 +23,18 @@ class Sprite;
 } // namespace ui
 } // namespace engine
 
-// One album's card: its name, whether it is locked (and behind which album),
+// One album's card: its room's icon, its name, whether it is locked (and behind which album),
 // not in use, or open with its decoration count, and whether it is the
 // current one.
 class ZKUIAlbumItemObject final : public engine::Component
 {
 public:
     static constexpr engine::Vector2 Size{620, 130};
+    static constexpr engine::Vector2 IconSize{104, 104};
+    static constexpr float IconX = -240;
+    static constexpr float TextX = 0;
 
+    engine::Handle<engine::ui::Sprite> m_IconSprite;
     engine::Handle<engine::ui::Label> m_NameLabel;
     engine::Handle<engine::Object> m_CompleteGroup;
     engine::Handle<engine::Object> m_OpenGroup;
@@ -49,6 +55,8 @@ protected:
     void OnDestroy() override { m_onClick = nullptr; }
 
 private:
+    void ShowIcon(const ZKAlbumItemState& state);
+
     uint32_t m_albumUID = 0;
     std::function<void(uint32_t)> m_onClick;
 };

@@ -1,7 +1,8 @@
 // The album room's pieces: a rug, a sofa, a floor lamp, a cushion, a window,
 // a potted plant and a framed picture, round and outlined like the heroine,
-// so each reads as the thing it is. Each album furnishes its room in its own
-// colours; the pieces that stand keep a soft shadow under their feet.
+// so each reads as the thing it is, and each album's card icon, its room in
+// small. Each album furnishes its room in its own colours; the pieces that
+// stand keep a soft shadow under their feet.
 #include "ZKArtColour.h"
 #include "ZKArtPainter.h"
 #include "ZKArtPaths.h"
@@ -339,6 +340,42 @@ void Picture(cairo_t* cr, const Colourway& c, double w, double h)
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
 }
+// One of the album's own pieces, drawn at its size into a box of the room's
+// picture with its bottom left corner at (x, y).
+void Placed(cairo_t* cr, void (*piece)(cairo_t*, const Colourway&, double, double), const Colourway& c,
+            double pw, double ph, double x, double y, double scale)
+{
+    cairo_save(cr);
+    cairo_translate(cr, x, y - ph * scale);
+    cairo_scale(cr, scale, scale);
+    piece(cr, c, pw, ph);
+    cairo_restore(cr);
+}
+
+// The album's card icon: a small picture of its room, the wall with its
+// window, the floor with the rug and the sofa, in the album's colours.
+void Room(cairo_t* cr, const Colourway& c, double w, double h)
+{
+    const double r = w * 0.16, floorY = h * 0.64;
+    cairo_save(cr);
+    RoundRect(cr, 3, 3, w - 6, h - 6, r);
+    cairo_clip(cr);
+    cairo_rectangle(cr, 0, 0, w, floorY);
+    Set(cr, Lighter(c.rugBand, 0.2));
+    cairo_fill(cr);
+    cairo_rectangle(cr, 0, floorY, w, h - floorY);
+    Set(cr, Lighter(c.wood, 0.45));
+    cairo_fill(cr);
+    Line(cr, Darker(c.wood, 0.8), 3, 0, floorY, w, floorY);
+    Placed(cr, Window, c, 230, 220, w * 0.06, floorY - h * 0.1, w * 0.42 / 230);
+    Placed(cr, Rug, c, 460, 130, w * 0.1, h * 0.95, w * 0.8 / 460);
+    Placed(cr, Sofa, c, 280, 170, w * 0.48, floorY + h * 0.14, w * 0.46 / 280);
+    cairo_restore(cr);
+    RoundRect(cr, 3, 3, w - 6, h - 6, r);
+    Set(cr, Darker(c.wood, 0.7));
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+}
 } // namespace
 
 void ZKPaintAlbumPiece(cairo_t* cr, const ZKSpriteDrawing& d, double w, double h)
@@ -357,6 +394,8 @@ void ZKPaintAlbumPiece(cairo_t* cr, const ZKSpriteDrawing& d, double w, double h
         Window(cr, c, w, h);
     else if (kind == "plant")
         Plant(cr, c, w, h);
+    else if (kind == "room")
+        Room(cr, c, w, h);
     else
         Picture(cr, c, w, h);
 }

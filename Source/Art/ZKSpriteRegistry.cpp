@@ -833,9 +833,14 @@ void AlbumPieces(Builder& b)
                   {4, "cushion", 76, 64},   {5, "window", 230, 220}, {6, "plant", 140, 190},
                   {7, "picture", 124, 104}};
     for (int look = 1; look <= 2; ++look)
+    {
         for (const auto& p : pieces)
             b.Add(kAlbum, "deco_" + std::to_string(7500 + look) + "_" + std::to_string(p.uid),
                   {F::AlbumPiece, 0xFFFFFF, M::None, look, 0, false, 0, p.kind}, p.w, p.h);
+        // The album list's card icon, "album_<album>".
+        b.Add(kAlbum, "album_" + std::to_string(7500 + look),
+              {F::AlbumPiece, 0xFFFFFF, M::None, look, 0, false, 0, "room"}, 120, 120);
+    }
 }
 
 } // namespace

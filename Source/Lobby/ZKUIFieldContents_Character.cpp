@@ -1,5 +1,6 @@
 #include "ZKUIFieldContents_Character.h"
 
+#include "ZKAlbumSceneManager.h"
 #include "ZKAlbumServices.h"
 #include "ZKAvatarServices.h"
 #include "ZKHudBuild.h"
@@ -11,6 +12,9 @@
 #include "engine/Transform.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -36,13 +40,14 @@ V* ZKUIFieldContents_Character::Create(engine::Object& parent)
     name->SetColor(B::TextColor);
     view->m_AlbumNameLabel = name;
     const engine::Handle<V> self(view);
-    engine::ui::Sprite* closet = B::AddTextButton(*subject, "Button_Closet", "UI_Button_Blue", {180, 60},
-                                                  {250, 0, 0}, ZKPopupText::Get(901506, "Closet"), 28,
-                                                  [self]
-                                                  {
-                                                      if (V* v = self.Get())
-                                                          v->OnClickCloset();
-                                                  });
+    engine::ui::Sprite* closet =
+        B::AddTextButton(*subject, "Button_Closet", "UI_Button_Blue", {ClosetWidth, 60}, {250, 0, 0},
+                         ZKPopupText::Get(901506, "Closet"), 28,
+                         [self]
+                         {
+                             if (V* v = self.Get())
+                                 v->OnClickCloset();
+                         });
     // Over the room, its words over it.
     closet->SetDepth(34);
     if (engine::Object* words = closet->GetObject().FindChild("Label"))
@@ -90,6 +95,33 @@ void ZKUIFieldContents_Character::Show()
         at.y = standing ? m_SubjectOffsetY_Stand : m_SubjectOffsetY_Sit;
         subject->GetTransform().SetLocalPosition(at);
     }
+    PlaceClosetButton();
+}
+
+void ZKUIFieldContents_Character::PlaceClosetButton()
+{
+    engine::Object* subject = m_SubjectTransform.Get();
+    const ZKAlbumSceneManager* room = ZKAlbumSceneManager::Get();
+    const engine::Object* place = room ? room->_trCharacterPosition.Get() : nullptr;
+    engine::Object* closet = subject ? subject->FindChild("Button_Closet") : nullptr;
+    if (!place || !closet)
+        return;
+    const engine::Transform& space = subject->GetTransform();
+    const engine::Transform& her = place->GetTransform();
+    const float x = space.InverseTransformPoint(her.GetPosition()).x;
+    const float tall =
+        space.InverseTransformPoint(her.TransformPoint({ZKAlbumSceneManager::CharacterHeight, 0, 0})).x - x;
+    const float side = x <= 0 ? 1.0f : -1.0f;
+    const float limit = ZKAlbumSceneManager::ReferenceWidth / 2 - ClosetWidth / 2 - ClosetGap;
+    engine::Vector3 at = closet->GetTransform().GetLocalPosition();
+    at.x = std::clamp(x + side * (std::abs(tall) * HalfWidthPerHeight + ClosetGap + ClosetWidth / 2), -limit,
+                      limit);
+    closet->GetTransform().SetLocalPosition(at);
+}
+
+void ZKUIFieldContents_Character::Update()
+{
+    PlaceClosetButton();
 }
 
 void ZKUIFieldContents_Character::Hide(bool)

@@ -45,6 +45,16 @@ public:
     void UpdateGuideIconAll();
     void OnClickCloset();
     ZKItemType GetItemType() const { return m_type; }
+    // The closet beside her, on her side with more of the screen, wherever the
+    // room's pan and zoom have taken her; inside the screen's reference width.
+    void PlaceClosetButton();
+    static constexpr float ClosetWidth = 180;
+    // Her half-width, guitar held, as a share of her height.
+    static constexpr float HalfWidthPerHeight = 0.3f;
+    static constexpr float ClosetGap = 16;
+
+protected:
+    void Update() override;
 
 private:
     ZKItemType m_type = ZKItemType::Costume;

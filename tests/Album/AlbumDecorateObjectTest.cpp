@@ -72,24 +72,49 @@ TEST_F(AlbumSceneTest, ASaleButtonPannedOffScreenShowsTheIndicatorOfThatSide)
     EXPECT_NEAR(window->GetWorldPos().x, 0, 1);
 }
 
+// An edge marker goes with its sale button: leaving decoration mode or opening
+// another piece's sale panel hides it, a pan outside the mode brings it not
+// back, and it comes back with the button.
+TEST_F(AlbumSceneTest, AnEdgeMarkerHidesWithItsSaleButton)
+{
+    scene->SettingForField(nullptr, 1);
+    scene->ShowEditMode();
+    ZKAlbumUIDecorateObject* window = DecoObject(14);
+    const auto marked = [&] { return window->IsLeftIndicatorShown() || window->IsRightIndicatorShown(); };
+    const struct
+    {
+        const char* what;
+        std::function<void()> hide, show;
+        bool pan; // a pan closes the sale panel
+    } cases[] = {
+        {"decoration mode off", [&] { scene->HideEditMode(); }, [&] { scene->ShowEditMode(); }, true},
+        {"another piece's sale panel", [&] { scene->OnDecoSaleButtonClick(12); },
+         [&] { scene->HideSaleInfoButton(); }, false},
+    };
+    for (const auto& c : cases)
+    {
+        scene->OnBackdropDragged(+5000);
+        Frames(20);
+        ASSERT_TRUE(marked()) << c.what;
+        c.hide();
+        EXPECT_FALSE(marked()) << c.what;
+        if (c.pan)
+            scene->OnBackdropDragged(-10);
+        Frames(20);
+        EXPECT_FALSE(marked()) << c.what << ", a while later";
+        c.show();
+        Frames(20);
+        EXPECT_TRUE(marked()) << c.what << ", shown again";
+    }
+}
+
 // A piece whose picture the album atlas holds shows it at the picture's own
 // size with no name; one without keeps the coloured panel with its name and
 // says so once, however often it is shown; a pooled object follows its piece.
 TEST_F(AlbumSceneTest, APieceShowsItsPictureAndOneWithoutKeepsItsNamedPanel)
 {
-    engine::HeadlessPlatform platform;
-    ZKAtlasFiles files;
-    files.index.width = 512;
-    files.index.height = 256;
-    files.picture = engine::Texture2D(512, 256);
-    files.index.sprites.push_back({"deco_1_12", 0, 0, 280, 170, 0, 0, 0, 0});
-    auto library = std::make_unique<ZKAtlasLibrary>(platform);
-    ASSERT_TRUE(library->Add(ZKAlbumUIDecorateObject::PieceAtlas, files).ok());
-    ZKAtlasLibrary::SetShared(std::move(library));
-    struct Release
-    {
-        ~Release() { ZKAtlasLibrary::ReleaseShared(); }
-    } release;
+    const SharedAlbumAtlas atlas(ZKAlbumUIDecorateObject::PieceAtlas, {{"deco_1_12", 280, 170}});
+    ASSERT_TRUE(atlas.added);
 
     scene->SettingForField(nullptr, 1);
     scene->ShowEditMode();

@@ -3,6 +3,8 @@
 #include "ZKAnalytics.h"
 #include "ZKUIAlbumItemList.h"
 
+#include "engine/ui/Sprite.h"
+
 #include "engine/Object.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
@@ -58,6 +60,53 @@ TEST_F(AlbumSceneTest, TheAlbumCardsShowLockAndProgressAndOnlyAnOpenOtherAlbumIs
                                     [](const auto& p) { return p.first == "AlbumUID"; });
     ASSERT_NE(album, chosen.parameters.end());
     EXPECT_EQ(album->second, "2");
+}
+
+// Each card shows its album's icon from the row's atlas and sprite, greyed
+// while the album is locked; a row whose picture the atlases lack, or that
+// names none, shows no icon.
+TEST_F(AlbumSceneTest, AnAlbumCardShowsItsAlbumsIcon)
+{
+    const SharedAlbumAtlas atlas("Atlas/Album", {{"album_1", 120, 120}, {"album_2", 120, 120}});
+    ASSERT_TRUE(atlas.added);
+    ZKAlbumServices::Get().AlbumStates = [this]
+    {
+        std::vector<ZKAlbumItemState*> out;
+        for (auto& st : states)
+            out.push_back(st.get());
+        return out;
+    };
+    const struct
+    {
+        const char* sprite;
+        ZKAlbumState state;
+        bool shown;
+        bool grey;
+    } cases[] = {{"album_1", ZKAlbumState::Open, true, false},
+                 {"album_2", ZKAlbumState::Lock, true, true},
+                 {"album_9", ZKAlbumState::Open, false, false},
+                 {"", ZKAlbumState::Open, false, false}};
+    for (const auto& c : cases)
+    {
+        albums.AlbumDataList[0]->IconAtlas = "Atlas/Album";
+        albums.AlbumDataList[0]->IconSprite = c.sprite;
+        states[0]->State = c.state;
+        ZKUIAlbumItemList* list = ZKUIAlbumItemList::Create(*root);
+        list->Initialize([] {});
+        list->UpdateUIState();
+        ASSERT_FALSE(list->GetCards().empty());
+        const engine::ui::Sprite* icon = list->GetCards()[0].Get()->m_IconSprite.Get();
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->GetObject().IsActiveSelf(), c.shown) << c.sprite;
+        if (c.shown)
+        {
+            EXPECT_EQ(icon->GetAtlas(), "Atlas/Album");
+            EXPECT_EQ(icon->GetSpriteName(), c.sprite);
+            EXPECT_EQ(icon->GetGreyIntensity() > 0, c.grey) << c.sprite;
+        }
+        list->GetObject().Destroy();
+        world.RunFrame(1.0f / 60);
+    }
 }
 
 namespace

@@ -350,6 +350,53 @@ TEST_F(AlbumSceneTest, TheBackdropNeverShowsItsEdge)
     EXPECT_FLOAT_EQ(scene->GetBackdropX(), room);
 }
 
+// Panned to either end, at the most and the least zoom, the room's pictures
+// reach past the screen's edge by their border and rounded corner.
+TEST_F(AlbumSceneTest, TheRoomsOutlineStaysOutsideTheScreenAtThePansLimits)
+{
+    scene->SettingForField(nullptr, 1);
+    const float half = ZKAlbumSceneManager::ReferenceWidth / 2;
+    const float border = ZKAlbumSceneManager::EdgeBorder;
+    const engine::Vector3 middle = scene->GetObject().GetTransform().GetPosition();
+    for (int step = 0; step < 2; ++step)
+    {
+        for (const float side : {+1.0f, -1.0f})
+        {
+            // The room's right end to the screen's right, then its left end to its left.
+            scene->OnBackdropDragged(-side * 10000);
+            for (const char* name : {"BG_Wall", "BG_Floor", "BG_Skirting"})
+            {
+                const engine::Object* o = scene->m_BGDragObjectTransform.Get()->FindChild(name);
+                ASSERT_NE(o, nullptr) << name;
+                const float w = o->GetComponent<engine::ui::Widget>()->GetWidth() / 2;
+                // Its border's inner side, on the screen, from the middle outwards.
+                const float inner =
+                    side * (o->GetTransform().TransformPoint({side * (w - border), 0, 0}).x - middle.x);
+                EXPECT_GE(inner, half - 0.01f) << name << " zoom " << scene->GetZoom() << " side " << side;
+            }
+        }
+        // Once more at the least zoom, where the room is smallest.
+        for (int i = 0; i < 200 && scene->GetZoom() > ZKAlbumSceneManager::MinZoom; ++i)
+            scene->ChangeSize(false, 100, middle);
+        EXPECT_FLOAT_EQ(scene->GetZoom(), ZKAlbumSceneManager::MinZoom);
+    }
+}
+
+// The floor reaches the room's bottom: nothing of the wall below it.
+TEST_F(AlbumSceneTest, TheFloorRunsDownToTheRoomsBottom)
+{
+    scene->SettingForField(nullptr, 1);
+    const engine::Object* backdrop = scene->m_BGDragObjectTransform.Get();
+    const engine::Object* floor = backdrop->FindChild("BG_Floor");
+    const engine::Object* wall = backdrop->FindChild("BG_Wall");
+    ASSERT_TRUE(floor && wall);
+    const auto bottom = [](const engine::Object* o) {
+        return o->GetTransform().GetLocalPosition().y -
+               o->GetComponent<engine::ui::Widget>()->GetHeight() / 2;
+    };
+    EXPECT_FLOAT_EQ(bottom(floor), bottom(wall));
+}
+
 TEST_F(AlbumSceneTest, ABuyClicksItsSaleButtonAndSoundsThePieceBeingMade)
 {
     scene->SettingForField(nullptr, 1);

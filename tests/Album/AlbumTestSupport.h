@@ -4,16 +4,56 @@
 #include "ZKAlbumSceneManager.h"
 #include "ZKAlbumServices.h"
 #include "ZKAlbumUIDecorateObject.h"
+#include "ZKAtlasLibrary.h"
 #include "ZKShopRecords.h"
 #include "ZKUserAlbumState.h"
 
+#include "engine/HeadlessPlatform.h"
+#include "engine/Texture2D.h"
 #include "engine/World.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
+
+// The shared atlas library, for the test's length, with one atlas holding
+// the named pictures side by side.
+class SharedAlbumAtlas
+{
+public:
+    struct Picture
+    {
+        std::string name;
+        int width, height;
+    };
+    SharedAlbumAtlas(const std::string& atlas, const std::vector<Picture>& pictures)
+    {
+        ZKAtlasFiles files;
+        int x = 0;
+        for (const Picture& p : pictures)
+        {
+            files.index.sprites.push_back({p.name, x, 0, p.width, p.height, 0, 0, 0, 0});
+            x += p.width;
+            files.index.height = std::max(files.index.height, p.height);
+        }
+        files.index.width = x;
+        files.picture = engine::Texture2D(files.index.width, files.index.height);
+        auto library = std::make_unique<ZKAtlasLibrary>(platform);
+        added = library->Add(atlas, files).ok();
+        ZKAtlasLibrary::SetShared(std::move(library));
+    }
+    ~SharedAlbumAtlas() { ZKAtlasLibrary::ReleaseShared(); }
+    SharedAlbumAtlas(const SharedAlbumAtlas&) = delete;
+    SharedAlbumAtlas& operator=(const SharedAlbumAtlas&) = delete;
+
+    bool added = false;
+
+private:
+    engine::HeadlessPlatform platform;
+};
 
 // Two albums in code: 1 holds a free floor (11), a sofa on it (12, 2 stars),
 // a cushion on the sofa (13, 3 stars) and a window after the floor (14, 1

@@ -56,6 +56,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -591,6 +592,30 @@ TEST_F(AppAlbumWindow, StarsOfAClearedStageDecorateTheAlbumUntilItIsCompleteAndA
     const Worn dressed = WornNow();
     EXPECT_EQ(dressed.guitar,
               ZKCharacterResourceName::GetResourceName(ZKCharacterRenderType::Guitar, guitar));
+
+    // Back from decoration mode to Home, at the least zoom and the pan's
+    // limit: no piece's price or edge marker stays behind.
+    Tab(ZKFieldContentsType::Deco);
+    for (int i = 0; i < 200 && scene->GetZoom() > ZKAlbumSceneManager::MinZoom; ++i)
+        scene->ChangeSize(false, 100, scene->GetObject().GetTransform().GetPosition());
+    scene->OnBackdropDragged(+10000);
+    Wait(30);
+    const auto& decos = scene->GetDecoObjects();
+    EXPECT_TRUE(std::any_of(decos.begin(), decos.end(),
+                            [](const auto& h)
+                            {
+                                const ZKAlbumUIDecorateObject* d = h.Get();
+                                return d && (d->IsLeftIndicatorShown() || d->IsRightIndicatorShown());
+                            }))
+        << "a piece for sale off the screen shows its marker in decoration mode";
+    Tab(ZKFieldContentsType::Home);
+    Wait(30);
+    for (const auto& handle : scene->GetDecoObjects())
+        if (const ZKAlbumUIDecorateObject* deco = handle.Get())
+        {
+            EXPECT_FALSE(deco->IsLeftIndicatorShown() || deco->IsRightIndicatorShown()) << deco->GetDecoID();
+            EXPECT_FALSE(deco->IsSaleButtonShown()) << deco->GetDecoID();
+        }
 
     game.Stop();
     Start();

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -19,6 +20,19 @@ struct Drawing
     int width = 0, height = 0;
     std::vector<uint32_t> pixels;
     bool Opaque(int x, int y) const { return (pixels[static_cast<size_t>(y * width + x)] >> 24) > 128u; }
+    // Its opaque pixels, and those of them on the box's edge.
+    std::pair<size_t, size_t> Coverage() const
+    {
+        size_t opaque = 0, edge = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (Opaque(x, y))
+                {
+                    ++opaque;
+                    edge += x == 0 || y == 0 || x == width - 1 || y == height - 1;
+                }
+        return {opaque, edge};
+    }
 };
 
 Drawing Draw(const ZKSpriteEntry& e)
@@ -42,14 +56,7 @@ TEST(AlbumPieceArt, EveryPieceIsDrawnWholeInsideItsBox)
             ASSERT_NE(e, nullptr) << album << " " << uid << " has a picture the room finds";
             EXPECT_EQ(e->drawing.code, kKinds[uid - 1]) << e->name;
             const Drawing d = Draw(*e);
-            size_t opaque = 0, edge = 0;
-            for (int y = 0; y < d.height; ++y)
-                for (int x = 0; x < d.width; ++x)
-                    if (d.Opaque(x, y))
-                    {
-                        ++opaque;
-                        edge += x == 0 || y == 0 || x == d.width - 1 || y == d.height - 1;
-                    }
+            const auto [opaque, edge] = d.Coverage();
             EXPECT_GT(opaque, d.pixels.size() / 4) << e->name << " is a piece, not a speck";
             EXPECT_LT(opaque, d.pixels.size() * 95 / 100) << e->name << " has a shape of its own, not a card";
             EXPECT_EQ(edge, 0u) << e->name << " is cut by its box";
@@ -71,4 +78,26 @@ TEST(AlbumPieceArt, EachAlbumFurnishesItsRoomInItsOwnColours)
             differ += da.pixels[i] != db.pixels[i];
         EXPECT_GT(differ, da.pixels.size() / 5) << a->name << " and " << b->name;
     }
+}
+
+// The album list's card icons: a picture of each room, filling its rounded
+// card inside the box, and the two rooms told apart by their colours.
+TEST(AlbumPieceArt, EachAlbumHasACardIconOfItsRoom)
+{
+    std::vector<Drawing> icons;
+    for (int album : {7501, 7502})
+    {
+        const ZKSpriteEntry* e =
+            ZKSpriteRegistry::Get().Find("Atlas/Album", "album_" + std::to_string(album));
+        ASSERT_NE(e, nullptr) << album << " has the icon its card asks for";
+        const Drawing d = Draw(*e);
+        const auto [opaque, edge] = d.Coverage();
+        EXPECT_GT(opaque, d.pixels.size() * 8 / 10) << e->name << " is a whole picture";
+        EXPECT_EQ(edge, 0u) << e->name << " is cut by its box";
+        icons.push_back(d);
+    }
+    size_t differ = 0;
+    for (size_t i = 0; i < icons[0].pixels.size(); ++i)
+        differ += icons[0].pixels[i] != icons[1].pixels[i];
+    EXPECT_GT(differ, icons[0].pixels.size() / 5);
 }

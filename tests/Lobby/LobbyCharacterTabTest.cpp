@@ -1,5 +1,6 @@
 // The outfit, guitar and charm tabs stand their panel by the pose of the
 // selected album.
+#include "ZKAlbumSceneManager.h"
 #include "ZKAvatarServices.h"
 #include "ZKUIFieldContents_Character.h"
 
@@ -73,5 +74,43 @@ TEST(LobbyCharacterTabTest, TheStripsPanelLeavesTheHeroinesAreaOpen)
                       closet->GetTransform().GetLocalPosition().y,
                   bottom);
     }
+    ZKAvatarServices::Reset();
+}
+
+// Wherever the room's pan and zoom take her, the closet stands beside her,
+// clear of her body and guitar, and inside the screen.
+TEST(LobbyCharacterTabTest, TheClosetKeepsClearOfHerWhereverTheRoomTakesHer)
+{
+    engine::World world;
+    world.MakeCurrent();
+    ZKAvatarServices::Get().CurrentPose = [] { return ZKAvatarStateType::Sit; };
+    engine::Object* root = world.CreateObject("Root");
+    ZKAlbumSceneManager* room = ZKAlbumSceneManager::Create(*root);
+    room->Initialize();
+    ZKUIFieldContents_Character* view = ZKUIFieldContents_Character::Create(*root);
+    view->Initialize(ZKItemType::Guitar);
+    view->Show();
+    engine::Object* subject = view->m_SubjectTransform.Get();
+    const engine::Object* closet = subject->FindChild("Button_Closet");
+    const auto* button = closet->GetComponent<engine::ui::Sprite>();
+    engine::Object* place = room->_trCharacterPosition.Get();
+    const float screenHalf = ZKAlbumSceneManager::ReferenceWidth / 2;
+    for (const float zoom : {ZKAlbumSceneManager::MinZoom, 1.0f})
+        for (const float x : {-700.0f, -360.0f, -120.0f, 0.0f, 150.0f, 360.0f, 700.0f})
+        {
+            room->m_ScaleTransform.Get()->GetTransform().SetLocalScale({zoom, zoom, 1});
+            place->GetTransform().SetLocalPosition({x / zoom, 0, 0});
+            world.RunFrame(1.0f / 60);
+            const engine::Transform& space = subject->GetTransform();
+            const float her = space.InverseTransformPoint(place->GetTransform().GetPosition()).x;
+            // Her body and the guitar across it: a quarter of her height either side.
+            const float body = 0.25f * ZKAlbumSceneManager::CharacterHeight * zoom;
+            const float at = closet->GetTransform().GetLocalPosition().x;
+            const float left = at - button->GetWidth() / 2, right = at + button->GetWidth() / 2;
+            EXPECT_TRUE(right <= her - body || left >= her + body)
+                << "zoom " << zoom << " her x " << her << ": the closet spans " << left << ".." << right;
+            EXPECT_GE(left, -screenHalf) << "zoom " << zoom << " her x " << her;
+            EXPECT_LE(right, screenHalf) << "zoom " << zoom << " her x " << her;
+        }
     ZKAvatarServices::Reset();
 }

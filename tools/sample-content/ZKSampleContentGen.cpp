@@ -1465,9 +1465,9 @@ struct Builder
             album.AlbumPosYIngame_MaxHeight = 780;
             // A tree: the floor first, pieces on it and on them, a window and
             // a picture on it; the floor and the window come free. A child's
-            // place is measured from its parent's. The window hangs between
-            // the home's two strips of buttons, clear of both, halfway up the
-            // wall, the picture beside it, clear of the right strip; the sofa
+            // place is measured from its parent's. The window hangs low on the
+            // wall, under the home's middle buttons and left of its balloon,
+            // the picture beside it, clear of the right strip; the sofa
             // stands against the wall, its cushion on its left seat, the lamp
             // and the plant with their feet on the floor.
             const struct
@@ -1483,9 +1483,9 @@ struct Builder
                          {2, 1, {1}, 2, -300, 200, "소파", "Sofa"},
                          {3, 1, {1}, 2, 300, 295, "램프", "Lamp"},
                          {4, 2, {2}, 3, -40, 6, "쿠션", "Cushion"},
-                         {5, 0, {}, 1, -90, 200, "창문", "Window"},
+                         {5, 0, {}, 1, -150, 80, "창문", "Window"},
                          {6, 0, {1}, 2, 520, -200, "화분", "Plant"},
-                         {7, 5, {5}, 2, 260, -80, "액자", "Picture"}};
+                         {7, 5, {5}, 2, 250, -40, "액자", "Picture"}};
             for (const auto& d : decos)
             {
                 auto& deco = Add(album.AlbumDecoDataList);
