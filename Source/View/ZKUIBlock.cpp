@@ -14,6 +14,7 @@
 #include "engine/World.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace
 {
@@ -1197,15 +1198,31 @@ void ZKUIBlock::Update()
         SetSpriteAlpha(m_alphaValue);
         m_alpha.running = !m_alpha.Finished();
     }
+    StepReserveSwap(delta);
 }
 
-void ZKUIBlock::PlayReserveSwapLocalPosition(float, float x, float y)
+void ZKUIBlock::PlayReserveSwapLocalPosition(float duration, float x, float y)
 {
-    m_reserveSwap->GetTransform().SetLocalPosition({x, y, 0});
+    m_reserveSwapRun.Start({}, {x, y, 0}, 0, duration, nullptr);
+    StepReserveSwap(0);
+}
+
+void ZKUIBlock::StepReserveSwap(float delta)
+{
+    if (!m_reserveSwapRun.running)
+        return;
+    m_reserveSwapRun.Step(delta);
+    // Out and back: a refused swap must leave the block drawn on its own
+    // cell, since the rules never moved it.
+    const float bend = std::sin(m_reserveSwapRun.Progress() * std::numbers::pi_v<float>);
+    const bool done = m_reserveSwapRun.Finished();
+    m_reserveSwap->GetTransform().SetLocalPosition(done ? engine::Vector3{} : m_reserveSwapRun.to * bend);
+    m_reserveSwapRun.running = !done;
 }
 
 void ZKUIBlock::ResetReserveSwapTransferRoot()
 {
+    m_reserveSwapRun.running = false;
     ResetLocal(*m_reserveSwap);
 }
 

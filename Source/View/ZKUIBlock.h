@@ -209,8 +209,9 @@ public:
     void PlayVirtualScale(engine::Vector3 from, engine::Vector3 to, float delay, float duration) override;
     void UpdateVirtualPos() override;
     void UpdateVirtualScale() override;
-    void PlayReserveSwapLocalPosition(float, float x, float y) override;
-    bool IsReserveSwapPlaying() const override { return false; }
+    // A nudge toward (x, y) and back to the cell over the duration.
+    void PlayReserveSwapLocalPosition(float duration, float x, float y) override;
+    bool IsReserveSwapPlaying() const override { return m_reserveSwapRun.running; }
     void ResetReserveSwapTransferRoot() override;
     void PlayHighlight() override;
     void StopHighlight() override;
@@ -242,6 +243,7 @@ private:
     // A piece's place in cells; false without a mapper.
     bool CellOfPiece(const engine::ui::Sprite* piece, ZKFloatPoint& at) const;
     void ResetMotion();
+    void StepReserveSwap(float delta);
     template <class F> void ForEachActive(F&& f)
     {
         for (ZKUIBlockObject* o : m_objects)
@@ -281,6 +283,7 @@ private:
     ZKViewRun m_alpha;       // x: the whole block's alpha
     ZKViewRun m_scale;       // x: the bounce group's scale
     ZKViewRun m_objectScale; // x: the block objects' scale
+    ZKViewRun m_reserveSwapRun; // the reserve-swap root's nudge
     float m_alphaValue = 1;
 };
 

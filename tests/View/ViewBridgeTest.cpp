@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 TEST(ViewBridge, TheFirstBoardOfAPlayShowsEveryBlockOnItsCell)
 {
     ZKViewTest::ViewPlay view;
@@ -141,4 +144,62 @@ TEST(ViewBridge, ASwapThatMatchesSlidesBothBlocksBeforeTheMatchPlays)
     }
     EXPECT_GT(sliding, 2) << "the slide takes frames";
     EXPECT_TRUE(halfWay) << "caught between the cells";
+}
+
+namespace
+{
+engine::Vector3 NudgeOf(const ZKUIBlock& v)
+{
+    engine::Object* root = v.GetTransferRoot();
+    for (size_t i = 0; i < root->GetChildCount(); ++i)
+        if (root->GetChild(i)->GetName() == "ReserveSwapTransferRoot")
+            return root->GetChild(i)->GetTransform().GetLocalPosition();
+    ADD_FAILURE() << "no reserve-swap root";
+    return {};
+}
+} // namespace
+
+// A swap the rules refuse swings both blocks toward each other and back: once
+// it is over, each is drawn on the cell the rules still hold it in.
+TEST(ViewBridge, ARefusedSwapSwingsBothBlocksBackOntoTheirCells)
+{
+    ZKViewTest::ViewPlay view;
+    ASSERT_TRUE(view.Start(101, 4711));
+    ASSERT_TRUE(view.RunToInput());
+    ZKIngameContext& context = view.play.context;
+    const auto pair = ZKIngamePlayTest::FindSwapPair(context, false);
+    ASSERT_TRUE(pair);
+    const ZKBoardModel& model = context.GetBoard();
+    const ZKBlock* blocks[] = {model.GetBlock(pair->first), model.GetBlock(pair->second)};
+    const ZKRenderBlock* rbs[] = {view.manager.GetById(blocks[0]->Uid), view.manager.GetById(blocks[1]->Uid)};
+    ASSERT_TRUE(rbs[0] && rbs[1]);
+    const ZKUIBlock* views[] = {dynamic_cast<const ZKUIBlock*>(rbs[0]->GetView()),
+                                dynamic_cast<const ZKUIBlock*>(rbs[1]->GetView())};
+    ASSERT_TRUE(views[0] && views[1]);
+    context.GetInputController().OnPressBlock(blocks[0]->Uid);
+    context.GetInputController().OnDragToBlock(blocks[1]->Uid);
+    float farthest[2] = {0, 0};
+    bool refused = false;
+    for (int frame = 0; frame < 120; ++frame)
+    {
+        view.Frame();
+        refused |= rbs[0]->GetCurrentStateKind() == ZKRenderBlockStateKind::SwapFailed;
+        for (int i = 0; i < 2; ++i)
+        {
+            const engine::Vector3 n = NudgeOf(*views[i]);
+            farthest[i] = std::max(farthest[i], std::hypot(n.x, n.y));
+        }
+    }
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(model.GetBlock(pair->first), blocks[0]) << "the rules did not swap";
+    for (int i = 0; i < 2; ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_GT(farthest[i], 10.0f) << "it swung toward the other block";
+        const engine::Vector3 n = NudgeOf(*views[i]);
+        EXPECT_FLOAT_EQ(n.x, 0.0f);
+        EXPECT_FLOAT_EQ(n.y, 0.0f);
+        EXPECT_FALSE(views[i]->IsReserveSwapPlaying());
+        EXPECT_NE(rbs[i]->GetCurrentStateKind(), ZKRenderBlockStateKind::SwapFailed);
+    }
 }

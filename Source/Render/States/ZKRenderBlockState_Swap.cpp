@@ -92,6 +92,8 @@ void ZKRenderBlockState_SwapFailed::OnUpdate()
 void ZKRenderBlockState_SwapFailed::OnExit()
 {
     Owner().ResetSpriteDepth();
+    // A nudge cut short must not leave the block drawn off its cell.
+    Owner().ResetReserveSwapTransferRoot();
 }
 
 // --- Shuffle ----------------------------------------------------------------
