@@ -134,7 +134,10 @@ ZKUIBlockObjectType GetBlockObjectType(ZKBlockColor color, ZKBlockType type)
         break;
     }
     // Plain blocks (and the gift box, which has no component of its own):
-    // every colour but the ones that mark no block.
+    // every colour but the ones that mark no block. A stage lays its gift
+    // boxes as gimmicks, and they still need the plain block's picture.
+    if (type == T::G_GiftBox && color == ZKBlockColor::Gimmick)
+        return O::Normal;
     switch (color)
     {
     case ZKBlockColor::None:

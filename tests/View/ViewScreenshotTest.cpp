@@ -96,6 +96,10 @@ protected:
                     continue;
                 const ZKUIBlock* v = view.ViewAt(model, x, y);
                 ASSERT_NE(v, nullptr) << x << "," << y;
+                // A gimmick or a coloured block is never a blank cell.
+                const bool shown = b->Type > ZKBlockType::Normal ||
+                                   GetBlockObjectType(b->Color, b->Type) != ZKUIBlockObjectType::None;
+                int pictures = 0;
                 for (const ZKUIBlockObjectType kind :
                      {GetBlockObjectType(b->Color, b->Type), GetOverlayObjectType(b->Overlay),
                       GetCoverObjectType(b->Cover)})
@@ -114,7 +118,13 @@ protected:
                         EXPECT_TRUE(atlases->FindSprite(s->GetAtlas(), s->GetSpriteName(), frame))
                             << "kind " << static_cast<int>(kind) << " at " << x << "," << y << ": "
                             << s->GetAtlas() << " / " << s->GetSpriteName();
+                        pictures += s->IsEnabled() && !s->GetSpriteName().empty();
                     }
+                }
+                if (shown)
+                {
+                    EXPECT_GT(pictures, 0) << "type " << static_cast<int>(b->Type) << " at " << x << "," << y
+                                           << " draws nothing";
                 }
             }
     }
