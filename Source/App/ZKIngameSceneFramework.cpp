@@ -517,7 +517,7 @@ bool ZKIngameSceneFramework::EnterPlay(bool isRetry, const ZKIngameRequestBridge
     // owned, 2 a level not open; a puzzle or Merge Match play's 0 is too few
     // tickets, 1 a level not open.
     using EntryError = ZKEnterNormalStageLevelResponse::Error;
-    if (!isRetry && m_developerStart && m_startInfo.GameKind == ZKIngameGameKind::Normal &&
+    if (m_developerStart && m_startInfo.GameKind == ZKIngameGameKind::Normal &&
         error == static_cast<int32_t>(EntryError::CannotJoinStage))
     {
         engine::Log::Info("ZKIngameSceneFramework: level " + std::to_string(m_startInfo.FieldLevel) +

@@ -345,6 +345,30 @@ TEST_F(AppFullGame, TheDevelopersStartPlaysAStagePastThePlayersProgress)
     const auto& user = ZKSingleton<ZKLocalDataManager>::Instance()->Account.UserData;
     EXPECT_EQ(user.BestClearStageLevel, 0);
     EXPECT_EQ(user.TotalEnterStageCount, 0) << "no entry was paid";
+
+    // Giving up starts the stage again, as the player's own retry would.
+    auto* playing = dynamic_cast<ZKIngameSceneFramework*>(m->CurrentFramework());
+    ASSERT_TRUE(Frames([&] { return playing->GetContext() && playing->GetContext()->CanPause(); }));
+    ZKIngameContext* context = playing->GetContext();
+    const int32_t hearts = ZKContentsRules::Context().Goods()->GetHeartCount();
+    context->GiveUp();
+    ASSERT_TRUE(context->GetState().IsGiveUp);
+    // The new try is a fresh play that can be paused again.
+    ASSERT_TRUE(Frames(
+        [&]
+        {
+            return sawField ||
+                   (inStage() && m->CurrentFramework() == playing && playing->GetContext() &&
+                    !playing->GetContext()->GetState().IsGiveUp && playing->GetContext()->CanPause());
+        }));
+    Frames([&] { return !inStage(); }, 120);
+    EXPECT_FALSE(sawField) << "the retry plays, not the lobby";
+    EXPECT_FALSE(ZKUIGlobalError::IsActive());
+    ASSERT_EQ(m->CurrentFramework(), playing);
+    EXPECT_EQ(playing->GetStartInfo().Setting.StageUID, 111u);
+    EXPECT_EQ(user.BestClearStageLevel, 0);
+    EXPECT_EQ(user.TotalEnterStageCount, 0) << "the retry paid nothing either";
+    EXPECT_EQ(ZKContentsRules::Context().Goods()->GetHeartCount(), hearts) << "no heart for it";
 }
 
 // A new player who leaves the first level without a move comes back into
