@@ -1172,6 +1172,13 @@ void ZKGameRequestBoot::Register()
     ZKLoginServices::IntroHooks hooks;
     hooks.SetUp = &ResetForIntro;
     hooks.LoginStarted = [] { ZKUIGoodsInfo::ReActive(); };
+    // The device clock's sign of a long absence: the previous login's time.
+    hooks.SaveLoaded = []
+    {
+        const ZKLocalDataManager* data = ZKSingleton<ZKLocalDataManager>::Instance();
+        if (Wired().absence && data)
+            Wired().absence->SetLastLoginTime(data->Account.OnlyClientData.LastLoginGlobalUtcNowTimeSec);
+    };
     hooks.CanResumeMergeMatch = []
     {
         const ZKIUnbiasedClock* clock = ZKContentsRules::Context().Unbiased;

@@ -12,6 +12,8 @@
 #include "ZKActorManager.h"
 #include "ZKAlbumSceneManager.h"
 #include "ZKAppView.h"
+#include "ZKBackendService.h"
+#include "ZKBackendStore.h"
 #include "ZKBlockAI.h"
 #include "ZKCharacterBoot.h"
 #include "ZKContentsCommonData.h"
@@ -76,6 +78,7 @@
 #include "ZKPvpContentsManager.h"
 #include "ZKRequestSender.h"
 #include "ZKStageCategory.h"
+#include "ZKStoredPrefs.h"
 #include "ZKTagCategoryInstance.h"
 #include "ZKTutorialController.h"
 #include "ZKTutorialMainUI.h"
@@ -263,6 +266,27 @@ protected:
             RunUntil([] { return false; }, 30);
         }
         return RunUntil([&] { return AtHome() && !ZKPopupOpener::IsUIBusy(); }, 600);
+    }
+    // Closes the lobby's arrival chain popup by popup, as the player would
+    // (a rating ask: later), and names each one that opened on the way.
+    std::vector<ZKPopupType> WalkTheChainAtHome()
+    {
+        std::vector<ZKPopupType> opened;
+        for (int i = 0; i < 12 && RunUntil([] { return ZKPopupOpener::GetOpenPopupCount() > 0; }, 300); ++i)
+        {
+            RunUntil([] { return false; }, 30);
+            opened.push_back(ZKPopupOpener::GetTopPopupType());
+            if (auto* ask = Await<ZKPopup_AppEvaluateRequest>(ZKPopupType::AppEvaluateRequest, 1))
+                Press(*ask, "Panel/Button_Later");
+            else
+                Escape();
+            RunUntil([] { return false; }, 30);
+        }
+        return opened;
+    }
+    static bool Has(const std::vector<ZKPopupType>& opened, ZKPopupType type)
+    {
+        return std::find(opened.begin(), opened.end(), type) != opened.end();
     }
     // A click on the home's Start where the window shows it.
     void ClickFirstStage()
@@ -1800,5 +1824,42 @@ TEST_F(AppPopupRoadWindow, TheDailyRewardOpensOnTheAccountsDay)
         EXPECT_EQ(taken->IsActiveInHierarchy(), day < 3);
         EXPECT_EQ(lit->IsActiveInHierarchy(), day == 3);
     }
+}
+} // namespace
+
+namespace
+{
+// Back after 8 days by the device clock and by the backend's: the home offers
+// the welcome-back gift (the beginner's was taken long ago), once.
+TEST_F(AppPopupRoadWindow, AWeekAwayOpensTheWelcomeBackGift)
+{
+    auto store = ZKBackendStore::Open(":memory:");
+    ASSERT_TRUE(store);
+    ZKBackendService service(**store);
+    const engine::Result<int> port = service.Start(0);
+    ASSERT_TRUE(port);
+    world.GetPreferences().SetString(ZKGameRequestBoot::BackendAddressKey,
+                                     "127.0.0.1:" + std::to_string(*port));
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200));
+    const auto giftTaken = [](ZKLocalData_Account& a)
+    {
+        a.UserData.HeartModifyTimeSec = 0;
+        a.OnlyClientData.BeginUserRewardCount = 1;
+    };
+    RestartFromSave(30, giftTaken);
+    ASSERT_TRUE(RunUntil([&] { return InField(); }, 2400));
+    EXPECT_FALSE(Has(WalkTheChainAtHome(), ZKPopupType::BeginUserReward)) << "no gift without an absence";
+
+    ZKStoredPrefs keys(world.GetPreferences());
+    ZKPrefKeys(keys).SetLongTimeNoSeeServerTime(ZKContentsRules::LocalNow() - 8 * 86'400);
+    Account().OnlyClientData.LastLoginGlobalUtcNowTimeSec -= 8 * 86'400;
+    RestartFromSave(30, giftTaken);
+    ASSERT_TRUE(RunUntil([&] { return InField(); }, 2400));
+    EXPECT_TRUE(Has(WalkTheChainAtHome(), ZKPopupType::BeginUserReward)) << "the welcome-back gift";
+    EXPECT_FALSE(ZKGameRequestBoot::IsLongTimeNoSee()) << "offered once";
+    Stop();
+    world.GetPreferences().SetString(ZKGameRequestBoot::BackendAddressKey, "");
+    service.Stop();
 }
 } // namespace
