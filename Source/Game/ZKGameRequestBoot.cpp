@@ -887,6 +887,9 @@ void CreateContents()
     }
     ZKContentsContext context = ZKContentsContext::FromManager(*data);
     context.Goods = Module<ZKGoodsState>();
+    // The purchase step boots first and tells which products the store sells;
+    // the new context keeps that, or no offer of a product would ever open.
+    context.HasInAppProduct = ZKContentsRules::Context().HasInAppProduct;
     CreateDevicePrefs(context);
     ZKContentsRules::SetContext(std::move(context));
 

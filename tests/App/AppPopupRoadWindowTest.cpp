@@ -54,6 +54,7 @@
 #include "ZKPopupPuzzleContentsEnter.h"
 #include "ZKPopupPuzzleContentsFailed.h"
 #include "ZKPopupPvpResult.h"
+#include "ZKPopup_AdsBuyInduce.h"
 #include "ZKPopup_AppEvaluateRequest.h"
 #include "ZKPopup_BeginUserReward.h"
 #include "ZKPopup_BugFixReward.h"
@@ -782,14 +783,24 @@ TEST_F(AppPopupRoadWindow, ComingHomeOffersTheOwedCompensationThenAsksForARating
     ShootLobby("7-compensation-claimed");
     Press(*list, "Panel/Button_Confirm");
     // The day's renewal on entering opened the modes of level 10: their
-    // notices come before the rating, one after another.
-    int notices = 0;
-    while (auto* notice = Await<ZKPopup_MiniGameOpen>(ZKPopupType::MinigameContentsOpen, 60))
+    // notices come before the rating, one after another; level 10 offers the
+    // ad removal too, once the store has answered.
+    int notices = 0, adOffers = 0;
+    while (RunUntil([] { return ZKPopupOpener::IsPopupShown(ZKPopupType::MinigameContentsOpen) ||
+                                ZKPopupOpener::IsPopupShown(ZKPopupType::AdsBuyInduce); }, 60))
     {
         EXPECT_FALSE(ZKPopupOpener::IsPopupShown(ZKPopupType::AppEvaluateRequest));
-        Press(*notice, "Panel/Button_Close");
-        ASSERT_LT(++notices, 5);
+        if (auto* offer = Await<ZKPopup_AdsBuyInduce>(ZKPopupType::AdsBuyInduce, 1))
+        {
+            Press(*offer, "Panel/Button_Later");
+            ++adOffers;
+        }
+        else if (auto* notice = Await<ZKPopup_MiniGameOpen>(ZKPopupType::MinigameContentsOpen, 1))
+            Press(*notice, "Panel/Button_Close");
+        RunUntil([] { return false; }, 10);
+        ASSERT_LT(++notices, 6);
     }
+    EXPECT_EQ(adOffers, 1) << "the ad removal is offered once";
 
     auto* ask = Await<ZKPopup_AppEvaluateRequest>(ZKPopupType::AppEvaluateRequest);
     ASSERT_NE(ask, nullptr) << "then the rating prompt";
@@ -1861,5 +1872,29 @@ TEST_F(AppPopupRoadWindow, AWeekAwayOpensTheWelcomeBackGift)
     Stop();
     world.GetPreferences().SetString(ZKGameRequestBoot::BackendAddressKey, "");
     service.Stop();
+}
+
+// A player past an offer level who never bought the starter pack is offered
+// the ad removal: the store's products outlive the boot's later steps.
+TEST_F(AppPopupRoadWindow, AnOfferLevelOpensTheAdRemovalOffer)
+{
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200));
+    const auto* common = ZKTagCategoryInstance<ZKContentsCommonCategory>::Get();
+    ASSERT_TRUE(common && common->AdsBuyInduceShowClearLevelList.size() >= 2);
+    RestartFromSave(common->AdsBuyInduceShowClearLevelList[1],
+                    [](ZKLocalData_Account& a)
+                    {
+                        a.UserData.HeartModifyTimeSec = 0;
+                        a.OnlyClientData.BeginUserRewardCount = 1;
+                        a.UserData.OnlyonePurchase01 = 0;
+                        a.UserData.IsSaleShopNewOpen = false;
+                    });
+    ASSERT_TRUE(RunUntil([&] { return InField(); }, 2400));
+    const std::vector<ZKPopupType> opened = WalkTheChainAtHome();
+    const ZKContentsContext& context = ZKContentsRules::Context();
+    ASSERT_TRUE(context.HasInAppProduct) << "the store's products are known to the rules";
+    EXPECT_TRUE(context.HasInAppProduct(ZKGameConstants::Table.OnceShopItemUID));
+    EXPECT_TRUE(Has(opened, ZKPopupType::AdsBuyInduce));
 }
 } // namespace
