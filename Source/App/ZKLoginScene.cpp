@@ -45,6 +45,9 @@ void ZKLoginScene::OnRegisterLoadFunctions(ZKSceneLoadFunctionList& list)
              [this]
              {
                  m_saveState = ZKLoginServices::LocalSave().Load();
+                 const auto& loaded = ZKLoginServices::GetIntroHooks().SaveLoaded;
+                 if (m_saveState == ZKLocalSaveState::Loaded && loaded)
+                     loaded();
                  return true;
              });
 }

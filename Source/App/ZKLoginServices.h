@@ -70,6 +70,9 @@ public:
     {
         std::function<void()> SetUp;
         std::function<void()> LoginStarted;
+        // The save files were read, before the login overwrites the
+        // previous login's time.
+        std::function<void()> SaveLoaded;
         // Whether an interrupted Merge Match play may be resumed now: the
         // game clock is set and the season has time left for it. None: never.
         std::function<bool()> CanResumeMergeMatch;

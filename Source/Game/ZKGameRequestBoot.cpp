@@ -887,6 +887,9 @@ void CreateContents()
     }
     ZKContentsContext context = ZKContentsContext::FromManager(*data);
     context.Goods = Module<ZKGoodsState>();
+    // The purchase step boots first and tells which products the store sells;
+    // the new context keeps that, or no offer of a product would ever open.
+    context.HasInAppProduct = ZKContentsRules::Context().HasInAppProduct;
     CreateDevicePrefs(context);
     ZKContentsRules::SetContext(std::move(context));
 
@@ -1172,6 +1175,13 @@ void ZKGameRequestBoot::Register()
     ZKLoginServices::IntroHooks hooks;
     hooks.SetUp = &ResetForIntro;
     hooks.LoginStarted = [] { ZKUIGoodsInfo::ReActive(); };
+    // The device clock's sign of a long absence: the previous login's time.
+    hooks.SaveLoaded = []
+    {
+        const ZKLocalDataManager* data = ZKSingleton<ZKLocalDataManager>::Instance();
+        if (Wired().absence && data)
+            Wired().absence->SetLastLoginTime(data->Account.OnlyClientData.LastLoginGlobalUtcNowTimeSec);
+    };
     hooks.CanResumeMergeMatch = []
     {
         const ZKIUnbiasedClock* clock = ZKContentsRules::Context().Unbiased;

@@ -18,6 +18,7 @@
 #include "ZKPopupManager.h"
 #include "ZKPopupOpener.h"
 #include "ZKPopup_MiniGameOpen.h"
+#include "ZKPopup_AdsBuyInduce.h"
 #include "ZKPopup_AppEvaluateRequest.h"
 #include "ZKPopup_BugFixReward.h"
 #include "ZKPopup_DailyReward.h"
@@ -169,6 +170,7 @@ protected:
         ASSERT_TRUE(Frames([&] { return InField(m) && AppGameSession::HomeStartButton(); }, 120));
         TakeTheDaysGift();
         CloseModeOpenedNotices();
+        AnswerTheAdOfferLater();
         AnswerTheRatingLater();
         Tap(*AppGameSession::HomeStartButton());
     }
@@ -232,6 +234,16 @@ protected:
         if (auto* result = ShownPopup<ZKPopupObject>(ZKPopupType::ItemGetResult, 120))
             Tap(*result->GetObject().FindChild("Panel/Button_Confirm"));
         Frames([] { return !ZKPopupOpener::IsUIBusy(); }, 240);
+    }
+    // A player at an offer level who never bought the starter pack is
+    // offered the ad removal once the store has answered.
+    void AnswerTheAdOfferLater()
+    {
+        auto* offer = ShownPopup<ZKPopup_AdsBuyInduce>(ZKPopupType::AdsBuyInduce, 60);
+        if (!offer)
+            return;
+        Tap(*offer->GetObject().FindChild("Panel/Button_Later"));
+        Frames([] { return !ZKPopupOpener::IsUIBusy(); }, 120);
     }
     // A player past the rating level is asked for a rating once the home's
     // other offers are done.

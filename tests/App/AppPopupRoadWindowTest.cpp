@@ -12,6 +12,8 @@
 #include "ZKActorManager.h"
 #include "ZKAlbumSceneManager.h"
 #include "ZKAppView.h"
+#include "ZKBackendService.h"
+#include "ZKBackendStore.h"
 #include "ZKBlockAI.h"
 #include "ZKCharacterBoot.h"
 #include "ZKContentsCommonData.h"
@@ -52,6 +54,7 @@
 #include "ZKPopupPuzzleContentsEnter.h"
 #include "ZKPopupPuzzleContentsFailed.h"
 #include "ZKPopupPvpResult.h"
+#include "ZKPopup_AdsBuyInduce.h"
 #include "ZKPopup_AppEvaluateRequest.h"
 #include "ZKPopup_BeginUserReward.h"
 #include "ZKPopup_BugFixReward.h"
@@ -76,6 +79,7 @@
 #include "ZKPvpContentsManager.h"
 #include "ZKRequestSender.h"
 #include "ZKStageCategory.h"
+#include "ZKStoredPrefs.h"
 #include "ZKTagCategoryInstance.h"
 #include "ZKTutorialController.h"
 #include "ZKTutorialMainUI.h"
@@ -263,6 +267,27 @@ protected:
             RunUntil([] { return false; }, 30);
         }
         return RunUntil([&] { return AtHome() && !ZKPopupOpener::IsUIBusy(); }, 600);
+    }
+    // Closes the lobby's arrival chain popup by popup, as the player would
+    // (a rating ask: later), and names each one that opened on the way.
+    std::vector<ZKPopupType> WalkTheChainAtHome()
+    {
+        std::vector<ZKPopupType> opened;
+        for (int i = 0; i < 12 && RunUntil([] { return ZKPopupOpener::GetOpenPopupCount() > 0; }, 300); ++i)
+        {
+            RunUntil([] { return false; }, 30);
+            opened.push_back(ZKPopupOpener::GetTopPopupType());
+            if (auto* ask = Await<ZKPopup_AppEvaluateRequest>(ZKPopupType::AppEvaluateRequest, 1))
+                Press(*ask, "Panel/Button_Later");
+            else
+                Escape();
+            RunUntil([] { return false; }, 30);
+        }
+        return opened;
+    }
+    static bool Has(const std::vector<ZKPopupType>& opened, ZKPopupType type)
+    {
+        return std::find(opened.begin(), opened.end(), type) != opened.end();
     }
     // A click on the home's Start where the window shows it.
     void ClickFirstStage()
@@ -758,14 +783,24 @@ TEST_F(AppPopupRoadWindow, ComingHomeOffersTheOwedCompensationThenAsksForARating
     ShootLobby("7-compensation-claimed");
     Press(*list, "Panel/Button_Confirm");
     // The day's renewal on entering opened the modes of level 10: their
-    // notices come before the rating, one after another.
-    int notices = 0;
-    while (auto* notice = Await<ZKPopup_MiniGameOpen>(ZKPopupType::MinigameContentsOpen, 60))
+    // notices come before the rating, one after another; level 10 offers the
+    // ad removal too, once the store has answered.
+    int notices = 0, adOffers = 0;
+    while (RunUntil([] { return ZKPopupOpener::IsPopupShown(ZKPopupType::MinigameContentsOpen) ||
+                                ZKPopupOpener::IsPopupShown(ZKPopupType::AdsBuyInduce); }, 60))
     {
         EXPECT_FALSE(ZKPopupOpener::IsPopupShown(ZKPopupType::AppEvaluateRequest));
-        Press(*notice, "Panel/Button_Close");
-        ASSERT_LT(++notices, 5);
+        if (auto* offer = Await<ZKPopup_AdsBuyInduce>(ZKPopupType::AdsBuyInduce, 1))
+        {
+            Press(*offer, "Panel/Button_Later");
+            ++adOffers;
+        }
+        else if (auto* notice = Await<ZKPopup_MiniGameOpen>(ZKPopupType::MinigameContentsOpen, 1))
+            Press(*notice, "Panel/Button_Close");
+        RunUntil([] { return false; }, 10);
+        ASSERT_LT(++notices, 6);
     }
+    EXPECT_EQ(adOffers, 1) << "the ad removal is offered once";
 
     auto* ask = Await<ZKPopup_AppEvaluateRequest>(ZKPopupType::AppEvaluateRequest);
     ASSERT_NE(ask, nullptr) << "then the rating prompt";
@@ -1800,5 +1835,66 @@ TEST_F(AppPopupRoadWindow, TheDailyRewardOpensOnTheAccountsDay)
         EXPECT_EQ(taken->IsActiveInHierarchy(), day < 3);
         EXPECT_EQ(lit->IsActiveInHierarchy(), day == 3);
     }
+}
+} // namespace
+
+namespace
+{
+// Back after 8 days by the device clock and by the backend's: the home offers
+// the welcome-back gift (the beginner's was taken long ago), once.
+TEST_F(AppPopupRoadWindow, AWeekAwayOpensTheWelcomeBackGift)
+{
+    auto store = ZKBackendStore::Open(":memory:");
+    ASSERT_TRUE(store);
+    ZKBackendService service(**store);
+    const engine::Result<int> port = service.Start(0);
+    ASSERT_TRUE(port);
+    world.GetPreferences().SetString(ZKGameRequestBoot::BackendAddressKey,
+                                     "127.0.0.1:" + std::to_string(*port));
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200));
+    const auto giftTaken = [](ZKLocalData_Account& a)
+    {
+        a.UserData.HeartModifyTimeSec = 0;
+        a.OnlyClientData.BeginUserRewardCount = 1;
+    };
+    RestartFromSave(30, giftTaken);
+    ASSERT_TRUE(RunUntil([&] { return InField(); }, 2400));
+    EXPECT_FALSE(Has(WalkTheChainAtHome(), ZKPopupType::BeginUserReward)) << "no gift without an absence";
+
+    ZKStoredPrefs keys(world.GetPreferences());
+    ZKPrefKeys(keys).SetLongTimeNoSeeServerTime(ZKContentsRules::LocalNow() - 8 * 86'400);
+    Account().OnlyClientData.LastLoginGlobalUtcNowTimeSec -= 8 * 86'400;
+    RestartFromSave(30, giftTaken);
+    ASSERT_TRUE(RunUntil([&] { return InField(); }, 2400));
+    EXPECT_TRUE(Has(WalkTheChainAtHome(), ZKPopupType::BeginUserReward)) << "the welcome-back gift";
+    EXPECT_FALSE(ZKGameRequestBoot::IsLongTimeNoSee()) << "offered once";
+    Stop();
+    world.GetPreferences().SetString(ZKGameRequestBoot::BackendAddressKey, "");
+    service.Stop();
+}
+
+// A player past an offer level who never bought the starter pack is offered
+// the ad removal: the store's products outlive the boot's later steps.
+TEST_F(AppPopupRoadWindow, AnOfferLevelOpensTheAdRemovalOffer)
+{
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200));
+    const auto* common = ZKTagCategoryInstance<ZKContentsCommonCategory>::Get();
+    ASSERT_TRUE(common && common->AdsBuyInduceShowClearLevelList.size() >= 2);
+    RestartFromSave(common->AdsBuyInduceShowClearLevelList[1],
+                    [](ZKLocalData_Account& a)
+                    {
+                        a.UserData.HeartModifyTimeSec = 0;
+                        a.OnlyClientData.BeginUserRewardCount = 1;
+                        a.UserData.OnlyonePurchase01 = 0;
+                        a.UserData.IsSaleShopNewOpen = false;
+                    });
+    ASSERT_TRUE(RunUntil([&] { return InField(); }, 2400));
+    const std::vector<ZKPopupType> opened = WalkTheChainAtHome();
+    const ZKContentsContext& context = ZKContentsRules::Context();
+    ASSERT_TRUE(context.HasInAppProduct) << "the store's products are known to the rules";
+    EXPECT_TRUE(context.HasInAppProduct(ZKGameConstants::Table.OnceShopItemUID));
+    EXPECT_TRUE(Has(opened, ZKPopupType::AdsBuyInduce));
 }
 } // namespace
