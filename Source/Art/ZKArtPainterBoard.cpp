@@ -192,16 +192,16 @@ void CookieTin(cairo_t* cr, const ZKSpriteDrawing& d, Colour c, double w, double
     Set(cr, kGold);
     cairo_set_line_width(cr, std::max(3.0, w * 0.035));
     cairo_stroke(cr);
-    Ellipse(cr, cx, cy + h * 0.01, rx * 0.78, ry * 0.76);
-    Fill(cr, FromRgb(0xFFF3E0));
-    // The paper cups' pleats.
-    for (int i = 0; i < 12; ++i)
+    // A paper doily with a crimped edge, not a dial: bumps all round.
+    for (int i = 0; i < 20; ++i)
     {
-        const double a = i * kPi / 6;
-        cairo_move_to(cr, cx + std::cos(a) * rx * 0.6, cy + std::sin(a) * ry * 0.58);
-        cairo_line_to(cr, cx + std::cos(a) * rx * 0.76, cy + std::sin(a) * ry * 0.74);
+        const double a = i * kPi / 10;
+        Dot(cr, cx + std::cos(a) * rx * 0.7, cy + std::sin(a) * ry * 0.68, std::min(rx, ry) * 0.1);
     }
-    Stroke(cr, FromRgb(0xE0C9A6), 1.5);
+    Ellipse(cr, cx, cy, rx * 0.72, ry * 0.7);
+    Fill(cr, kWhite);
+    Ellipse(cr, cx, cy, rx * 0.58, ry * 0.56);
+    Fill(cr, FromRgb(0xF3DDB8));
     if (!(d.mask & 1))
         return;
     const double cr0 = std::min(w, h) * 0.17;

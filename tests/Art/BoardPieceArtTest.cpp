@@ -83,6 +83,7 @@ TEST(BoardPieceArt, NeighboursLookApartInGrey)
         {"G_CookieBox2x2", "G_IceBrickBox2x2"},
         {"G_LockBox2x2", "G_IceBrickBox2x2"},
         {"G_CookieBox2x2mission", "G_CookieBox2x2"}, // the icon shows its cookies
+        {"G_CookieBox2x2mission", "G_Clock"},        // a tin with a doily, not a dial
         {"G_RabbitCandyBox", "G_RabbitCandy"},
         {"G_RabbitCandyBox", "G_GiftBox"},
         {"g_LightBottle_mission", "item_HpPotion"},
