@@ -1959,12 +1959,6 @@ void Cell(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
     const double cx = w / 2, cy = h / 2, r = std::min(w, h) * 0.42;
     switch (d.figure)
     {
-    case F::Floor:
-        RoundRect(cr, 2, 2, w - 4, h - 4, 6);
-        FillOutline(cr, c, w, h, 2);
-        Text(cr, d.code, cx, cy - (d.pips ? 6 : 0), w * 0.7, h * 0.3, {1, 1, 1});
-        Pips(cr, d.pips, w, h);
-        break;
     case F::Wall:
         cairo_rectangle(cr, 0, 0, w, h);
         FillOutline(cr, c, w, h, 2);
@@ -2545,7 +2539,6 @@ void ZKArtPainter::Draw(cairo_t* cr, const ZKSpriteEntry& entry)
     case F::Rail:
         Rail(cr, d, c, w, h);
         break;
-    case F::Floor:
     case F::Wall:
     case F::Portal:
     case F::Curtain:

@@ -118,7 +118,6 @@ enum class ZKArtFigure
     Rail,    // a rail through the masked exits; arrow and lit sides
     Walk,    // a conveyor through the masked exits
     Rug,     // a woven rug over the cell; mask 1 and 2: it runs on into the left and right cell
-    Floor,   // a whole cell's floor
     Wall,
     Portal,
     Curtain,
