@@ -1249,6 +1249,22 @@ bool Thing(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
         return true;
     }
     case F::Candy:
+        if (d.mask & 1)
+        {
+            // The rainbow candy: a lollipop swirled in every colour, on its stick.
+            cairo_move_to(cr, cx, cy + r * 0.2);
+            cairo_line_to(cr, cx, cy + r * 1.15);
+            Stroke(cr, {0.96, 0.94, 0.9}, r * 0.2);
+            RainbowBall(cr, cx, cy - r * 0.3, r * 0.72);
+            cairo_move_to(cr, cx, cy - r * 0.3);
+            for (int i = 1; i <= 24; ++i)
+            {
+                const double a = i * kPi / 6, k = r * 0.65 * i / 24;
+                cairo_line_to(cr, cx + std::cos(a) * k, cy - r * 0.3 + std::sin(a) * k);
+            }
+            Stroke(cr, kWhite, std::max(1.5, r * 0.09));
+            return true;
+        }
         // The wrapper's twisted ends, then the sweet with its stripes.
         for (int s = -1; s <= 1; s += 2)
         {
@@ -1481,7 +1497,7 @@ bool Thing(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
 
 void Picture(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
 {
-    if (Thing(cr, d, c, w, h))
+    if (Thing(cr, d, c, w, h) || ZKPaintBoardPiece(cr, d, w, h))
         return;
     const double cx = w / 2, cy = h / 2, r = std::min(w, h) * 0.4;
     switch (d.figure)
@@ -1861,7 +1877,8 @@ void Picture(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
         cairo_new_sub_path(cr);
         cairo_arc(cr, cx - r * 0.2, cy + r * 0.45, r * 0.4, 0, 2 * kPi);
         FillOutline(cr, {0.45, 0.3, 0.15}, w, h);
-        Text(cr, d.code, cx + r * 0.4, cy - r * 0.6, w * 0.4, r * 0.45, {1, 1, 1});
+        // The special cannon wears a gold star on its barrel.
+        Emblem(cr, d.emblem, {1.0, 0.84, 0.25}, cx + r * 0.5, cy - r * 0.5, r * 0.46);
         break;
     default:
         break;
@@ -1942,12 +1959,6 @@ void Cell(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
     const double cx = w / 2, cy = h / 2, r = std::min(w, h) * 0.42;
     switch (d.figure)
     {
-    case F::Floor:
-        RoundRect(cr, 2, 2, w - 4, h - 4, 6);
-        FillOutline(cr, c, w, h, 2);
-        Text(cr, d.code, cx, cy - (d.pips ? 6 : 0), w * 0.7, h * 0.3, {1, 1, 1});
-        Pips(cr, d.pips, w, h);
-        break;
     case F::Wall:
         cairo_rectangle(cr, 0, 0, w, h);
         FillOutline(cr, c, w, h, 2);
@@ -1970,7 +1981,17 @@ void Cell(cairo_t* cr, const ZKSpriteDrawing& d, Rgb c, double w, double h)
         Source(cr, c);
         cairo_set_line_width(cr, 6);
         cairo_stroke(cr);
-        Text(cr, d.code, cx, cy, w * 0.6, h * 0.25, {1, 1, 1});
+        {
+            // Two chevrons pointing into the middle: the way in; out of it (lit 1): the way out.
+            const double ch = r * 0.26, tip = (d.lit & 1) ? 0.62 : 0.22, back = (d.lit & 1) ? 0.3 : 0.55;
+            for (int s = -1; s <= 1; s += 2)
+            {
+                cairo_move_to(cr, cx + s * r * back, cy - ch);
+                cairo_line_to(cr, cx + s * r * tip, cy);
+                cairo_line_to(cr, cx + s * r * back, cy + ch);
+            }
+            Stroke(cr, kWhite, 4);
+        }
         break;
     case F::Night:
     {
@@ -2476,6 +2497,12 @@ extern "C" const char* __lsan_default_suppressions()
     return "leak:libfontconfig\n";
 }
 
+void ZKPaintEmblem(cairo_t* cr, ZKArtFigure shape, double r, double g, double b, double cx, double cy,
+                   double radius)
+{
+    Emblem(cr, shape, {r, g, b}, cx, cy, radius);
+}
+
 void ZKArtPainter::Draw(cairo_t* cr, const ZKSpriteEntry& entry)
 {
     const ZKSpriteDrawing& d = entry.drawing;
@@ -2512,7 +2539,6 @@ void ZKArtPainter::Draw(cairo_t* cr, const ZKSpriteEntry& entry)
     case F::Rail:
         Rail(cr, d, c, w, h);
         break;
-    case F::Floor:
     case F::Wall:
     case F::Portal:
     case F::Curtain:
@@ -2554,6 +2580,7 @@ void ZKArtPainter::Draw(cairo_t* cr, const ZKSpriteEntry& entry)
         if (IsShape(d.figure))
         {
             Block(cr, d.figure, c, d.mark, w, h);
+            Emblem(cr, d.emblem, Tint(c, 0.8), w / 2, h / 2, std::min(w, h) * 0.16);
             Text(cr, d.code, w / 2, h / 2, w * 0.45, h * 0.24, {1, 1, 1});
         }
         else

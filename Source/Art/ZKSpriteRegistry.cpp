@@ -133,7 +133,7 @@ void Blocks(Builder& b)
     }
     b.Add(kAtlas1Light, "item_CandyBombExt", {F::Rainbow, 0xFFFFFF, M::Rainbow});
     b.Picture(kAtlas1Light, "item_Heart", F::Heart, 0xEC407A);
-    b.Picture(kAtlas1Light, "item_SPHeart", F::Heart, 0xFFB300, 0, "SP");
+    b.Add(kAtlas1Light, "item_SPHeart", {F::Heart, 0xFFB300, M::None, 0, 0, false, 0, {}, F::Star});
     b.Picture(kAtlas1Light, "item_Black", F::Dark, 0x263238);
     b.Picture(kAtlas1Light, "item_HpPotion", F::Potion, 0xD81B60);
     b.Picture(kAtlas1Light, "NoneBlockType", F::NoBlock, 0x9E9E9E);
@@ -178,7 +178,8 @@ void Gimmicks(Builder& b)
 {
     for (int i = 1; i <= 5; ++i)
         b.Picture(kAtlas1, "G_Brick" + Two(i), F::Brick, 0xB5651D, i);
-    b.Picture(kAtlas1, "CandyIcon", F::Rainbow, 0xFFFFFF, 0, "CR");
+    // The rainbow candy: a lollipop swirled in every colour, never the rainbow ball.
+    b.Masked(kAtlas1, "CandyIcon", F::Candy, 0xCE93D8, 1);
     b.Picture(kAtlas1, "G_GiftBox", F::GiftBox, 0xE91E63);
     b.Picture(kAtlas1, "G_Chocolate", F::Chocolate, 0x6D4C41);
     b.Picture(kAtlas1, "G_harmoniaBody", F::LadyBug, 0xE53935);
@@ -186,12 +187,12 @@ void Gimmicks(Builder& b)
     b.Picture(kAtlas1, "flower", F::Flower, 0xF06292);
     b.Picture(kAtlas1, "G_BeeBody", F::Bee, 0xFBC02D);
     b.Picture(kAtlas1, "G_Firecracker", F::Firecracker, 0xD32F2F);
-    b.Badge(kAtlas1, "G_LineDecreaserBase", 0x78909C, "LD");
+    b.Picture(kAtlas1, "G_LineDecreaserBase", F::LineDecreaser, 0x78909C);
     for (int i = 0; i <= 3; ++i)
         b.Picture(kAtlas1, "G_HeartRingBox" + Two(i), F::RingBox, 0xC2185B, i);
     b.Picture(kAtlas1, "G_Duck1x1", F::Duck, 0xFFEB3B);
     b.Picture(kAtlas1, "basketball", F::Ball, 0xEF6C00);
-    b.Picture(kAtlas1, "basketball_back", F::Ball, 0x8D6E63, 0, "GO");
+    b.Picture(kAtlas1, "basketball_back", F::Hoop, 0xFF6D00);
     b.Picture(kAtlas1, "G_Clock", F::Clock, 0x5C6BC0);
     b.Picture(kAtlas1, "G_MushroomNormal", F::Mushroom, 0xE53935);
     b.Picture(kAtlas1, "G_OvenOff", F::Oven, 0x9E9E9E);
@@ -199,15 +200,15 @@ void Gimmicks(Builder& b)
     b.Picture(kAtlas1, "G_CandyBox05", F::ButterflyBox, 0xBA68C8);
     // The box shut, its butterfly inside.
     b.Masked(kAtlas1, "G_CandyBox05_Hide", F::ButterflyBox, 0xBA68C8, 1);
-    b.Badge(kAtlas1, "G_IceBrickBox2x2", 0x81D4FA, "IB", 0, 2 * kCell, 2 * kCell);
-    b.Badge(kAtlas1, "G_RabbitCandyBox", 0xF8BBD0, "RB");
+    b.Picture(kAtlas1, "G_IceBrickBox2x2", F::IceBrickBox, 0x81D4FA, 0, {}, 2 * kCell, 2 * kCell);
+    b.Picture(kAtlas1, "G_RabbitCandyBox", F::CandyBox, 0xF8BBD0);
     b.Picture(kAtlas1, "G_Harp", F::Harp, 0xFFCA28);
     b.Picture(kAtlas1, "pudding01", F::Car, 0xFF7043);
     b.Picture(kAtlas1, "pudding03", F::CarGoal, 0x8D6E63);
-    b.Badge(kAtlas1, "G_CookieBox2x2", 0xD7A86E, "CB", 0, 2 * kCell, 2 * kCell);
-    b.Picture(kAtlas1, "G_LockBox2x2", F::GiftBox, 0x546E7A, 0, "LK", 2 * kCell, 2 * kCell);
-    b.Badge(kAtlas1, "g_LightBottle_mission", 0xFFF176, "LT");
-    b.Badge(kAtlas1, "G_MergeMatch_s", 0x424242, "");
+    b.Picture(kAtlas1, "G_CookieBox2x2", F::CookieTin, 0x2F5597, 0, {}, 2 * kCell, 2 * kCell);
+    b.Picture(kAtlas1, "G_LockBox2x2", F::StrongBox, 0x546E7A, 0, {}, 2 * kCell, 2 * kCell);
+    b.Picture(kAtlas1, "g_LightBottle_mission", F::LightBottle, 0xFFEE58);
+    b.Picture(kAtlas1, "G_MergeMatch_s", F::GardenPlot, 0x5D4037);
     for (int g = 1; g <= 12; ++g)
     {
         // The garden's pieces: a flower of its grade's colour with the grade on it.
@@ -223,13 +224,14 @@ void Gimmicks(Builder& b)
         b.Add(kAtlas1Light, std::string("G_RainbowBomb_") + c.word,
               {F::Rainbow, c.rgb, M::Rainbow, 0, 0, false, 0, {}, c.shape});
         b.Add(kAtlas1Light, std::string("G_LineDecreaser_") + c.word,
-              {c.shape, c.rgb, M::StripeV, 0, 0, false, 0, "LD"});
+              {F::LineDecreaser, c.rgb, M::None, 0, 0, false, 0, {}, c.shape});
         b.Add(kAtlas1, std::string("G_LockKey_") + c.word,
               {F::Key, c.rgb, M::None, 0, 0, false, 0, {}, c.shape});
     }
     b.Add(kAtlas1, "G_RainbowBomb_Red",
           {F::Rainbow, kSix[0].rgb, M::Rainbow, 0, 0, false, 0, {}, kSix[0].shape});
-    b.Add(kAtlas1, "G_LineDecreaser_Green", {kSix[1].shape, kSix[1].rgb, M::StripeV, 0, 0, false, 0, "LD"});
+    b.Add(kAtlas1, "G_LineDecreaser_Green",
+          {F::LineDecreaser, kSix[1].rgb, M::None, 0, 0, false, 0, {}, kSix[1].shape});
 
     for (int level = 0; level < 3; ++level)
         for (int i = 1; i <= 5; ++i)
@@ -254,7 +256,7 @@ void Gimmicks(Builder& b)
         b.Picture(kAtlas2, "G_Sweater" + Two(i), F::Sweater, 0x7E57C2, i);
         b.Picture(kAtlas2, "G_Gargoyle" + Two(i), F::Gargoyle, 0x78909C, i);
         b.Picture(kAtlas2, "G_Pig" + Two(i), F::Pig, 0xF48FB1, i);
-        b.Picture(kAtlas2, "G_Flowerpot" + Two(i), F::Flower, 0x8D6E63, i, "FP");
+        b.Picture(kAtlas2, "G_Flowerpot" + Two(i), F::Flowerpot, 0xD8794A, i);
     }
     b.Picture(kAtlas2, "G_CarpetBundle", F::CarpetRoll, 0xAD1457);
     b.Picture(kAtlas2, "G_Ruler", F::Ruler, 0xFFD54F);
@@ -263,14 +265,14 @@ void Gimmicks(Builder& b)
         b.Picture(kAtlas2, "G_Ticket2x1_" + Two(i), F::Ticket, 0x26C6DA, i, {}, 2 * kCell, kCell);
         b.Picture(kAtlas2, "G_Ticket1x2_" + Two(i), F::Ticket, 0x26C6DA, i, {}, kCell, 2 * kCell);
     }
-    b.Picture(kAtlas2, "pudding11", F::Key, 0xFFD600, 0, "K");
+    b.Picture(kAtlas2, "pudding11", F::Key, 0xFFD600);
     for (int i = 1; i <= 6; ++i)
     {
         b.Picture(kAtlas2, "G_Dryer_" + Two(i), F::Dryer, 0x4FC3F7, i);
         b.Badge(kAtlas2, "G_Dryer_" + Two(i) + "_gauge", 0x4DD0E1, "", i);
     }
 
-    b.Picture(kAtlas3, "G_Duck2x2", F::Duck, 0xFFEB3B, 0, "2x2", 2 * kCell, 2 * kCell);
+    b.Picture(kAtlas3, "G_Duck2x2", F::Duck, 0xFFEB3B, 0, {}, 2 * kCell, 2 * kCell);
     b.Picture(kAtlas3, "G_PhoneOn", F::Phone, 0x42A5F5);
     // The phone gone quiet: its screen dark, no ring.
     b.Masked(kAtlas3, "G_PhoneOff", F::Phone, 0x42A5F5, 1);
@@ -283,10 +285,10 @@ void Gimmicks(Builder& b)
         b.Add(kAtlas3, std::string("G_JewelRibbon_") + c.word, {F::Ribbon, c.rgb});
     }
     b.Picture(kAtlas3, "G_Cannon", F::Cannon, 0x546E7A);
-    b.Picture(kAtlas3, "G_SPCannon", F::Cannon, 0xAB47BC, 0, "SP");
+    b.Add(kAtlas3, "G_SPCannon", {F::Cannon, 0xAB47BC, M::None, 0, 0, false, 0, {}, F::Star});
     b.Picture(kAtlas3, "G_Tambourine", F::Tambourine, 0xFFB300);
     b.Picture(kAtlas3, "G_Tambourine01", F::Tambourine, 0xFFB300, 1);
-    b.Picture(kAtlas3, "PowerOutlet", F::Floor, 0xFFEE58, 0, "PW");
+    b.Picture(kAtlas3, "PowerOutlet", F::Outlet, 0xFFB300);
     b.Picture(kIngame, "G_Light3x3", F::Lamp, 0xFFF176, 0, {}, 3 * kCell, 3 * kCell);
     // The pieces the multi-cell gimmicks draw over their picture.
     b.Picture(kAtlas1, "G_CookieBox2x2_Cookie", F::Cookie, 0xC68B59, 0, {}, 52, 52);
@@ -364,9 +366,9 @@ void CellPieces(Builder& b)
         b.Masked(kAtlas1, std::string("G_BlackBoom_") + kSideSuffixes[static_cast<size_t>(mask)], F::Arms,
                  0x263238, mask);
     }
-    b.Picture(kIngame, "G_FloorCooKie00", F::Floor, 0xD7A86E, 1, "IC");
-    b.Picture(kIngame, "G_FloorCooKie01", F::Floor, 0xD7A86E, 2, "IC");
-    b.Picture(kIngame, "G_Grass", F::Floor, 0x7CB342, 0, "GR");
+    b.Picture(kIngame, "G_FloorCooKie00", F::CookieFloor, 0xD7A86E, 1);
+    b.Picture(kIngame, "G_FloorCooKie01", F::CookieFloor, 0xD7A86E, 2);
+    b.Picture(kIngame, "G_Grass", F::GrassFloor, 0x7CB342);
     // Pipe ends: the mask says which end is open (1 top, 2 bottom).
     b.Masked(kIngame, "Pipe", F::Arms, 0x78909C, 0);
     b.Masked(kIngame, "Pipe_T", F::Arms, 0x78909C, 4);
@@ -379,16 +381,15 @@ void CellPieces(Builder& b)
         b.Masked(kIngame, name, F::Rug, 0xAD1457, mask);
     b.Picture(kIngame, "Wall_H", F::Wall, 0x5D4037, 0, {}, kCell, 12);
     b.Picture(kIngame, "Wall_V", F::Wall, 0x5D4037, 0, {}, 12, kCell);
-    b.Picture(kIngame, "Portal_In", F::Portal, 0x7E57C2, 0, "IN");
-    b.Picture(kIngame, "Portal_Out", F::Portal, 0x26A69A, 0, "OUT");
+    // The way in points its chevrons into the hole, the way out (lit 1) out of it.
+    b.Masked(kIngame, "Portal_In", F::Portal, 0x7E57C2, 0);
+    b.Masked(kIngame, "Portal_Out", F::Portal, 0x26A69A, 0, 1);
     // A sideways fall's portals stand along the left or right edge: the same
     // pill stood up (the mask: 1 left, 2 right), since sprites draw upright.
     for (const auto& [side, mask] : {std::pair{"L", 1}, std::pair{"R", 2}})
     {
-        b.Add(kIngame, std::string("Portal_In_") + side,
-              {F::Portal, 0x7E57C2, M::None, mask, 0, false, 0, "IN"});
-        b.Add(kIngame, std::string("Portal_Out_") + side,
-              {F::Portal, 0x26A69A, M::None, mask, 0, false, 0, "OUT"});
+        b.Add(kIngame, std::string("Portal_In_") + side, {F::Portal, 0x7E57C2, M::None, mask});
+        b.Add(kIngame, std::string("Portal_Out_") + side, {F::Portal, 0x26A69A, M::None, mask, 1});
     }
     // One picture per side the blocks come from (the mask, as the exits
     // count: 1 left, 2 right, 4 top, 8 bottom), since sprites draw upright:
@@ -489,22 +490,24 @@ void MissionIcons(Builder& b)
         b.Picture(kIngame, name, F::Animal, 0xA1887F, 0, {}, w, h);
         b.Picture(kIngame, std::string(name) + "_Ice", F::Animal, 0x81D4FA, 1, {}, w, h);
     }
-    const std::tuple<const char*, uint32_t, const char*> floors[] = {
-        {"Ice_MissionIcon", 0xD7A86E, "IC"}, {"Oil_MissionIcon", 0x37474F, "OIL"},
-        {"G_CarpetTile_mission", 0xAD1457, "CP"}};
-    for (const auto& [name, rgb, code] : floors)
+    // Each floor's icon is the floor itself.
+    const std::tuple<const char*, F, uint32_t> floors[] = {{"Ice_MissionIcon", F::CookieFloor, 0xD7A86E},
+                                                           {"Oil_MissionIcon", F::OilFloor, 0x37474F},
+                                                           {"G_CarpetTile_mission", F::Rug, 0xAD1457}};
+    for (const auto& [name, figure, rgb] : floors)
     {
-        b.Picture(kIngame, name, F::Floor, rgb, 0, code);
+        b.Picture(kIngame, name, figure, rgb);
         // A floor mission has no block colour: its icon looks in the light atlas.
-        b.Picture(kAtlas1Light, name, F::Floor, rgb, 0, code);
+        b.Picture(kAtlas1Light, name, figure, rgb);
     }
-    b.Picture(kIngame, "Grass_MissionIcon", F::Floor, 0x7CB342, 0, "GR");
-    // Where the cookie box's own pictures are, as its icon looks for it.
-    b.Badge(kAtlas1, "G_CookieBox2x2mission", 0xD7A86E, "CB");
+    b.Picture(kIngame, "Grass_MissionIcon", F::GrassFloor, 0x7CB342);
+    // Where the cookie box's own pictures are, as its icon looks for it; the
+    // icon has no pieces laid over it, so it shows its cookies itself.
+    b.Masked(kAtlas1, "G_CookieBox2x2mission", F::CookieTin, 0x2F5597, 1);
     b.Picture(kIngame, "G_CandyBox_mission", F::ButterflyBox, 0xBA68C8);
     b.Picture(kIngame, "G_Harp_mission", F::Harp, 0xFFCA28);
     b.Picture(kIngame, "Light3x3MissionIcon", F::Lamp, 0xFFF176);
-    b.Picture(kIngame, "G_LockBox2x2MissionIcon", F::GiftBox, 0x546E7A, 0, "LK");
+    b.Masked(kIngame, "G_LockBox2x2MissionIcon", F::StrongBox, 0x546E7A, 1);
 }
 
 void CommonUI(Builder& b)

@@ -65,6 +65,20 @@ enum class ZKArtFigure
     CarpetRoll,
     Lamp,
     RingBox,
+    // Drawn by ZKArtPainterBoard.cpp.
+    LineDecreaser, // a spark coil on its stand; the emblem's colour lights its orb, none: the bare stand
+    IceBrickBox,   // a frosted crate the ice bricks stack in
+    CandyBox,      // the rabbit candy's carton, ears on its lid
+    CookieTin,     // a round biscuit tin; mask 1 with its cookies in
+    StrongBox,     // a riveted chest; mask 1 a padlock hung on it
+    LightBottle,   // a stoppered bottle glowing inside
+    CookieFloor,   // a crimped biscuit over the cell; two pips show a second layer under it
+    OilFloor,      // a puddle of oil with a sheen and a drop
+    GrassFloor,    // tufts of grass over the cell
+    Outlet,        // a power socket
+    Hoop,          // a backboard, ring and net
+    Flowerpot,     // a clay pot with a flower
+    GardenPlot,    // a soil bed in a wooden frame, the ground a merge flower stands on
     // The pieces multi-cell gimmicks draw over their picture.
     Cookie,
     Padlock,
@@ -104,7 +118,6 @@ enum class ZKArtFigure
     Rail,    // a rail through the masked exits; arrow and lit sides
     Walk,    // a conveyor through the masked exits
     Rug,     // a woven rug over the cell; mask 1 and 2: it runs on into the left and right cell
-    Floor,   // a whole cell's floor
     Wall,
     Portal,
     Curtain,

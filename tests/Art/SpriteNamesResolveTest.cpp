@@ -256,13 +256,19 @@ TEST(SpriteRegistry, EveryNameAMenuRuleGivesIsDrawn)
 TEST(SpriteRegistry, GimmicksThatAreThingsAreDrawnAsThings)
 {
     const ZKSpriteRegistry& registry = ZKSpriteRegistry::Get();
+    // clang-format off
     const char* things[] = {
         "G_harmoniaBody", "G_Gingerbread", "G_OvenOff",       "G_OvenOn",       "G_CandyBox05",
         "G_Harp",         "pudding01",     "pudding03",       "G_PhoneOn",      "G_Tambourine",
         "G_CuckooOn",     "G_catmirror01", "G_Sweater01",     "G_Gargoyle01",   "G_Ruler",
         "G_Ticket2x1_01", "G_Ticket1x2_01", "G_Dryer_01",     "G_RabbitCandy",  "bigcakeMissionIcon",
         "G_CarpetBundle", "G_Light3x3",    "G_HeartRingBox00", "G_CandyBox_mission", "G_Harp_mission",
-        "Light3x3MissionIcon", "t_Watermelone", "t_HalloweenCandy"};
+        "Light3x3MissionIcon", "t_Watermelone", "t_HalloweenCandy",
+        "G_LineDecreaserBase", "G_IceBrickBox2x2", "G_RabbitCandyBox", "G_CookieBox2x2",
+        "G_CookieBox2x2mission", "G_LockBox2x2", "G_LockBox2x2MissionIcon", "g_LightBottle_mission",
+        "G_FloorCooKie00", "Ice_MissionIcon", "Oil_MissionIcon", "G_Grass", "PowerOutlet",
+        "basketball_back", "G_Flowerpot01", "G_MergeMatch_s"};
+    // clang-format on
     std::set<ZKArtFigure> figures;
     for (const char* name : things)
     {
@@ -273,13 +279,16 @@ TEST(SpriteRegistry, GimmicksThatAreThingsAreDrawnAsThings)
         EXPECT_NE(it->drawing.figure, ZKArtFigure::Badge) << name;
         figures.insert(it->drawing.figure);
     }
-    EXPECT_GE(figures.size(), 20u) << "each thing has a picture of its own";
+    EXPECT_GE(figures.size(), 33u) << "each thing has a picture of its own";
     // The carpet bundle is a rolled carpet, never mistaken for the carpet floor it lays.
     const ZKSpriteEntry* bundle = registry.Find("Atlas/IngameBlockAtlas2", "G_CarpetBundle");
     const ZKSpriteEntry* tile = registry.Find("Atlas/IngameAtlas", "G_CarpetTile_mission");
     ASSERT_TRUE(bundle && tile);
     EXPECT_NE(bundle->drawing.figure, tile->drawing.figure);
-    EXPECT_NE(bundle->drawing.code, tile->drawing.code);
+    // The carpet mission's icon is the very rug the bundle lays.
+    const ZKSpriteEntry* laid = registry.Find("Atlas/IngameAtlas", "G_CarpetTile00");
+    ASSERT_TRUE(laid);
+    EXPECT_EQ(tile->drawing.figure, laid->drawing.figure);
 }
 
 // A block view sets its sprite's atlas by the block and then its name: the
