@@ -110,6 +110,7 @@
 #include "engine/AtomicFile.h"
 #include "engine/PlatformLoop.h"
 #include "engine/World.h"
+#include "engine/ui/Bounds.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIInput.h"
@@ -1603,9 +1604,28 @@ TEST_F(AppPopupRoadWindow, EveryStripButtonIsReachableAndReadableWhenAllShow)
         others.push_back(box(*o, path));
     }
     others.push_back(box(*home->m_BalloonReward.Get()->m_Balloon.Get(), "balloon"));
+    // The heroine stands on the floor between the strips, her head above the
+    // floor line: every button and name stays clear of her.
+    const ZKAlbumSceneManager* album = ZKAlbumSceneManager::Get();
+    ASSERT_NE(album, nullptr);
+    const engine::Object* heroine = album->_trCharacterParent.Get();
+    ASSERT_TRUE(heroine && heroine->IsActiveInHierarchy()) << "the heroine shows";
+    // Her box from her feet up, as tall as she is drawn; with her guitar she
+    // is about half as wide as tall.
+    const engine::Transform& her = heroine->GetTransform();
+    const float tall = ZKAlbumSceneManager::CharacterHeight;
+    const engine::Vector2 feetLeft = ui->UIRoot()->WorldToScreen(her.TransformPoint({-tall / 4, 0, 0}), eye);
+    const engine::Vector2 headRight =
+        ui->UIRoot()->WorldToScreen(her.TransformPoint({tall / 4, tall, 0}), eye);
+    const Box heroineBox{"heroine",
+                         {(feetLeft.x + headRight.x) / 2, (feetLeft.y + headRight.y) / 2},
+                         {std::abs(headRight.x - feetLeft.x) / 2, std::abs(headRight.y - feetLeft.y) / 2}};
+    EXPECT_GT(heroineBox.half.y, 150) << "her box is her whole figure";
+    EXPECT_GT(heroineBox.centre.y + heroineBox.half.y, 700) << "she stands on the floor";
+    others.push_back(heroineBox);
     // The sign-in reminder shows on a player who never signed in; it covers
     // no button and stays inside the window.
-    for (const auto& handle : home->m_RightBar.Get()->m_LeftBarObjectContainer)
+    for (const auto& handle : home->m_LeftBar.Get()->m_LeftBarObjectContainer)
         if (handle.Get()->Kind == ZKLeftBarButton::AuthLogin)
         {
             const engine::Object* hint = handle.Get()->m_Balloon.Get();
@@ -1614,6 +1634,7 @@ TEST_F(AppPopupRoadWindow, EveryStripButtonIsReachableAndReadableWhenAllShow)
             const Box reminder = box(*hint, "sign-in reminder");
             EXPECT_GE(reminder.centre.x - reminder.half.x, 0);
             EXPECT_LE(reminder.centre.x + reminder.half.x, 720);
+            EXPECT_FALSE(overlap(reminder, heroineBox)) << "the reminder covers the heroine";
             others.push_back(reminder);
         }
     for (size_t i = 0; i < frames.size(); ++i)
