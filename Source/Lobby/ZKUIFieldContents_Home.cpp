@@ -144,8 +144,8 @@ ZKFieldMainUI_LeftBarObject* AddButton(engine::Object& strip, Button kind)
     }
     if (kind == Button::AuthLogin)
     {
-        // The strip's last button, so the cell under it is always free for
-        // the hint; kept inside the window's right edge.
+        // The left strip's last button, so the cell under it is always free
+        // for the hint, inwards of the heroine.
         engine::ui::Sprite* balloon =
             B::AddSprite(*root, "Balloon", B::CommonAtlas, "UI_Panel", {136, 50}, {-2, -100, 0}, 30);
         engine::ui::Label* words = B::AddLabel(balloon->GetObject(), "Label", 20, {126, 40}, {}, 31);
@@ -168,6 +168,9 @@ ZKUIFieldMainUI_LeftBar* AddStrip(engine::Object& parent, std::string name, engi
     grid->SetMaxPerLine(kPerColumn);
     grid->SetHideInactive(true);
     grid->SetPivot(pivot);
+    // Both strips fill their outer column first: the inner ones stay short,
+    // clear of the heroine's head and the balloon.
+    grid->SetRightToLeft(pivot == engine::ui::Pivot::TopRight);
     strip->m_Grid_Left = grid;
     for (Button kind : buttons)
         strip->m_LeftBarObjectContainer.emplace_back(AddButton(*root, kind));
@@ -383,12 +386,11 @@ void Build(engine::Object& root)
     home->m_LeftBar = AddStrip(root, "LeftBar", {-292, 492, 0}, engine::ui::Pivot::TopLeft,
                                {Button::Mail, Button::Mission, Button::StarChest, Button::MusicPlay,
                                 Button::Collection, Button::SNS, Button::SaleShop, Button::PiggyBank,
-                                Button::PremiumTicket, Button::InappShop});
-    home->m_RightBar =
-        AddStrip(root, "RightBar", {292, 492, 0}, engine::ui::Pivot::TopRight,
-                 {Button::PVP, Button::MergeMatch, Button::TriPeaks, Button::PuzzleContents,
-                  Button::MusicList, Button::WatermeloneShop, Button::SummerEventDailyReward,
-                  Button::LadderGame, Button::MoreGame, Button::StartBundleBuy, Button::AuthLogin});
+                                Button::PremiumTicket, Button::InappShop, Button::AuthLogin});
+    home->m_RightBar = AddStrip(root, "RightBar", {292, 492, 0}, engine::ui::Pivot::TopRight,
+                                {Button::PVP, Button::MergeMatch, Button::TriPeaks, Button::PuzzleContents,
+                                 Button::MusicList, Button::WatermeloneShop, Button::SummerEventDailyReward,
+                                 Button::LadderGame, Button::MoreGame, Button::StartBundleBuy});
     AddBalloon(*home, root);
     AddSlideClips(*home, root);
 }

@@ -1,7 +1,9 @@
 // The lobby's cost of one frame on the home with a heavy save (500 mails,
-// 300 avatar items, 100 collections, 100 achievements): the entry chain's
-// checks, both strips' rules and badge repeats, and the balloon. Reported
-// per frame, with the allocations once warm (goal: none).
+// 300 avatar items, 100 collections, 100 achievements, 100 feed posts, an
+// event, both seasons entered, a ladder play cooling): the entry chain's
+// checks, both strips' rules and badge repeats, and the balloon. Every
+// source the facts read is filled, so each read costs what it does in the
+// game. Reported per frame, with the allocations once warm (goal: none).
 #include "ZKContentsHeartRules.h"
 #include "ZKContentsRules.h"
 #include "ZKContentsStates.h"
@@ -15,8 +17,12 @@
 #include "ZKLobbyServices.h"
 #include "ZKLocalDataManager.h"
 #include "ZKLocalDataQuery.h"
+#include "ZKSNSState.h"
+#include "ZKStoredPrefs.h"
+#include "ZKTimeUtil.h"
 #include "ZKUIFieldContents_Home.h"
 #include "ZKUIFieldMainUI_LeftBar.h"
+#include "ZKUserAccountInfo.h"
 #include "ZKUserDataRegistry.h"
 
 #include "engine/World.h"
@@ -25,10 +31,27 @@
 
 namespace
 {
+// The game clock, in step with the device's.
+class SteadyClock final : public ZKIUnbiasedClock
+{
+public:
+    explicit SteadyClock(const ZKIDeviceClock& device) : m_device(device) {}
+    bool IsAvailable() const override { return true; }
+    int64_t UtcSeconds() const override { return ZKTimeUtil::TicksToSeconds(m_device.UtcNowTicks()); }
+    int64_t LocalSeconds() const override { return ZKTimeUtil::TicksToSeconds(m_device.LocalNowTicks()); }
+
+private:
+    const ZKIDeviceClock& m_device;
+};
+
 struct HeavyLobby
 {
     engine::World world;
     ZKManualDeviceClock clock;
+    SteadyClock unbiased{clock};
+    engine::Preferences rawPrefs;
+    ZKStoredPrefs storedPrefs{rawPrefs};
+    ZKPrefKeys prefs{storedPrefs};
     ZKContentsHeartRules heartRules;
     ZKItemCategory items;
     ZKLocalDataManager saves{{}};
@@ -69,10 +92,48 @@ struct HeavyLobby
         ZKContentsContext context;
         context.Account = &a;
         context.Clock = &clock;
+        context.Unbiased = &unbiased;
+        context.PrefKeys = &prefs;
         ZKContentsRules::SetContext(std::move(context));
+        const int64_t now = ZKContentsRules::LocalNow();
+        constexpr int64_t day = 86'400;
+        // Both seasons entered and paid, so their reward checks run to the end.
+        a.PvpData.SeasonStartTimeSec = now - 3 * day;
+        a.PvpData.Score = 1100;
+        a.PvpData.RewardGetTimeSec = now;
+        a.MergeMatchData.SeasonStartTimeSec = now - 2 * day;
+        a.MergeMatchData.Score = 40;
+        a.MergeMatchData.RewardGetTimeSec = now;
+        ZKLocalSummerEventData& event = a.SummerEventData;
+        event.EventType = 1;
+        event.EventState = 1;
+        event.EventStartTicks = ZKTimeUtil::SecondsToTicks(now - 2 * day);
+        event.TodayDailyRewardIdx = 2;
+        event.DailyRewardAccepted = true;
+        event.EndDailyRewardTimeSec = now + day / 2;
+        a.UserData.Watermelone = 120;
+        a.OnlyClientData.LadderRewardAdsCount = 1;
+        a.OnlyClientData.LadderNextRewardAdsCountResetTimeSec = now + day / 2;
+        a.OnlyClientData.LadderNextRewardAdsPlayTimeSec = now + 300;
+        registry.CreateAllModules();
+        // Every post rewarded, so the feed's unrewarded check walks them all.
+        if (ZKSNSState* feed = registry.GetModuleByType<ZKSNSState>())
+            for (int64_t uid = 1; uid <= 100; ++uid)
+            {
+                std::unique_ptr<ZKSNSFeedItem> post = feed->NewItem();
+                post->UID = uid;
+                post->CreatedUtcSec = now - day;
+                post->IsGetRewarded = true;
+                feed->AddItem(std::move(post));
+            }
+        if (ZKSummerEventState* summer = registry.GetModuleByType<ZKSummerEventState>())
+            summer->SetDailyRewardState(2, now + day / 2, true);
+        if (ZKUserAccountInfo* account = registry.GetModuleByType<ZKUserAccountInfo>())
+            account->SetDailyRewardState(4, now + day / 2, true);
         state = std::make_unique<ZKLobbyGameState>(ZKLobbyGameState::Sources{
-            [this] { return &pending; }, [] { return true; }, [this] { return &query; }, nullptr,
-            [] { return false; }, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr});
+            [this] { return &pending; }, [] { return true; }, [this] { return &query; },
+            [this] { return &prefs; }, [] { return false; }, [this] { return &registry; },
+            [] { return true; }, [] { return true; }, [] { return false; }, [] { return false; }, [] {}});
         ZKLobbyServices& s = ZKLobbyServices::Get();
         s.State = state.get();
         ZKUIFieldContents_Home::RegisterTemplate(world.GetTemplates());
@@ -105,6 +166,13 @@ struct HeavyLobby
 void BM_LobbyHomeFrameHeavySave(benchmark::State& s)
 {
     HeavyLobby lobby;
+    const ZKLobbyGameState& facts = *lobby.state;
+    if (!facts.IsSummerEventActive() || !facts.IsEventShopShown() || !facts.HasSNSFeed() ||
+        !facts.IsLadderOpen() || facts.LadderAdsCooldownSec() <= 0 || !facts.IsUnbiasedClockAvailable())
+    {
+        s.SkipWithError("the heavy save does not run the event, the feed and the ladder it stands for");
+        return;
+    }
     // The chain's once-checks and every button's first refresh happen here.
     for (int i = 0; i < 120; ++i)
         lobby.Frame();
@@ -116,7 +184,8 @@ void BM_LobbyHomeFrameHeavySave(benchmark::State& s)
         allocations += ZKCountingAllocator::Count() - before;
         ++frames;
     }
-    s.counters["allocs/frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+    s.counters["allocs/frame"] =
+        frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
     s.SetLabel("per home frame; goal < 1 ms CPU, allocs/frame = 0");
 }
 BENCHMARK(BM_LobbyHomeFrameHeavySave)->Unit(benchmark::kMicrosecond);

@@ -8,6 +8,7 @@
 // around them, pictured in <build>/lobby-shots/.
 #include "AppGameSession.h"
 #include "AppWindowTestSupport.h"
+#include "ZKAchievementData.h"
 #include "ZKActor.h"
 #include "ZKActorManager.h"
 #include "ZKAlbumSceneManager.h"
@@ -81,6 +82,7 @@
 #include "ZKStageCategory.h"
 #include "ZKStoredPrefs.h"
 #include "ZKTagCategoryInstance.h"
+#include "ZKTimeUtil.h"
 #include "ZKTutorialController.h"
 #include "ZKTutorialMainUI.h"
 #include "ZKUICharacterRenderBlur.h"
@@ -110,6 +112,7 @@
 #include "engine/AtomicFile.h"
 #include "engine/PlatformLoop.h"
 #include "engine/World.h"
+#include "engine/ui/Bounds.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIInput.h"
@@ -1603,9 +1606,28 @@ TEST_F(AppPopupRoadWindow, EveryStripButtonIsReachableAndReadableWhenAllShow)
         others.push_back(box(*o, path));
     }
     others.push_back(box(*home->m_BalloonReward.Get()->m_Balloon.Get(), "balloon"));
+    // The heroine stands on the floor between the strips, her head above the
+    // floor line: every button and name stays clear of her.
+    const ZKAlbumSceneManager* album = ZKAlbumSceneManager::Get();
+    ASSERT_NE(album, nullptr);
+    const engine::Object* heroine = album->_trCharacterParent.Get();
+    ASSERT_TRUE(heroine && heroine->IsActiveInHierarchy()) << "the heroine shows";
+    // Her box from her feet up, as tall as she is drawn; with her guitar she
+    // is about half as wide as tall.
+    const engine::Transform& her = heroine->GetTransform();
+    const float tall = ZKAlbumSceneManager::CharacterHeight;
+    const engine::Vector2 feetLeft = ui->UIRoot()->WorldToScreen(her.TransformPoint({-tall / 4, 0, 0}), eye);
+    const engine::Vector2 headRight =
+        ui->UIRoot()->WorldToScreen(her.TransformPoint({tall / 4, tall, 0}), eye);
+    const Box heroineBox{"heroine",
+                         {(feetLeft.x + headRight.x) / 2, (feetLeft.y + headRight.y) / 2},
+                         {std::abs(headRight.x - feetLeft.x) / 2, std::abs(headRight.y - feetLeft.y) / 2}};
+    EXPECT_GT(heroineBox.half.y, 150) << "her box is her whole figure";
+    EXPECT_GT(heroineBox.centre.y + heroineBox.half.y, 700) << "she stands on the floor";
+    others.push_back(heroineBox);
     // The sign-in reminder shows on a player who never signed in; it covers
     // no button and stays inside the window.
-    for (const auto& handle : home->m_RightBar.Get()->m_LeftBarObjectContainer)
+    for (const auto& handle : home->m_LeftBar.Get()->m_LeftBarObjectContainer)
         if (handle.Get()->Kind == ZKLeftBarButton::AuthLogin)
         {
             const engine::Object* hint = handle.Get()->m_Balloon.Get();
@@ -1614,6 +1636,7 @@ TEST_F(AppPopupRoadWindow, EveryStripButtonIsReachableAndReadableWhenAllShow)
             const Box reminder = box(*hint, "sign-in reminder");
             EXPECT_GE(reminder.centre.x - reminder.half.x, 0);
             EXPECT_LE(reminder.centre.x + reminder.half.x, 720);
+            EXPECT_FALSE(overlap(reminder, heroineBox)) << "the reminder covers the heroine";
             others.push_back(reminder);
         }
     for (size_t i = 0; i < frames.size(); ++i)
@@ -1657,13 +1680,64 @@ namespace
 // the strip's buttons follow.
 TEST_F(AppPopupRoadWindow, TheLobbysFactsFollowTheAccountAndItsRules)
 {
-    ASSERT_NO_FATAL_FAILURE(HomePastTheLastLevel([](ZKLocalData_Account&) {}));
-    ASSERT_TRUE(RunUntil([&] { return !ZKInputLocker::Instance()->IsDirectLocking(); }, 120));
+    // A save read at start with an unrewarded feed post, an event on its
+    // third day with its gift due, and a ladder play cooling; checked as the
+    // lobby arrives, before its chain opens anything.
+    const int64_t day = 86'400;
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return Scene() != nullptr; }, 1200));
+    RestartFromSave(30,
+                    [&](ZKLocalData_Account& a)
+                    {
+                        const int64_t now = ZKContentsRules::LocalNow();
+                        a.UserData.HeartModifyTimeSec = 0;
+                        a.OnlyClientData.BeginUserRewardCount = 1;
+                        ZKLocalSNSItemData& post = a.SNSData.SNSItemList.emplace_back();
+                        post.UID = a.SNSData.NextUID++;
+                        post.Type = 1;
+                        post.CreatedUtcSec = now - day;
+                        post.IsGetRewarded = false;
+                        ZKLocalSummerEventData& event = a.SummerEventData;
+                        event.EventType = 1;
+                        event.EventState = 1;
+                        event.EventStartTicks = ZKTimeUtil::SecondsToTicks(now - 2 * day);
+                        event.TodayDailyRewardIdx = 2;
+                        event.DailyRewardAccepted = false;
+                        event.EndDailyRewardTimeSec = now + day / 2;
+                        a.OnlyClientData.LadderRewardAdsCount = 1;
+                        a.OnlyClientData.LadderNextRewardAdsCountResetTimeSec = now + day / 2;
+                        a.OnlyClientData.LadderNextRewardAdsPlayTimeSec = now + 300;
+                    });
+    ASSERT_TRUE(RunUntil([&] { return InField() && ZKLobbyServices::Get().State != nullptr; }, 2400));
     const ZKLobbyState* s = ZKLobbyServices::Get().State;
-    ASSERT_NE(s, nullptr);
+    struct Lit
+    {
+        const char* name;
+        std::function<bool()> holds;
+    };
+    const Lit lit[] = {
+        {"the feed's post", [s] { return s->HasSNSFeed() && s->HasSNSUnrewarded(); }},
+        {"the event's gift on its third day",
+         [s] {
+             return s->IsSummerEventActive() && s->CanGetSummerEventDailyReward() &&
+                    s->SummerEventRewardDay() == 2;
+         }},
+        {"the event's shop", [s] { return s->IsEventShopShown(); }},
+        {"the ladder cooling", [s]
+         { return s->IsLadderOpen() && s->LadderAdsCooldownSec() > 0 && s->LadderAdsCooldownSec() <= 300; }},
+    };
+    for (const Lit& c : lit)
+        EXPECT_TRUE(c.holds()) << c.name;
+    ASSERT_TRUE(CloseTheChainAtHome());
+    ASSERT_TRUE(RunUntil([&] { return !ZKInputLocker::Instance()->IsDirectLocking(); }, 120));
+    ASSERT_EQ(ZKLobbyServices::Get().State, s);
     const auto* common = ZKTagCategoryInstance<ZKContentsCommonCategory>::Get();
     ASSERT_NE(common, nullptr);
     ASSERT_GE(common->PremiumTicketDurationDay, 6);
+    const auto* achievements = ZKTagCategoryInstance<ZKAchievementCategory>::Get();
+    const ZKAchievementData* goal =
+        achievements ? achievements->GetByAchievementType(ZKAchievementType::AccumGold) : nullptr;
+    ASSERT_NE(goal, nullptr) << "the contents have an achievement of gold";
     // An endless level whose stage is not a normal one.
     int32_t unusual = 0;
     ZKStageType unusualType = ZKStageType::Normal;
@@ -1682,7 +1756,6 @@ TEST_F(AppPopupRoadWindow, TheLobbysFactsFollowTheAccountAndItsRules)
         std::function<void(Save&)> set;
         std::function<bool()> holds;
     };
-    const int64_t day = 86'400;
     const Case cases[] = {
         {"the starter pack bought", [](Save& a) { a.UserData.OnlyonePurchase01 = 1; },
          [s] { return s->HasOneTimePurchase(); }},
@@ -1735,6 +1808,35 @@ TEST_F(AppPopupRoadWindow, TheLobbysFactsFollowTheAccountAndItsRules)
         {"the endless stage on a hard level",
          [unusual](Save& a) { a.OnlyClientData.InfiniteStageLevel = unusual; },
          [s, unusualType] { return s->InfiniteStageType() == unusualType; }},
+        {"last season's PvP reward unpaid",
+         [day](Save& a)
+         {
+             a.PvpData.SeasonStartTimeSec = ZKContentsRules::LocalNow() - 62 * day;
+             a.PvpData.Score = 1100;
+             a.PvpData.RewardGetTimeSec = 0;
+         },
+         [s] { return s->IsPvpSeasonRewardReady(); }},
+        {"last season's Merge Match reward unpaid",
+         [day](Save& a)
+         {
+             a.MergeMatchData.SeasonStartTimeSec = ZKContentsRules::LocalNow() - 30 * day;
+             a.MergeMatchData.Score = 40;
+             a.MergeMatchData.RewardGetTimeSec = 0;
+         },
+         [s] { return s->IsMergeMatchRewardReady(); }},
+        {"an achievement at its goal",
+         [goal](Save& a)
+         {
+             // The account holds every achievement from its start.
+             ZKLocalAchievementItemData* reached = a.AchievementData.FindItem(goal->UID);
+             if (!reached)
+             {
+                 reached = &a.AchievementData.AchievementDataList.emplace_back();
+                 reached->AchievenemtUID = goal->UID;
+             }
+             reached->DuringValue = static_cast<int32_t>(goal->GetGoalValue(reached->DuringIndex));
+         },
+         [s] { return s->HasAchievementRewardReady(); }},
         {"no event running",
          [](Save& a)
          {

@@ -48,6 +48,7 @@ TEST_F(GridTest, CellsFollowNameOrderArrangementAndPivot)
         int perLine;
         Pivot pivot;
         P expected;
+        bool rightToLeft = false;
     };
     const Case cases[] = {
         {Grid::Arrangement::Horizontal,
@@ -70,12 +71,23 @@ TEST_F(GridTest, CellsFollowNameOrderArrangementAndPivot)
          0, // one line
          Pivot::BottomRight,
          {{"a", {-300, 0, 3}}, {"aa", hidden}, {"b", {-200, 0, 3}}, {"c", {-100, 0, 3}}, {"d", {0, 0, 3}}}},
+        {Grid::Arrangement::Vertical,
+         3,
+         Pivot::TopRight, // the first column at the right edge, a short one inwards
+         {{"a", {0, 0, 3}}, {"aa", hidden}, {"b", {0, -50, 3}}, {"c", {0, -100, 3}}, {"d", {-100, 0, 3}}},
+         true},
+        {Grid::Arrangement::Horizontal,
+         3,
+         Pivot::TopLeft, // each row from its right end
+         {{"a", {200, 0, 3}}, {"aa", hidden}, {"b", {100, 0, 3}}, {"c", {0, 0, 3}}, {"d", {200, -50, 3}}},
+         true},
     };
     for (const Case& c : cases)
     {
         grid->SetArrangement(c.arrangement);
         grid->SetMaxPerLine(c.perLine);
         grid->SetPivot(c.pivot);
+        grid->SetRightToLeft(c.rightToLeft);
         grid->Reposition();
         EXPECT_EQ(Places(*holder), c.expected) << static_cast<int>(c.arrangement) << " " << c.perLine;
     }

@@ -87,10 +87,11 @@ void Grid::Place(const std::vector<Object*>& children)
     {
         const size_t line = i / perLine, at = i % perLine;
         const size_t col = rows ? at : line, row = rows ? line : at;
+        const float x = static_cast<float>(col) * m_cellWidth;
         Transform& t = children[i]->GetTransform();
         const float z = t.GetLocalPosition().z;
-        t.SetLocalPosition({static_cast<float>(col) * m_cellWidth + shiftX,
-                            -static_cast<float>(row) * m_cellHeight + shiftY, z});
+        t.SetLocalPosition(
+            {(m_rightToLeft ? maxX - x : x) + shiftX, -static_cast<float>(row) * m_cellHeight + shiftY, z});
     }
 }
 

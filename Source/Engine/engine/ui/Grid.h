@@ -92,6 +92,10 @@ public:
     }
     int GetMaxPerLine() const { return m_maxPerLine; }
     void SetMaxPerLine(int n) { m_maxPerLine = n < 0 ? 0 : n; }
+    // Cells run right to left: rows from their right end, columns from the
+    // rightmost (a strip on a screen's right edge fills its outer column first).
+    bool GetRightToLeft() const { return m_rightToLeft; }
+    void SetRightToLeft(bool on) { m_rightToLeft = on; }
 
 protected:
     void Place(const std::vector<Object*>& children) override;
@@ -101,6 +105,7 @@ private:
     float m_cellWidth = 200;
     float m_cellHeight = 200;
     int m_maxPerLine = 0;
+    bool m_rightToLeft = false;
 };
 
 // Children in columns and rows sized by their own widgets: each column as
