@@ -50,6 +50,7 @@ V* ZKUIFieldContents_Character::Create(engine::Object& parent)
                          });
     // Over the room, its words over it.
     closet->SetDepth(34);
+    view->m_ClosetButton = &closet->GetObject();
     if (engine::Object* words = closet->GetObject().FindChild("Label"))
         if (auto* label = words->GetComponent<engine::ui::Label>())
             label->SetDepth(36);
@@ -103,8 +104,8 @@ void ZKUIFieldContents_Character::PlaceClosetButton()
     engine::Object* subject = m_SubjectTransform.Get();
     const ZKAlbumSceneManager* room = ZKAlbumSceneManager::Get();
     const engine::Object* place = room ? room->_trCharacterPosition.Get() : nullptr;
-    engine::Object* closet = subject ? subject->FindChild("Button_Closet") : nullptr;
-    if (!place || !closet)
+    engine::Object* closet = m_ClosetButton.Get();
+    if (!subject || !place || !closet)
         return;
     const engine::Transform& space = subject->GetTransform();
     const engine::Transform& her = place->GetTransform();

@@ -34,6 +34,8 @@ public:
     engine::Handle<engine::Object> m_Panel;
     engine::Handle<engine::ui::Label> m_AlbumNameLabel;
     engine::Handle<ZKUICharacterInventoryItemList> m_ItemList;
+    // Placed every frame: kept from its making rather than looked up by name.
+    engine::Handle<engine::Object> m_ClosetButton;
 
     static ZKUIFieldContents_Character* Create(engine::Object& parent);
     bool Initialize(ZKItemType type);

@@ -77,19 +77,38 @@ TEST(LobbyCharacterTabTest, TheStripsPanelLeavesTheHeroinesAreaOpen)
     ZKAvatarServices::Reset();
 }
 
+namespace
+{
+// The room with her seated in it and the tab shown over it.
+struct TabInRoom
+{
+    engine::World world;
+    ZKAlbumSceneManager* room = nullptr;
+    ZKUIFieldContents_Character* view = nullptr;
+
+    explicit TabInRoom(ZKItemType type)
+    {
+        world.MakeCurrent();
+        ZKAvatarServices::Get().CurrentPose = [] { return ZKAvatarStateType::Sit; };
+        engine::Object* root = world.CreateObject("Root");
+        room = ZKAlbumSceneManager::Create(*root);
+        room->Initialize();
+        view = ZKUIFieldContents_Character::Create(*root);
+        view->Initialize(type);
+        view->Show();
+    }
+    ~TabInRoom() { ZKAvatarServices::Reset(); }
+};
+} // namespace
+
 // Wherever the room's pan and zoom take her, the closet stands beside her,
 // clear of her body and guitar, and inside the screen.
 TEST(LobbyCharacterTabTest, TheClosetKeepsClearOfHerWhereverTheRoomTakesHer)
 {
-    engine::World world;
-    world.MakeCurrent();
-    ZKAvatarServices::Get().CurrentPose = [] { return ZKAvatarStateType::Sit; };
-    engine::Object* root = world.CreateObject("Root");
-    ZKAlbumSceneManager* room = ZKAlbumSceneManager::Create(*root);
-    room->Initialize();
-    ZKUIFieldContents_Character* view = ZKUIFieldContents_Character::Create(*root);
-    view->Initialize(ZKItemType::Guitar);
-    view->Show();
+    TabInRoom tab(ZKItemType::Guitar);
+    engine::World& world = tab.world;
+    ZKAlbumSceneManager* room = tab.room;
+    ZKUIFieldContents_Character* view = tab.view;
     engine::Object* subject = view->m_SubjectTransform.Get();
     const engine::Object* closet = subject->FindChild("Button_Closet");
     const auto* button = closet->GetComponent<engine::ui::Sprite>();
@@ -112,5 +131,29 @@ TEST(LobbyCharacterTabTest, TheClosetKeepsClearOfHerWhereverTheRoomTakesHer)
             EXPECT_GE(left, -screenHalf) << "zoom " << zoom << " her x " << her;
             EXPECT_LE(right, screenHalf) << "zoom " << zoom << " her x " << her;
         }
-    ZKAvatarServices::Reset();
+}
+
+// The closet is placed every frame through the handle made with it: the handle
+// is the button under her, and once the button goes the frames run on without it.
+TEST(LobbyCharacterTabTest, TheClosetHandleFollowsTheButtonUntilItGoes)
+{
+    TabInRoom tab(ZKItemType::Costume);
+    engine::Object* subject = tab.view->m_SubjectTransform.Get();
+    ASSERT_NE(subject, nullptr);
+    engine::Object* closet = subject->FindChild("Button_Closet");
+    ASSERT_NE(closet, nullptr);
+    EXPECT_EQ(tab.view->m_ClosetButton.Get(), closet);
+    engine::Object* place = tab.room->_trCharacterPosition.Get();
+    place->GetTransform().SetLocalPosition({-300, 0, 0});
+    tab.world.RunFrame(1.0f / 60);
+    const float her = subject->GetTransform().InverseTransformPoint(place->GetTransform().GetPosition()).x;
+    EXPECT_GT(closet->GetTransform().GetLocalPosition().x, her) << "on her side with more of the screen";
+    tab.world.Destroy(closet);
+    tab.world.RunFrame(1.0f / 60);
+    EXPECT_EQ(tab.view->m_ClosetButton.Get(), nullptr);
+    EXPECT_EQ(subject->FindChild("Button_Closet"), nullptr);
+    // Moving her now places nothing that is gone.
+    place->GetTransform().SetLocalPosition({300, 0, 0});
+    tab.world.RunFrame(1.0f / 60);
+    EXPECT_EQ(tab.view->m_ClosetButton.Get(), nullptr);
 }

@@ -82,42 +82,76 @@ TEST(ViewBridge, OnlyTheSpecialsInsideATallBoardsWindowTwinkle)
     EXPECT_GT(outside, 0);
 }
 
+namespace
+{
+// Stage 101's first settled board and the first pair of neighbours whose swap
+// matches (or is refused), with their render blocks and views.
+struct SwapPlay
+{
+    ZKViewTest::ViewPlay view;
+    std::pair<ZKGridPoint, ZKGridPoint> cells;
+    const ZKBlock* blocks[2] = {};
+    const ZKRenderBlock* renders[2] = {};
+    ZKUIBlock* views[2] = {};
+
+    ::testing::AssertionResult Start(bool matching)
+    {
+        if (!view.Start(101, 4711) || !view.RunToInput())
+            return ::testing::AssertionFailure() << "the play did not come to the player's move";
+        const auto pair = ZKIngamePlayTest::FindSwapPair(view.play.context, matching);
+        if (!pair)
+            return ::testing::AssertionFailure()
+                   << "no pair whose swap " << (matching ? "matches" : "is refused");
+        cells = *pair;
+        const ZKBoardModel& model = view.play.context.GetBoard();
+        blocks[0] = model.GetBlock(cells.first);
+        blocks[1] = model.GetBlock(cells.second);
+        for (int i = 0; i < 2; ++i)
+        {
+            renders[i] = view.manager.GetById(blocks[i]->Uid);
+            views[i] = renders[i] ? dynamic_cast<ZKUIBlock*>(renders[i]->GetView()) : nullptr;
+            if (!views[i])
+                return ::testing::AssertionFailure() << "block " << i << " has no view";
+        }
+        return ::testing::AssertionSuccess();
+    }
+    // The player drags the first block onto the second.
+    void Drag()
+    {
+        view.play.context.GetInputController().OnPressBlock(blocks[0]->Uid);
+        view.play.context.GetInputController().OnDragToBlock(blocks[1]->Uid);
+    }
+};
+} // namespace
+
 // A swap that makes a match shows before the match does: the two blocks
 // slide to each other's cells, the dragged one over the other, and only
 // then do the matched blocks go.
 TEST(ViewBridge, ASwapThatMatchesSlidesBothBlocksBeforeTheMatchPlays)
 {
-    ZKViewTest::ViewPlay view;
-    ASSERT_TRUE(view.Start(101, 4711));
-    ASSERT_TRUE(view.RunToInput());
-    ZKIngameContext& context = view.play.context;
-    const auto pair = ZKIngamePlayTest::FindSwapPair(context, true);
-    ASSERT_TRUE(pair);
-    const ZKBoardModel& model = context.GetBoard();
-    const uint32_t uidA = model.GetBlock(pair->first)->Uid;
-    const uint32_t uidB = model.GetBlock(pair->second)->Uid;
-    const ZKRenderBlock* a = view.manager.GetById(uidA);
-    const ZKRenderBlock* b = view.manager.GetById(uidB);
-    ASSERT_TRUE(a && b);
-    const auto at = [&](const ZKRenderBlock& r)
+    SwapPlay swap;
+    ASSERT_TRUE(swap.Start(true));
+    ZKViewTest::ViewPlay& view = swap.view;
+    const ZKRenderBlock* a = swap.renders[0];
+    const ZKRenderBlock* b = swap.renders[1];
+    const auto at = [](const ZKUIBlock& v)
     {
-        auto* v = dynamic_cast<ZKUIBlock*>(r.GetView());
-        const engine::Vector3 p = v->GetTransferRoot()->GetTransform().GetLocalPosition();
-        return engine::Vector2{p.x, p.y} - v->GetOffsetPosition();
+        const engine::Vector3 p = v.GetTransferRoot()->GetTransform().GetLocalPosition();
+        return engine::Vector2{p.x, p.y} - v.GetOffsetPosition();
     };
-    const engine::Vector2 cellA = view.mapper.CellToLocal(pair->first.x, pair->first.y);
-    const engine::Vector2 cellB = view.mapper.CellToLocal(pair->second.x, pair->second.y);
-    context.GetInputController().OnPressBlock(uidA);
-    context.GetInputController().OnDragToBlock(uidB);
+    const engine::Vector2 cellA = view.mapper.CellToLocal(swap.cells.first.x, swap.cells.first.y);
+    const engine::Vector2 cellB = view.mapper.CellToLocal(swap.cells.second.x, swap.cells.second.y);
+    swap.Drag();
     int sliding = 0;
     bool halfWay = false;
     const auto others = [&]
     {
         // Any other block of the window that changed state: the match went.
         for (int i = 0; i < view.manager.GetCount(); ++i)
-            if (const ZKRenderBlock* r = view.manager.GetByIndex(i); r && r != a && r != b && r->IsActive() &&
-                                                                   r->GetCurrentStateKind() != ZKRenderBlockStateKind::Idle &&
-                                                                   r->GetCurrentStateKind() != ZKRenderBlockStateKind::None)
+            if (const ZKRenderBlock* r = view.manager.GetByIndex(i);
+                r && r != a && r != b && r->IsActive() &&
+                r->GetCurrentStateKind() != ZKRenderBlockStateKind::Idle &&
+                r->GetCurrentStateKind() != ZKRenderBlockStateKind::None)
                 return true;
         return false;
     };
@@ -133,13 +167,13 @@ TEST(ViewBridge, ASwapThatMatchesSlidesBothBlocksBeforeTheMatchPlays)
         ++sliding;
         EXPECT_EQ(b->GetCurrentStateKind(), ZKRenderBlockStateKind::SwapSuccess) << "frame " << frame;
         EXPECT_FALSE(others()) << "the match waits for the swap, frame " << frame;
-        const engine::Vector2 pa = at(*a);
-        const engine::Vector2 pb = at(*b);
+        const engine::Vector2 pa = at(*swap.views[0]);
+        const engine::Vector2 pb = at(*swap.views[1]);
         // Each on the straight way between the cells, the two mirrored.
         EXPECT_NEAR(pa.x + pb.x, cellA.x + cellB.x, 0.5f);
         EXPECT_NEAR(pa.y + pb.y, cellA.y + cellB.y, 0.5f);
         const float doneA = (cellB - cellA).x != 0.0f ? (pa.x - cellA.x) / (cellB.x - cellA.x)
-                                                       : (pa.y - cellA.y) / (cellB.y - cellA.y);
+                                                      : (pa.y - cellA.y) / (cellB.y - cellA.y);
         halfWay = halfWay || (doneA > 0.25f && doneA < 0.75f);
     }
     EXPECT_GT(sliding, 2) << "the slide takes frames";
@@ -163,43 +197,32 @@ engine::Vector3 NudgeOf(const ZKUIBlock& v)
 // it is over, each is drawn on the cell the rules still hold it in.
 TEST(ViewBridge, ARefusedSwapSwingsBothBlocksBackOntoTheirCells)
 {
-    ZKViewTest::ViewPlay view;
-    ASSERT_TRUE(view.Start(101, 4711));
-    ASSERT_TRUE(view.RunToInput());
-    ZKIngameContext& context = view.play.context;
-    const auto pair = ZKIngamePlayTest::FindSwapPair(context, false);
-    ASSERT_TRUE(pair);
-    const ZKBoardModel& model = context.GetBoard();
-    const ZKBlock* blocks[] = {model.GetBlock(pair->first), model.GetBlock(pair->second)};
-    const ZKRenderBlock* rbs[] = {view.manager.GetById(blocks[0]->Uid), view.manager.GetById(blocks[1]->Uid)};
-    ASSERT_TRUE(rbs[0] && rbs[1]);
-    const ZKUIBlock* views[] = {dynamic_cast<const ZKUIBlock*>(rbs[0]->GetView()),
-                                dynamic_cast<const ZKUIBlock*>(rbs[1]->GetView())};
-    ASSERT_TRUE(views[0] && views[1]);
-    context.GetInputController().OnPressBlock(blocks[0]->Uid);
-    context.GetInputController().OnDragToBlock(blocks[1]->Uid);
+    SwapPlay swap;
+    ASSERT_TRUE(swap.Start(false));
+    const ZKBoardModel& model = swap.view.play.context.GetBoard();
+    swap.Drag();
     float farthest[2] = {0, 0};
     bool refused = false;
     for (int frame = 0; frame < 120; ++frame)
     {
-        view.Frame();
-        refused |= rbs[0]->GetCurrentStateKind() == ZKRenderBlockStateKind::SwapFailed;
+        swap.view.Frame();
+        refused |= swap.renders[0]->GetCurrentStateKind() == ZKRenderBlockStateKind::SwapFailed;
         for (int i = 0; i < 2; ++i)
         {
-            const engine::Vector3 n = NudgeOf(*views[i]);
+            const engine::Vector3 n = NudgeOf(*swap.views[i]);
             farthest[i] = std::max(farthest[i], std::hypot(n.x, n.y));
         }
     }
     ASSERT_TRUE(refused);
-    EXPECT_EQ(model.GetBlock(pair->first), blocks[0]) << "the rules did not swap";
+    EXPECT_EQ(model.GetBlock(swap.cells.first), swap.blocks[0]) << "the rules did not swap";
     for (int i = 0; i < 2; ++i)
     {
         SCOPED_TRACE(i);
         EXPECT_GT(farthest[i], 10.0f) << "it swung toward the other block";
-        const engine::Vector3 n = NudgeOf(*views[i]);
+        const engine::Vector3 n = NudgeOf(*swap.views[i]);
         EXPECT_FLOAT_EQ(n.x, 0.0f);
         EXPECT_FLOAT_EQ(n.y, 0.0f);
-        EXPECT_FALSE(views[i]->IsReserveSwapPlaying());
-        EXPECT_NE(rbs[i]->GetCurrentStateKind(), ZKRenderBlockStateKind::SwapFailed);
+        EXPECT_FALSE(swap.views[i]->IsReserveSwapPlaying());
+        EXPECT_NE(swap.renders[i]->GetCurrentStateKind(), ZKRenderBlockStateKind::SwapFailed);
     }
 }
