@@ -221,7 +221,7 @@ bool ZKMatchFinder::MatchAt(const ZKMatchPattern& pattern, int x, int y, const Z
             return true;
         hit();
     }
-    if (!b->IsColorBlock())
+    if (!b->IsColorBlock() || !pattern.MatchesBySwap())
         return found;
     // Most cells with a move complete no shape larger than a line of three.
     if ((m_holdsLine3 >> ZKToInt(pattern.GetKind())) & 1u)
@@ -444,6 +444,8 @@ uint32_t ZKMatchFinder::MoveSearchHitsAt(int x, int y, const ZKPlayArea& area)
             hits |= bit;
             continue;
         }
+        if (!p->MatchesBySwap())
+            continue;
         if (lineFits && p.get() == line3)
         {
             for (int i = 0; i < 4; ++i)

@@ -1028,3 +1028,38 @@ TEST_F(MatchFinderTest, LargeSwapShapesAnswerAsThePatternsHoldingALineOfThree)
         EXPECT_GT(misses, 1000) << width;
     }
 }
+
+TEST_F(MatchFinderTest, OnlyTheShapePatternsMatchBySwap)
+{
+    // The searches skip the swap tests of the patterns that say they find nothing by one.
+    ZKRandom rng;
+    int swapped = 0, skipped = 0;
+    for (int seed = 1; seed <= 20; ++seed)
+    {
+        rng.SetSeed(seed);
+        DrawSeeded(rng, true);
+        for (int k = 0; k < finder.GetPatternCount(); ++k)
+        {
+            const ZKMatchPattern& p = *finder.GetPattern(k);
+            for (const ZKBlock* first : board.GetBlocks())
+                for (const ZKGridPoint d : {ZKGridPoint{1, 0}, ZKGridPoint{0, 1}})
+                {
+                    const ZKGridPoint a = first->Position, b = a + d;
+                    const ZKBlock* second = board.GetBlock(b);
+                    ZKMatchFinder::ResultList results;
+                    const bool found = p.MatchBySwap(b, a, second, first, results) ||
+                                       p.MatchBySwap(a, b, first, second, results);
+                    if (!p.MatchesBySwap())
+                    {
+                        EXPECT_FALSE(found || !results.empty())
+                            << ZKToInt(p.GetKind()) << " " << a.ToString();
+                    }
+                    (p.MatchesBySwap() ? swapped : skipped) += found ? 1 : 0;
+                    for (ZKMatchResult* r : results)
+                        ZKMatchResult::Release(r);
+                }
+        }
+    }
+    EXPECT_GT(swapped, 50);
+    EXPECT_EQ(skipped, 0);
+}
