@@ -1001,10 +1001,18 @@ void ZKMatchFinder::CollectMatchLines(const ZKMatchPattern::Shape& shape, ZKGrid
 void ZKMatchFinder::CollectLinesThrough(ZKGridPoint cell, ZKBlockColor color, std::vector<ZKBlock*>& matched,
                                         std::vector<ZKBlock*>& scratch) const
 {
+    // The four walks start with the same visit of the cell: it is made once,
+    // and where the cell takes no part every walk is empty.
+    scratch.clear();
+    ZKBlockTypeRule::CollectRun(m_board, cell.x, cell.y, 0, 0, color, scratch);
+    if (scratch.empty())
+        return;
+    ZKBlock* start = scratch.front();
+    const ZKBlockColor running = color == ZKBlockColor::Joker ? start->GetMatchColor() : color;
     for (const ZKGridPoint& d : kHitNeighbours)
     {
-        scratch.clear();
-        ZKBlockTypeRule::CollectRun(m_board, cell.x, cell.y, d.x, d.y, color, scratch);
+        scratch.assign(1, start);
+        ZKBlockTypeRule::CollectRun(m_board, cell.x + d.x, cell.y + d.y, d.x, d.y, running, scratch);
         if (scratch.size() > 2)
             ZKBlockTypeRule::AddMissing(&matched, &scratch);
     }

@@ -1,4 +1,5 @@
 #include "ZKMatchFinder.h"
+#include "ZKBlockTypeRule.h"
 #include "ZKBoardPlayArea.h"
 #include "ZKBoardTextFixture.h"
 #include "ZKCurtainMissionInfo.h"
@@ -1062,4 +1063,36 @@ TEST_F(MatchFinderTest, OnlyTheShapePatternsMatchBySwap)
     }
     EXPECT_GT(swapped, 50);
     EXPECT_EQ(skipped, 0);
+}
+
+TEST_F(MatchFinderTest, LinesThroughACellAreItsRunsOfThreeWalkedOneByOne)
+{
+    ZKRandom rng;
+    int lines = 0;
+    for (int seed = 1; seed <= 30; ++seed)
+    {
+        rng.SetSeed(seed);
+        DrawSeeded(rng, true);
+        for (int y = board.GetTop() - 1; y <= board.GetBottom(); ++y)
+            for (int x = board.GetLeft() - 1; x <= board.GetRight(); ++x)
+                for (const ZKBlockColor c : {ZKBlockColor::Red, ZKBlockColor::Green, ZKBlockColor::Joker})
+                {
+                    // Each walk from the cell, left, right, up and down, that holds three or more.
+                    std::vector<ZKBlock*> expected, run;
+                    for (const ZKGridPoint d :
+                         {ZKGridPoint{-1, 0}, ZKGridPoint{1, 0}, ZKGridPoint{0, -1}, ZKGridPoint{0, 1}})
+                    {
+                        run.clear();
+                        ZKBlockTypeRule::CollectRun(&board, x, y, d.x, d.y, c, run);
+                        if (run.size() > 2)
+                            ZKBlockTypeRule::AddMissing(&expected, &run);
+                    }
+                    std::vector<ZKBlock*> matched, scratch;
+                    finder.CollectLinesThrough({x, y}, c, matched, scratch);
+                    EXPECT_EQ(matched, expected) << "seed " << seed << " " << x << "," << y;
+                    EXPECT_TRUE(scratch.empty());
+                    lines += matched.empty() ? 0 : 1;
+                }
+    }
+    EXPECT_GT(lines, 50);
 }
