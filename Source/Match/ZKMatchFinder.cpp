@@ -221,8 +221,12 @@ bool ZKMatchFinder::MatchAt(const ZKMatchPattern& pattern, int x, int y, const Z
             return true;
         hit();
     }
-    if (!b->IsColorBlock())
+    if (!b->IsColorBlock() || !pattern.MatchesBySwap())
         return found;
+    // Most cells with a move complete no shape larger than a line of three.
+    if ((m_holdsLine3 >> ZKToInt(pattern.GetKind())) & 1u)
+        if (const uint8_t* large = LargeFitsAt(at, b); large && !(*large & 15u))
+            return found;
     for (int i = 0; i < 4; ++i)
     {
         const ZKGridPoint n = at + kSwapNeighbours[i];
@@ -245,7 +249,7 @@ void ZKMatchFinder::SwapFitCache::Start(const ZKBoardModel& board)
     m_top = board.GetTop();
     m_width = std::max(0, board.GetRight() - m_left);
     m_height = std::max(0, board.GetBottom() - m_top);
-    m_bits.assign(static_cast<size_t>(m_width * m_height), 0);
+    m_bits.assign(static_cast<size_t>(m_width * m_height), Fits{});
     m_on = true;
 }
 
@@ -264,18 +268,19 @@ bool ZKMatchFinder::SwapMayMatch(const ZKMatchPattern& pattern, ZKGridPoint at, 
     // fits nowhere later in it.
     if (pattern.GetKind() == ZKMatchPatternKind::Line2x2)
         return KeyedSwapFit(m_swapSquares, at, direction, moving) != 0;
-    if (pattern.GetKind() != ZKMatchPatternKind::Line3 &&
-        !((m_holdsLine3 >> ZKToInt(pattern.GetKind())) & 1u))
+    const bool large = (m_holdsLine3 >> ZKToInt(pattern.GetKind())) & 1u;
+    if (pattern.GetKind() != ZKMatchPatternKind::Line3 && !large)
         return true;
-    const uint8_t* bits = LineFitsAt(at, moving);
+    const uint8_t* bits = large ? LargeFitsAt(at, moving) : LineFitsAt(at, moving);
     return !bits || ((*bits >> direction) & 1u);
 }
 
 const uint8_t* ZKMatchFinder::LineFitsAt(ZKGridPoint at, const ZKBlock* moving)
 {
-    uint8_t* bits = m_swapFit.Find(at);
-    if (!bits)
+    SwapFitCache::Fits* cell = m_swapFit.Find(at);
+    if (!cell)
         return nullptr;
+    uint8_t* bits = &cell->Line;
     if (!(*bits & SwapFitCache::Known))
     {
         const ZKMatchPattern& line3 = *GetPattern(ZKMatchPatternKind::Line3);
@@ -292,6 +297,30 @@ const uint8_t* ZKMatchFinder::LineFitsAt(ZKGridPoint at, const ZKBlock* moving)
                 fits = keyed < 0 ? line3.HasSwapShape(n, at, nb, moving) : keyed == 1;
             }
             if (fits)
+                fit = static_cast<uint8_t>(fit | (1u << i));
+        }
+        *bits = fit;
+    }
+    return bits;
+}
+
+const uint8_t* ZKMatchFinder::LargeFitsAt(ZKGridPoint at, const ZKBlock* moving)
+{
+    const uint8_t* line = LineFitsAt(at, moving);
+    if (!line)
+        return nullptr;
+    uint8_t* bits = &m_swapFit.Find(at)->Large;
+    if (!(*bits & SwapFitCache::Known))
+    {
+        const ZKBlockColor color = moving->GetMatchColor();
+        // Where the keys give no answer the line's bit stands.
+        const bool keyed = color != ZKBlockColor::Joker && m_keys.Covers(at);
+        uint8_t fit = SwapFitCache::Known;
+        for (int i = 0; i < 4; ++i)
+        {
+            const ZKGridPoint n = at + kSwapNeighbours[i];
+            if (((*line >> i) & 1u) &&
+                (!keyed || !m_keys.Covers(n) || ZKSwapLargeShapes::MayFit(m_keys, n, at, color)))
                 fit = static_cast<uint8_t>(fit | (1u << i));
         }
         *bits = fit;
@@ -415,6 +444,8 @@ uint32_t ZKMatchFinder::MoveSearchHitsAt(int x, int y, const ZKPlayArea& area)
             hits |= bit;
             continue;
         }
+        if (!p->MatchesBySwap())
+            continue;
         if (lineFits && p.get() == line3)
         {
             for (int i = 0; i < 4; ++i)
@@ -970,10 +1001,18 @@ void ZKMatchFinder::CollectMatchLines(const ZKMatchPattern::Shape& shape, ZKGrid
 void ZKMatchFinder::CollectLinesThrough(ZKGridPoint cell, ZKBlockColor color, std::vector<ZKBlock*>& matched,
                                         std::vector<ZKBlock*>& scratch) const
 {
+    // The four walks start with the same visit of the cell: it is made once,
+    // and where the cell takes no part every walk is empty.
+    scratch.clear();
+    ZKBlockTypeRule::CollectRun(m_board, cell.x, cell.y, 0, 0, color, scratch);
+    if (scratch.empty())
+        return;
+    ZKBlock* start = scratch.front();
+    const ZKBlockColor running = color == ZKBlockColor::Joker ? start->GetMatchColor() : color;
     for (const ZKGridPoint& d : kHitNeighbours)
     {
-        scratch.clear();
-        ZKBlockTypeRule::CollectRun(m_board, cell.x, cell.y, d.x, d.y, color, scratch);
+        scratch.assign(1, start);
+        ZKBlockTypeRule::CollectRun(m_board, cell.x + d.x, cell.y + d.y, d.x, d.y, running, scratch);
         if (scratch.size() > 2)
             ZKBlockTypeRule::AddMissing(&matched, &scratch);
     }

@@ -119,9 +119,17 @@ private:
     {
     public:
         static constexpr uint8_t Known = 16;
+        // Bit i: the swap with neighbour i may fit; Known once worked out.
+        struct Fits
+        {
+            // A line of three.
+            uint8_t Line = 0;
+            // A shape of a pattern that holds a line of three.
+            uint8_t Large = 0;
+        };
         void Start(const ZKBoardModel& board);
         void Stop() { m_on = false; }
-        uint8_t* Find(ZKGridPoint p)
+        Fits* Find(ZKGridPoint p)
         {
             const int x = p.x - m_left;
             const int y = p.y - m_top;
@@ -136,8 +144,7 @@ private:
         int m_top = 0;
         int m_width = 0;
         int m_height = 0;
-        // Bit i: the swap with neighbour i may fit; Known once worked out.
-        std::vector<uint8_t> m_bits;
+        std::vector<Fits> m_bits;
     };
     // False only when pattern's swap test from at with its neighbour in
     // direction (the order of MatchAt) would find nothing, known without it.
@@ -145,6 +152,9 @@ private:
     // Bit i: the swap of moving at with neighbour i completes a line of three
     // (every bit for a moving joker); null where the search keeps no answers.
     const uint8_t* LineFitsAt(ZKGridPoint at, const ZKBlock* moving);
+    // The same for the shapes of the patterns that hold a line of three: a
+    // bit of LineFitsAt's where such a shape may complete.
+    const uint8_t* LargeFitsAt(ZKGridPoint at, const ZKBlock* moving);
     // Bit k: MatchAt of the move-search pattern of kind k stops at a first hit at (x, y).
     uint32_t MoveSearchHitsAt(int x, int y, const ZKPlayArea& area);
 

@@ -39,6 +39,9 @@ public:
     bool IsShapeMatch() const;
     bool IsBasicShape() const;
     bool IsMoveSearch() const;
+    // Only the shape patterns complete something by a swap: the special ones
+    // match bombs and pairs alone, and their MatchBySwap finds nothing.
+    bool MatchesBySwap() const { return IsShapeMatch(); }
 
     // The first shape whose cells all hold the colour at rest (jokers join
     // any colour, but jokers alone are no match); none when none fits.

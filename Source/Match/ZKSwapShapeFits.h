@@ -118,3 +118,50 @@ private:
     std::array<std::vector<std::ptrdiff_t>, 4> m_steps;
     int m_stride = -1;
 };
+
+// Within one swap search, whether a shape larger than a line of three may
+// complete for a block of a real colour moving into target from origin: a
+// line of four through target, or two lines of three across each other at a
+// shared cell, target on one of them. Those are every shape of the patterns
+// that hold a line of three (the lines of four and five, the cross, the tree
+// and the right angle), each placed with target on any of its cells, so where
+// this answers false none of them completes. Cells join as in
+// ZKSwapShapeFits; target lies within the keys' window, origin beside it.
+struct ZKSwapLargeShapes
+{
+    static bool MayFit(const ZKMatchKeyGrid& keys, ZKGridPoint target, ZKGridPoint origin, ZKBlockColor color)
+    {
+        const ZKMatchKey* at = keys.Data() + keys.IndexNear(target);
+        const std::ptrdiff_t stride = keys.GetStride();
+        const std::ptrdiff_t vacated = (origin.x - target.x) + (origin.y - target.y) * stride;
+        const auto joins = [&](std::ptrdiff_t step)
+        {
+            const ZKMatchKey key = at[step];
+            return step != vacated && (key.Flags & ZKMatchKey::SwapMember) &&
+                   ((key.Flags & ZKMatchKey::JokerBlock) || key.Color == color);
+        };
+        // The cells that join one after another from cell along step, at most most.
+        const auto run = [&](std::ptrdiff_t cell, std::ptrdiff_t step, int most)
+        {
+            int n = 0;
+            while (n < most && joins(cell + (n + 1) * step))
+                ++n;
+            return n;
+        };
+        for (const std::ptrdiff_t along : {std::ptrdiff_t{1}, stride})
+        {
+            const std::ptrdiff_t across = along == 1 ? stride : 1;
+            const int back = run(0, -along, 3);
+            const int ahead = run(0, along, 3);
+            if (back + ahead >= 3)
+                return true;
+            if (back + ahead < 2)
+                continue;
+            // A line of three through target: some cell of it may start a line across.
+            for (int k = -back; k <= ahead; ++k)
+                if (run(k * along, -across, 2) + run(k * along, across, 2) >= 2)
+                    return true;
+        }
+        return false;
+    }
+};

@@ -1,4 +1,5 @@
 #include "ZKMatchFinder.h"
+#include "ZKBlockTypeRule.h"
 #include "ZKBoardPlayArea.h"
 #include "ZKBoardTextFixture.h"
 #include "ZKCurtainMissionInfo.h"
@@ -92,6 +93,27 @@ protected:
     ZKBoardPlayArea area{board};
     ZKMatchFinder finder;
 };
+
+// A shape fits a swap where each of its cells but the origin joins the
+// colour as a swap member.
+bool AnySwapShapeFits(const ZKMatchKeyGrid& keys, const ZKMatchPattern& pattern, ZKGridPoint target,
+                      ZKGridPoint origin, ZKBlockColor color)
+{
+    for (const auto& shape : pattern.GetShapes())
+    {
+        bool all = true;
+        for (const ZKGridPoint o : shape)
+        {
+            const ZKGridPoint p = target + o;
+            const ZKMatchKey k = keys.At(p);
+            all = all && p != origin && (k.Flags & ZKMatchKey::SwapMember) &&
+                  ((k.Flags & ZKMatchKey::JokerBlock) || k.Color == color);
+        }
+        if (all)
+            return true;
+    }
+    return false;
+}
 
 struct KindCount
 {
@@ -935,21 +957,8 @@ TEST_F(MatchFinderTest, SwapShapeFitsAnswerAsTheShapesTestedOneByOne)
                             EXPECT_EQ(swapFits.Fits(target, static_cast<int>(d), ZKBlockColor::Joker), -1);
                             for (const ZKBlockColor c : colors)
                             {
-                                // A shape fits where each of its cells but the origin
-                                // joins the colour as a swap member.
-                                bool expected = false;
-                                for (const auto& shape : Pattern(kind).GetShapes())
-                                {
-                                    bool all = true;
-                                    for (const ZKGridPoint o : shape)
-                                    {
-                                        const ZKGridPoint p = target + o;
-                                        const ZKMatchKey k = keys.At(p);
-                                        all = all && p != origin && (k.Flags & ZKMatchKey::SwapMember) &&
-                                              ((k.Flags & ZKMatchKey::JokerBlock) || k.Color == c);
-                                    }
-                                    expected = expected || all;
-                                }
+                                const bool expected =
+                                    AnySwapShapeFits(keys, Pattern(kind), target, origin, c);
                                 const int answer = swapFits.Fits(target, static_cast<int>(d), c);
                                 if (!inside)
                                 {
@@ -966,4 +975,124 @@ TEST_F(MatchFinderTest, SwapShapeFitsAnswerAsTheShapesTestedOneByOne)
             EXPECT_GT(fits, 20) << width;
             EXPECT_GT(misses, 50) << width;
         }
+}
+
+TEST_F(MatchFinderTest, LargeSwapShapesAnswerAsThePatternsHoldingALineOfThree)
+{
+    const ZKGridPoint directions[] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
+    const ZKBlockColor colors[] = {ZKBlockColor::Red,    ZKBlockColor::Green, ZKBlockColor::Purple,
+                                   ZKBlockColor::Yellow, ZKBlockColor::Sky,   ZKBlockColor::Orange};
+    // Drawing a board makes the patterns anew: they are kept by kind.
+    finder.Init(&board, &info, &area);
+    std::vector<ZKMatchPatternKind> large;
+    for (int k = 0; k < finder.GetPatternCount(); ++k)
+    {
+        const ZKMatchPattern& p = *finder.GetPattern(k);
+        if (p.IsShapeMatch() && p.GetKind() != ZKMatchPatternKind::Line3 &&
+            p.HoldsShapesOf(Pattern(ZKMatchPatternKind::Line3)))
+            large.push_back(p.GetKind());
+    }
+    ASSERT_EQ(large.size(), 5u);
+    ZKRandom rng;
+    // The wide board puts shapes against the window's edges.
+    for (const int width : {6, 57})
+    {
+        int fits = 0, misses = 0;
+        for (int seed = 1; seed <= 40; ++seed)
+        {
+            rng.SetSeed(seed);
+            DrawSeeded(rng, true, width);
+            ZKMatchKeyGrid keys;
+            keys.Build(board, ZKMatchKey::SwapMember | ZKMatchKey::SwapSite, &area);
+            for (int y = board.GetTop(); y < board.GetBottom(); ++y)
+                for (int x = board.GetLeft(); x < board.GetRight(); ++x)
+                    for (const ZKGridPoint d : directions)
+                    {
+                        const ZKGridPoint origin{x, y};
+                        const ZKGridPoint target = origin + d;
+                        if (!keys.Covers(target))
+                            continue;
+                        for (const ZKBlockColor c : colors)
+                        {
+                            bool expected = false;
+                            for (const ZKMatchPatternKind kind : large)
+                                expected =
+                                    expected || AnySwapShapeFits(keys, Pattern(kind), target, origin, c);
+                            EXPECT_EQ(ZKSwapLargeShapes::MayFit(keys, target, origin, c), expected)
+                                << "seed " << seed << " width " << width << " " << origin.ToString()
+                                << " towards " << d.ToString();
+                            (expected ? fits : misses) += 1;
+                        }
+                    }
+        }
+        EXPECT_GT(fits, 100) << width;
+        EXPECT_GT(misses, 1000) << width;
+    }
+}
+
+TEST_F(MatchFinderTest, OnlyTheShapePatternsMatchBySwap)
+{
+    // The searches skip the swap tests of the patterns that say they find nothing by one.
+    ZKRandom rng;
+    int swapped = 0, skipped = 0;
+    for (int seed = 1; seed <= 20; ++seed)
+    {
+        rng.SetSeed(seed);
+        DrawSeeded(rng, true);
+        for (int k = 0; k < finder.GetPatternCount(); ++k)
+        {
+            const ZKMatchPattern& p = *finder.GetPattern(k);
+            for (const ZKBlock* first : board.GetBlocks())
+                for (const ZKGridPoint d : {ZKGridPoint{1, 0}, ZKGridPoint{0, 1}})
+                {
+                    const ZKGridPoint a = first->Position, b = a + d;
+                    const ZKBlock* second = board.GetBlock(b);
+                    ZKMatchFinder::ResultList results;
+                    const bool found = p.MatchBySwap(b, a, second, first, results) ||
+                                       p.MatchBySwap(a, b, first, second, results);
+                    if (!p.MatchesBySwap())
+                    {
+                        EXPECT_FALSE(found || !results.empty())
+                            << ZKToInt(p.GetKind()) << " " << a.ToString();
+                    }
+                    (p.MatchesBySwap() ? swapped : skipped) += found ? 1 : 0;
+                    for (ZKMatchResult* r : results)
+                        ZKMatchResult::Release(r);
+                }
+        }
+    }
+    EXPECT_GT(swapped, 50);
+    EXPECT_EQ(skipped, 0);
+}
+
+TEST_F(MatchFinderTest, LinesThroughACellAreItsRunsOfThreeWalkedOneByOne)
+{
+    ZKRandom rng;
+    int lines = 0;
+    for (int seed = 1; seed <= 30; ++seed)
+    {
+        rng.SetSeed(seed);
+        DrawSeeded(rng, true);
+        for (int y = board.GetTop() - 1; y <= board.GetBottom(); ++y)
+            for (int x = board.GetLeft() - 1; x <= board.GetRight(); ++x)
+                for (const ZKBlockColor c : {ZKBlockColor::Red, ZKBlockColor::Green, ZKBlockColor::Joker})
+                {
+                    // Each walk from the cell, left, right, up and down, that holds three or more.
+                    std::vector<ZKBlock*> expected, run;
+                    for (const ZKGridPoint d :
+                         {ZKGridPoint{-1, 0}, ZKGridPoint{1, 0}, ZKGridPoint{0, -1}, ZKGridPoint{0, 1}})
+                    {
+                        run.clear();
+                        ZKBlockTypeRule::CollectRun(&board, x, y, d.x, d.y, c, run);
+                        if (run.size() > 2)
+                            ZKBlockTypeRule::AddMissing(&expected, &run);
+                    }
+                    std::vector<ZKBlock*> matched, scratch;
+                    finder.CollectLinesThrough({x, y}, c, matched, scratch);
+                    EXPECT_EQ(matched, expected) << "seed " << seed << " " << x << "," << y;
+                    EXPECT_TRUE(scratch.empty());
+                    lines += matched.empty() ? 0 : 1;
+                }
+    }
+    EXPECT_GT(lines, 50);
 }
