@@ -58,7 +58,9 @@ void ZKAtlasLibrary::SetShared(std::unique_ptr<ZKAtlasLibrary> library)
 
 ZKAtlasLibrary::~ZKAtlasLibrary()
 {
-    Settle();
+    // What the worker decoded was never asked for: no pictures are made for it.
+    if (m_worker.joinable())
+        m_worker.join();
     for (auto& [path, atlas] : m_atlases)
         Release(atlas);
 }
