@@ -2,12 +2,14 @@
 
 #include "ZKAppContext.h"
 #include "ZKFileUtil.h"
+#include "ZKUILoading.h"
 
 #include "engine/Log.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <system_error>
 #include <vector>
 
 namespace
@@ -35,8 +37,10 @@ void ZKAtlasLibrary::LoadShared()
     if (!context.Platform || context.AtlasFolder.empty())
         return;
     auto library = std::make_unique<ZKAtlasLibrary>(*context.Platform);
+    // The first frame draws the logo; the rest decode while its show clip plays.
+    constexpr std::string_view now[] = {ZKUILoading::LogoAtlasPath};
     // Broken atlases were logged one by one; a missing folder is the one error left.
-    if (const engine::Status loaded = library->LoadFolder(context.AtlasFolder);
+    if (const engine::Status loaded = library->LoadFolderBehind(context.AtlasFolder, now);
         !loaded && library->GetAtlasCount() == 0)
         engine::Log::Error("no atlases: " + loaded.error().ToString());
     SharedLibrary() = std::move(library);
@@ -54,11 +58,14 @@ void ZKAtlasLibrary::SetShared(std::unique_ptr<ZKAtlasLibrary> library)
 
 ZKAtlasLibrary::~ZKAtlasLibrary()
 {
+    // What the worker decoded was never asked for: no pictures are made for it.
+    if (m_worker.joinable())
+        m_worker.join();
     for (auto& [path, atlas] : m_atlases)
         Release(atlas);
 }
 
-void ZKAtlasLibrary::Release(Atlas& atlas)
+void ZKAtlasLibrary::Release(Atlas& atlas) const
 {
     if (atlas.texture != engine::NoTexture)
         m_platform.ReleaseTexture(atlas.texture);
@@ -110,12 +117,19 @@ engine::Texture2D ZKAtlasLibrary::MakeGreyCopy(const engine::Texture2D& picture)
 
 engine::Status ZKAtlasLibrary::Add(const std::string& atlasPath, const ZKAtlasFiles& files)
 {
+    Settle();
+    return Place(atlasPath, files, MakeGreyCopy(files.picture));
+}
+
+engine::Status ZKAtlasLibrary::Place(const std::string& atlasPath, const ZKAtlasFiles& files,
+                                     const engine::Texture2D& grey) const
+{
     Atlas atlas;
     atlas.index = files.index;
     for (size_t i = 0; i < atlas.index.sprites.size(); ++i)
         atlas.byName.emplace(atlas.index.sprites[i].name, i);
     atlas.texture = m_platform.CreateTexture(files.picture);
-    atlas.grey = m_platform.CreateTexture(MakeGreyCopy(files.picture));
+    atlas.grey = m_platform.CreateTexture(grey);
     if (atlas.texture == engine::NoTexture || atlas.grey == engine::NoTexture)
     {
         Release(atlas);
@@ -132,9 +146,20 @@ engine::Status ZKAtlasLibrary::Add(const std::string& atlasPath, const ZKAtlasFi
     return {};
 }
 
-engine::Status ZKAtlasLibrary::LoadFolder(const std::filesystem::path& assets)
+ZKAtlasLibrary::Decoded ZKAtlasLibrary::Decode(const std::filesystem::path& folder, const std::string& name)
 {
-    const std::filesystem::path folder = assets / "Atlas";
+    Decoded d{"Atlas/" + name,
+              ReadAtlas(folder / (name + ".png"), folder / (name + std::string(kIndexSuffix)))};
+    if (d.files)
+        d.grey = MakeGreyCopy(d.files->picture);
+    return d;
+}
+
+namespace
+{
+// The atlases of "<assets>/Atlas" by name, sorted.
+engine::Result<std::vector<std::string>> ListAtlases(const std::filesystem::path& folder)
+{
     std::error_code ec;
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
@@ -146,23 +171,95 @@ engine::Status ZKAtlasLibrary::LoadFolder(const std::filesystem::path& assets)
     if (ec)
         return engine::MakeError("no atlas folder: " + ec.message(), folder.string());
     std::sort(names.begin(), names.end());
+    return names;
+}
+} // namespace
+
+engine::Status ZKAtlasLibrary::LoadFolder(const std::filesystem::path& assets)
+{
+    return LoadFolderBehind(assets, {}, false);
+}
+
+engine::Status ZKAtlasLibrary::LoadFolderBehind(const std::filesystem::path& assets,
+                                                std::span<const std::string_view> now)
+{
+    return LoadFolderBehind(assets, now, true);
+}
+
+engine::Status ZKAtlasLibrary::LoadFolderBehind(const std::filesystem::path& assets,
+                                                std::span<const std::string_view> now, bool behind)
+{
+    Settle();
+    const std::filesystem::path folder = assets / "Atlas";
+    auto names = ListAtlases(folder);
+    if (!names)
+        return names.error();
     engine::Status first;
-    for (const std::string& name : names)
+    std::vector<std::string> later;
+    for (const std::string& name : *names)
     {
-        auto files = ReadAtlas(folder / (name + ".png"), folder / (name + std::string(kIndexSuffix)));
-        engine::Status added = files ? Add("Atlas/" + name, *files) : engine::Status(files.error());
-        if (!added)
+        const std::string path = "Atlas/" + name;
+        if (behind && std::find(now.begin(), now.end(), path) == now.end())
         {
-            engine::Log::Error("atlas left out: " + added.error().ToString());
-            if (first)
-                first = added;
+            later.push_back(name);
+            m_behind.push_back(path);
+            continue;
         }
+        if (engine::Status added = PlaceDecoded(Decode(folder, name)); !added && first)
+            first = added;
+    }
+    if (later.empty())
+        return first;
+    m_decoded.reserve(later.size());
+    try
+    {
+        // The worker touches nothing but its own answers; they are read once it is joined.
+        m_worker = std::thread(
+            [this, folder, later]
+            {
+                for (const std::string& name : later)
+                    m_decoded.push_back(Decode(folder, name));
+            });
+    }
+    catch (const std::system_error&)
+    {
+        for (const std::string& name : later)
+            m_decoded.push_back(Decode(folder, name));
     }
     return first;
 }
 
+engine::Status ZKAtlasLibrary::PlaceDecoded(const Decoded& decoded) const
+{
+    engine::Status added = decoded.files ? Place(decoded.path, *decoded.files, decoded.grey)
+                                         : engine::Status(decoded.files.error());
+    if (!added)
+        engine::Log::Error("atlas left out: " + added.error().ToString());
+    return added;
+}
+
+void ZKAtlasLibrary::SettleFor(std::string_view atlasPath) const
+{
+    if (!m_behind.empty() && std::find(m_behind.begin(), m_behind.end(), atlasPath) != m_behind.end())
+        Settle();
+}
+
+void ZKAtlasLibrary::Settle() const
+{
+    if (m_worker.joinable())
+        m_worker.join();
+    if (m_behind.empty())
+        return;
+    m_behind.clear();
+    const std::vector<Decoded> decoded = std::move(m_decoded);
+    m_decoded.clear();
+    for (const Decoded& d : decoded)
+        (void)PlaceDecoded(d);
+}
+
 std::vector<std::string> ZKAtlasLibrary::GetSpriteNames(std::string_view atlasPath) const
 {
+    SettleFor(atlasPath);
     std::vector<std::string> names;
     const auto it = m_atlases.find(atlasPath);
     if (it != m_atlases.end())
@@ -173,6 +270,7 @@ std::vector<std::string> ZKAtlasLibrary::GetSpriteNames(std::string_view atlasPa
 
 size_t ZKAtlasLibrary::GetSpriteCount() const
 {
+    Settle();
     size_t n = 0;
     for (const auto& [path, atlas] : m_atlases)
         n += atlas.index.sprites.size();
@@ -182,6 +280,7 @@ size_t ZKAtlasLibrary::GetSpriteCount() const
 bool ZKAtlasLibrary::FindSprite(std::string_view atlasPath, std::string_view sprite,
                                 engine::ui::SpriteFrame& out)
 {
+    SettleFor(atlasPath);
     const auto a = m_atlases.find(atlasPath);
     if (a == m_atlases.end())
         return false;

@@ -10,8 +10,10 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 // One atlas as it lies in the assets: its picture decoded and its index read.
@@ -37,8 +39,9 @@ public:
     // folder onto its platform; null before the boot, after its teardown, or
     // with no platform or no folder.
     static ZKAtlasLibrary* Shared();
-    // The boot's resources step: loads (or reloads) the shared library. A
-    // broken atlas is logged and left out; a missing folder is logged.
+    // The boot's resources step: loads (or reloads) the shared library, the
+    // loading picture's atlas at once and the rest behind it (LoadFolderBehind).
+    // A broken atlas is logged and left out; a missing folder is logged.
     static void LoadShared();
     static void ReleaseShared();
     // Puts a library in place of the shared one (tests, tools).
@@ -52,11 +55,26 @@ public:
     // Loads every atlas of "<assets>/Atlas" in name order. A broken atlas is
     // logged and left out; the others still load, and the error is returned.
     engine::Status LoadFolder(const std::filesystem::path& assets);
+    // As LoadFolder, but only the atlases in `now` (resource paths) load
+    // before it returns, and only their errors and a missing folder are
+    // returned. The others are decoded on a worker thread and added on the
+    // first ask for any of them or for every atlas, which waits for the
+    // decode; their errors are logged then.
+    engine::Status LoadFolderBehind(const std::filesystem::path& assets,
+                                    std::span<const std::string_view> now);
     // Adds (or replaces) one atlas under its resource path.
     engine::Status Add(const std::string& atlasPath, const ZKAtlasFiles& files);
 
-    bool HasAtlas(std::string_view atlasPath) const { return m_atlases.find(atlasPath) != m_atlases.end(); }
-    size_t GetAtlasCount() const { return m_atlases.size(); }
+    bool HasAtlas(std::string_view atlasPath) const
+    {
+        SettleFor(atlasPath);
+        return m_atlases.find(atlasPath) != m_atlases.end();
+    }
+    size_t GetAtlasCount() const
+    {
+        Settle();
+        return m_atlases.size();
+    }
     size_t GetSpriteCount() const;
     // The sprite names of one atlas in its index's order; none for an unknown atlas.
     std::vector<std::string> GetSpriteNames(std::string_view atlasPath) const;
@@ -72,8 +90,32 @@ private:
         engine::TextureId texture = engine::NoTexture;
         engine::TextureId grey = engine::NoTexture;
     };
-    void Release(Atlas& atlas);
+    // An atlas's files with its grey copy, made on the worker thread.
+    struct Decoded
+    {
+        std::string path;
+        engine::Result<ZKAtlasFiles> files;
+        engine::Texture2D grey{1, 1};
+    };
+    static Decoded Decode(const std::filesystem::path& folder, const std::string& name);
+    engine::Status LoadFolderBehind(const std::filesystem::path& assets,
+                                    std::span<const std::string_view> now, bool behind);
+    // Adds a decoded atlas; its error is logged and returned.
+    engine::Status PlaceDecoded(const Decoded& decoded) const;
+    engine::Status Place(const std::string& atlasPath, const ZKAtlasFiles& files,
+                         const engine::Texture2D& grey) const;
+    void Release(Atlas& atlas) const;
+    // Waits for the atlases still decoding behind the boot and adds them; at
+    // once when none are. SettleFor does it only when `atlasPath` is one of them.
+    void SettleFor(std::string_view atlasPath) const;
+    void Settle() const;
 
     engine::Platform& m_platform;
-    std::map<std::string, Atlas, std::less<>> m_atlases;
+    // Mutable: the atlases decoding behind the boot join them on a const ask.
+    mutable std::map<std::string, Atlas, std::less<>> m_atlases;
+    // The worker's paths, known before it starts; its answers, read only
+    // once it has been joined.
+    mutable std::vector<std::string> m_behind;
+    mutable std::vector<Decoded> m_decoded;
+    mutable std::thread m_worker;
 };

@@ -279,6 +279,7 @@ void ZKBootLoadProcess::OnRegisterLoadFunctions(ZKSceneLoadFunctionList& list)
 engine::Routine ZKBootLoadProcess::OnStartRoutine()
 {
     ZKAppEnvironment::SetBootDone(true);
+    AllowUnpacedFrame();
     co_await engine::EndOfFrame{};
 }
 

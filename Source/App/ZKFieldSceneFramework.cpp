@@ -56,6 +56,7 @@ bool ZKFieldSceneFramework::EnterStage(uint32_t stageUid, bool entryPaid, std::v
 engine::Routine ZKFieldSceneFramework::OnStartRoutine()
 {
     SetLoaded(true);
+    AllowUnpacedFrame();
     co_await engine::EndOfFrame{};
     if (m_args.ReturnFromPlay)
         PlayStartFade();

@@ -82,6 +82,7 @@ engine::Routine ZKLoginScene::OnSceneLoadDoneRoutine()
 {
     if (ZKInputHelper* helper = ZKInputHelper::Instance(); helper && helper->Count() > 1)
         helper->Clear();
+    AllowUnpacedFrame();
     co_await engine::EndOfFrame{};
 }
 
@@ -104,6 +105,7 @@ engine::Routine ZKLoginScene::PreLoginRoutine()
     co_await TermsRoutine();
     // The notification permission and the store update check have local
     // answers on the desktop: granted, up to date.
+    AllowUnpacedFrame();
     co_await engine::NextFrame{};
     co_await LocalSaveErrorRoutine();
 }
@@ -151,8 +153,14 @@ engine::Routine ZKLoginScene::ConsentRoutine()
         });
     engine::World& world = *engine::World::Current();
     const double deadline = world.GetClock().GetRealtimeSinceStartup() + ConsentTimeoutSeconds;
+    // A local answer comes with the dispatch queue's next turn, at once; a
+    // longer wait (a form, the network) is paced.
+    bool first = true;
     while (!*done)
     {
+        if (first)
+            AllowUnpacedFrame();
+        first = false;
         if (world.GetClock().GetRealtimeSinceStartup() >= deadline)
         {
             m_consentTimedOut = true;
@@ -322,14 +330,16 @@ bool ZKLoginScene::TryResumeLastStage()
     }
     const ZKTableStartInfoSource source(ZKTagCategoryInstance<ZKStageCategory>::Get(),
                                         ZKTagCategoryInstance<ZKFieldCategory>::Get());
-    auto built =
-        ZKIngameStartInfoBuilder::BuildFromRecord(source, ZKIngameLoadType::LoadLastStage, kept->ExecuteCommandBytes);
+    auto built = ZKIngameStartInfoBuilder::BuildFromRecord(source, ZKIngameLoadType::LoadLastStage,
+                                                           kept->ExecuteCommandBytes);
     if (!built.ok())
     {
-        engine::Log::Warning("ZKLoginScene: the interrupted play cannot be resumed: " + built.error().ToString());
+        engine::Log::Warning("ZKLoginScene: the interrupted play cannot be resumed: " +
+                             built.error().ToString());
         return false;
     }
-    engine::Log::Info("ZKLoginScene: resuming the interrupted play of level " + std::to_string(kept->FieldLevel));
+    engine::Log::Info("ZKLoginScene: resuming the interrupted play of level " +
+                      std::to_string(kept->FieldLevel));
     auto args = std::make_shared<ZKIngameSceneArgs>();
     args->StartInfo = std::move(*built);
     NextScene(ZKSceneType::InGame, args, false, ZKLoadingShowType::OnlyHide);

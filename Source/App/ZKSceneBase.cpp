@@ -1,7 +1,10 @@
 #include "ZKSceneBase.h"
 
+#include "ZKSceneBaseLoadProcess.h"
 #include "ZKSceneFrameworkBaseManager.h"
+#include "ZKSceneFrameworkManager.h"
 #include "ZKSceneLoadFunctionList.h"
+#include "ZKSingleton.h"
 
 void ZKSceneBase::Setup(const ZKSceneChangeArgs* argument)
 {
@@ -66,7 +69,17 @@ void ZKSceneBase::StartRoutine(engine::Routine routine)
         m_manager->StartRoutine(std::move(routine));
 }
 
+void ZKSceneBase::AllowUnpacedFrame() const
+{
+    // The boot lives beside every scene with no manager of its own.
+    const ZKSceneFrameworkBaseManager* manager =
+        m_manager ? m_manager : ZKSingleton<ZKSceneFrameworkManager>::Instance();
+    if (ZKSceneBaseLoadProcess* process = manager ? manager->GetLoadProcess() : nullptr)
+        process->AllowUnpacedFrame();
+}
+
 engine::Routine ZKSceneBase::OnSceneLoadDoneRoutine()
 {
+    AllowUnpacedFrame();
     co_await engine::NextFrame{};
 }

@@ -45,6 +45,9 @@ public:
     void SetSceneType(ZKSceneType type) { m_sceneType = type; }
     void SetManager(ZKSceneFrameworkBaseManager* manager) { m_manager = manager; }
     ZKSceneFrameworkBaseManager* GetManager() const { return m_manager; }
+    // This frame waits for the next, not for time: behind the loading
+    // picture the window may run it at once (ZKSceneBaseLoadProcess).
+    void AllowUnpacedFrame() const;
 
     virtual void OnRelease() = 0;
     virtual void OnUpdate() {}

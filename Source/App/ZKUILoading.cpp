@@ -40,7 +40,7 @@ void BuildScreen(engine::Object& root)
 }
 
 using Piece = ZKUILoadingObject::PicturePiece;
-const std::string kBlocks = "Atlas/IngameBlockAtlas1_Light";
+const std::string kBlocks = ZKUILoading::LogoAtlasPath;
 const std::string kCommon = "Atlas/CommonUIAtlas";
 
 // The logo: three of the game's blocks in a row on the cream plate.
@@ -88,7 +88,8 @@ const std::vector<std::pair<std::string, std::vector<Piece>>>& ChangePictures()
             {"Prefab/Loading/Ingame_Early",
              Row({{kBlocks, "item_Red"}, {kBlocks, "item_Red"}, {kBlocks, "item_Red"}}, y, 150)},
             {"Prefab/Loading/Ingame_Later",
-             Row({{kBlocks, "item_Purple"}, {kBlocks, "item_CandyBombExt"}, {kBlocks, "item_Green"}}, y, 150)},
+             Row({{kBlocks, "item_Purple"}, {kBlocks, "item_CandyBombExt"}, {kBlocks, "item_Green"}}, y,
+                 150)},
             {"Prefab/Loading/Ingame_Tall",
              Row({{kBlocks, "item_Sky"}, {kBlocks, "item_Orange"}, {kBlocks, "item_Yellow"}}, y, 150)},
             {"Prefab/Loading/Field",

@@ -43,6 +43,8 @@ class ZKUILoading final : public engine::Component, public ZKInputEventHandler
 public:
     static constexpr const char* TemplatePath = "Prefab/UI/Loading/UILoading";
     static constexpr const char* LogoObjectPath = "Prefab/UI/Loading/Intro/LogoLoadingObject";
+    // The one atlas the boot's logo draws from.
+    static constexpr const char* LogoAtlasPath = "Atlas/IngameBlockAtlas1_Light";
 
     // The screen from its template (the built-in one when no template file or
     // builder is registered), kept across scene loads; null without a template.

@@ -108,6 +108,7 @@ engine::Routine ZKLobbySceneFramework::OnStartRoutine()
     // The shine over the lobby's pictures sweeps again from a fresh wait.
     if (ZKUIGlobalTextureLight* light = ZKUIGlobalTextureLight::Get())
         light->StopAndPlay();
+    AllowUnpacedFrame();
     co_await engine::EndOfFrame{};
     // Back from a play the home comes up out of the fade, as every scene does.
     if (m_fromStage)

@@ -705,6 +705,11 @@ TEST_F(AppBoot, OnlyTheLoadsCountedFramesBehindTheLoadingPictureMayRunUnpaced)
     // start), the show clip's quarter second, then the intro's sixteen load
     // functions, one a frame.
     EXPECT_TRUE(std::regex_search(frames, std::regex(R"(^\+{4,5}\.{14,16}\+{16})"))) << frames;
+    // Then every wait for frames until the field is up runs unpaced too (the
+    // login's own, the boot's and the field's starts, the scene loads) but
+    // the one for the login's answer, which comes from outside.
+    EXPECT_TRUE(std::regex_match(frames, std::regex(R"(\+{4,5}\.{14,16}\+{20,}\.?\+{8,}\.{16,17})")))
+        << frames;
     // The hide clip's quarter second and the frame the picture goes in.
     ASSERT_GE(frames.size(), 16u);
     EXPECT_EQ(frames.substr(frames.size() - 16), std::string(16, '.')) << frames;

@@ -175,4 +175,121 @@ TEST_F(AtlasFolder, NoFolderIsAnError)
     EXPECT_EQ(library.GetAtlasCount(), 0u);
 }
 
+// Three atlases, the logo's loaded at once and two decoded behind it.
+class AtlasFolderBehind : public AtlasFolder
+{
+protected:
+    void SetUp() override
+    {
+        AtlasFolder::SetUp();
+        Put("Logo", 16, 16, "zk-atlas 1\npicture 16 16\nsprite dot 0 0 16 16 0 0 0 0\n");
+        Put("Hero", 64, 32,
+            "zk-atlas 1\npicture 64 32\nsprite hero 16 8 32 16 4 5 6 7\nsprite cap 0 0 8 8 0 0 0 0\n");
+        Put("Item", 32, 32, "zk-atlas 1\npicture 32 32\nsprite gem 8 8 16 16 1 1 1 1\n");
+    }
+    static constexpr std::string_view kNow[] = {"Atlas/Logo"};
+    static constexpr const char* kAtlases[] = {"Atlas/Hero", "Atlas/Item", "Atlas/Logo"};
+};
+
+// Whatever asks first for an atlas decoded behind, it finds every atlas as a
+// library that loaded them all at once does, and only then are their
+// pictures made.
+TEST_F(AtlasFolderBehind, TheFirstAskForALaterAtlasFindsItAsLoadedAtOnce)
+{
+    engine::HeadlessPlatform wholePlatform;
+    ZKAtlasLibrary whole(wholePlatform);
+    ASSERT_TRUE(whole.LoadFolder(m_root).ok());
+    const struct
+    {
+        const char* name;
+        void (*ask)(ZKAtlasLibrary&);
+    } cases[] = {
+        {"a sprite",
+         [](ZKAtlasLibrary& l)
+         {
+             engine::ui::SpriteFrame f;
+             (void)l.FindSprite("Atlas/Item", "gem", f);
+         }},
+        {"whether it is there", [](ZKAtlasLibrary& l) { (void)l.HasAtlas("Atlas/Hero"); }},
+        {"its sprite names", [](ZKAtlasLibrary& l) { (void)l.GetSpriteNames("Atlas/Hero"); }},
+        {"the atlas count", [](ZKAtlasLibrary& l) { (void)l.GetAtlasCount(); }},
+        {"the sprite count", [](ZKAtlasLibrary& l) { (void)l.GetSpriteCount(); }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        engine::HeadlessPlatform platform;
+        ZKAtlasLibrary library(platform);
+        ASSERT_TRUE(library.LoadFolderBehind(m_root, kNow).ok());
+        engine::ui::SpriteFrame frame;
+        EXPECT_TRUE(library.FindSprite("Atlas/Logo", "dot", frame));
+        EXPECT_FALSE(library.FindSprite("Atlas/Other", "dot", frame));
+        EXPECT_EQ(platform.GetTextureCount(), 2u) << "only the logo's pictures before the ask";
+        c.ask(library);
+        EXPECT_EQ(platform.GetTextureCount(), 6u);
+        EXPECT_EQ(library.GetAtlasCount(), whole.GetAtlasCount());
+        EXPECT_EQ(library.GetSpriteCount(), whole.GetSpriteCount());
+        for (const char* atlas : kAtlases)
+        {
+            const std::vector<std::string> names = whole.GetSpriteNames(atlas);
+            ASSERT_FALSE(names.empty()) << atlas;
+            EXPECT_EQ(library.GetSpriteNames(atlas), names) << atlas;
+            for (const std::string& name : names)
+            {
+                engine::ui::SpriteFrame got, want;
+                ASSERT_TRUE(whole.FindSprite(atlas, name, want));
+                ASSERT_TRUE(library.FindSprite(atlas, name, got)) << atlas << " " << name;
+                EXPECT_EQ(got.uv, want.uv) << atlas << " " << name;
+                EXPECT_EQ(got.size, want.size) << atlas << " " << name;
+                EXPECT_EQ(got.border, want.border) << atlas << " " << name;
+                EXPECT_NE(got.texture, engine::NoTexture);
+                EXPECT_NE(got.grey, engine::NoTexture);
+                EXPECT_NE(got.grey, got.texture);
+            }
+        }
+    }
+}
+
+TEST_F(AtlasFolderBehind, ABrokenLaterAtlasIsSaidAndLeftOutAtItsFirstAsk)
+{
+    Put("Stale", 32, 16, "zk-atlas 1\npicture 16 16\nsprite dot 0 0 16 16 0 0 0 0\n");
+    ZKLogCapture log;
+    ZKAtlasLibrary library(m_platform);
+    EXPECT_TRUE(library.LoadFolderBehind(m_root, kNow).ok()) << "its error comes with its decode";
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_FALSE(library.HasAtlas("Atlas/Stale"));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find("Stale.png"), std::string::npos) << log.Lines()[0];
+    EXPECT_TRUE(library.HasAtlas("Atlas/Hero"));
+    EXPECT_EQ(library.GetAtlasCount(), 3u);
+}
+
+// A library let go of, loaded again or given an atlas while its later
+// atlases still decode waits for them: every picture it made is released
+// once, and a later load or an added atlas replaces what the first decoded.
+TEST_F(AtlasFolderBehind, ALibraryLetGoOrLoadedAgainBeforeTheAskReleasesEveryPicture)
+{
+    {
+        ZKAtlasLibrary library(m_platform);
+        ASSERT_TRUE(library.LoadFolderBehind(m_root, kNow).ok());
+    }
+    EXPECT_EQ(m_platform.GetTextureCount(), 0u);
+    {
+        ZKAtlasLibrary library(m_platform);
+        ASSERT_TRUE(library.LoadFolderBehind(m_root, kNow).ok());
+        ASSERT_TRUE(library.LoadFolderBehind(m_root, kNow).ok());
+        ASSERT_TRUE(library.LoadFolder(m_root).ok());
+        EXPECT_EQ(m_platform.GetTextureCount(), 6u);
+        ASSERT_TRUE(library.LoadFolderBehind(m_root, kNow).ok());
+        auto one =
+            ZKAtlasLibrary::ReadAtlas(m_root / "Atlas" / "Logo.png", m_root / "Atlas" / "Logo.atlas.txt");
+        ASSERT_TRUE(one.ok());
+        ASSERT_TRUE(library.Add("Atlas/Item", *one).ok());
+        EXPECT_EQ(m_platform.GetTextureCount(), 6u);
+        EXPECT_EQ(library.GetSpriteNames("Atlas/Item"), std::vector<std::string>{"dot"})
+            << "the added one stays";
+    }
+    EXPECT_EQ(m_platform.GetTextureCount(), 0u);
+}
+
 } // namespace
