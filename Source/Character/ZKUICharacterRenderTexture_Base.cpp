@@ -12,7 +12,7 @@ engine::PixelSize ZKUICharacterRenderTexture_Base::GetScreenSize() const
     if (ScreenSize)
         return ScreenSize();
     const engine::Platform* platform = GetPlatform();
-    return platform ? platform->GetWindowSize() : engine::PixelSize{};
+    return platform ? platform->GetDrawingSize() : engine::PixelSize{};
 }
 
 bool ZKUICharacterRenderTexture_Base::Initialize()

@@ -6,8 +6,9 @@
 
 #include <functional>
 
-// The character drawn into a texture of exactly the screen's pixel size, made
-// again only when that size changes; the UI shows the texture.
+// The character drawn into a texture of exactly the pixels the screen is drawn
+// at (Platform::GetDrawingSize), made again only when that size changes; the
+// UI shows the texture.
 class ZKUICharacterRenderTexture_Base : public engine::Component
 {
 public:

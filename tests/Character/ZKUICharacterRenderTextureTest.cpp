@@ -3,6 +3,7 @@
 #include "ZKUICharacterRenderTextureSyncer_Base.h"
 #include "ZKUICharacterRenderTexture_Base.h"
 
+#include "engine-sdl/SdlPlatform.h"
 #include "engine/HeadlessPlatform.h"
 #include "engine/Object.h"
 #include "engine/World.h"
@@ -50,6 +51,29 @@ TEST(ZKUICharacterRenderTextureTest, AResizeStormMakesOneTexturePerSize)
     EXPECT_NE(texture->RenderTexture(), engine::NoTexture);
 }
 
+// On the software renderer a window of another size is drawn at the logical
+// size and copied scaled: the texture is made at that size, so it lands on
+// the frame one for one, not stretched onto it every frame.
+TEST(ZKUICharacterRenderTextureTest, TheTextureIsMadeAtTheSizeTheFrameIsDrawnAt)
+{
+    engine::SdlPlatform::Options options;
+    options.offscreen = true;
+    options.window = {540, 960};
+    auto made = engine::SdlPlatform::Create(options);
+    ASSERT_TRUE(made.ok()) << made.error().ToString();
+    auto platform = std::move(*made);
+    ASSERT_EQ(platform->GetWindowSize(), (engine::PixelSize{540, 960}));
+    {
+        engine::World world;
+        world.MakeCurrent();
+        auto* texture = world.CreateObject("Texture")->AddComponent<ZKUICharacterIngameRenderTexture>();
+        texture->TexturePlatform = platform.get();
+        ASSERT_TRUE(texture->Initialize());
+        EXPECT_EQ(texture->CurrWidth(), 720);
+        EXPECT_EQ(texture->CurrHeight(), 1280);
+    }
+}
+
 TEST(ZKUICharacterRenderTextureTest, TheTextureIsGivenBackAtQuitBeforeTheWindowCloses)
 {
     // The game's window closes before its world ends: a play left by quitting
@@ -76,7 +100,8 @@ TEST(ZKUICharacterRenderTextureTest, TheSyncerScalesTexturePixelsToScreenUnits)
     };
     const Case cases[] = {{1080, 1920, 1280.0f / 1920}, {1080, 2400, 720.0f / 1080}, {1536, 2048, 0.625f}};
     for (const Case& c : cases)
-        EXPECT_NEAR(ZKUICharacterRenderTextureSyncer_Base::ScaleFor(c.w, c.h), c.scale, 1e-5f) << c.w << "x" << c.h;
+        EXPECT_NEAR(ZKUICharacterRenderTextureSyncer_Base::ScaleFor(c.w, c.h), c.scale, 1e-5f)
+            << c.w << "x" << c.h;
 
     // The platform outlives the world, whose texture is released at its end.
     engine::HeadlessPlatform platform;

@@ -1,5 +1,8 @@
 #include "TestWorld.h"
 
+#include <array>
+#include <cstring>
+
 using engine::Quaternion;
 using engine::Vector3;
 
@@ -31,6 +34,33 @@ TEST_F(WorldTest, WorldValuesComposeThroughParents)
     ExpectNear(ct.GetLocalPosition(), {0, 0, 0});
     ct.SetRotation(Quaternion::Identity());
     ExpectNear(ct.GetRotation() * Vector3{1, 0, 0}, {1, 0, 0});
+}
+
+// Widgets' corners go up their parents in one walk; what is drawn must land on
+// the same pixels as each point taken up alone, so the values are the same to the bit.
+TEST_F(WorldTest, PointsTakenUpTogetherAreEachAsTakenUpAlone)
+{
+    engine::Object* top = world.CreateObject("top");
+    engine::Object* mid = world.CreateObject("mid", top);
+    engine::Object* leaf = world.CreateObject("leaf", mid);
+    top->GetTransform().SetLocalPosition({0.1f, -3.7f, 2});
+    top->GetTransform().SetLocalScale({0.75f, 1.3f, 1});
+    mid->GetTransform().SetLocalRotation(Quaternion::Euler(10, 20, 33.3f));
+    mid->GetTransform().SetLocalPosition({-17.25f, 0.3f, 0});
+    leaf->GetTransform().SetLocalScale({-1.1f, 0.9f, 2.5f});
+    leaf->GetTransform().SetLocalPosition({1.0f / 3, 5, -1});
+    std::array<Vector3, 5> points{Vector3{0, 0, 0}, Vector3{-31.5f, 12.25f, 0}, Vector3{1e-3f, -7, 4},
+                                  Vector3{1000, 1000, 0}, Vector3{-0.0f, 0.5f, -0.5f}};
+    for (engine::Object* o : {top, mid, leaf})
+    {
+        std::array<Vector3, 5> together = points;
+        o->GetTransform().TransformPoints(together);
+        for (size_t i = 0; i < points.size(); ++i)
+        {
+            const Vector3 alone = o->GetTransform().TransformPoint(points[i]);
+            EXPECT_EQ(std::memcmp(&alone, &together[i], sizeof(Vector3)), 0) << o->GetName() << " " << i;
+        }
+    }
 }
 
 TEST_F(WorldTest, ReparentingKeepsWorldPlacementUnlessAskedNotTo)

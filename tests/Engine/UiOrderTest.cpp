@@ -1,5 +1,6 @@
 #include "UiTestSupport.h"
 
+#include "engine/Renderer.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -155,6 +156,98 @@ TEST_F(UiOrderTest, OneRootKeepsTheTreesOfTwo)
         EXPECT_EQ(NameOf(HitTest(*rootObject, *root, Screen(10, 10))), "High") << round;
         EXPECT_EQ(NameOf(HitTest(*other, *root, Screen(10, 10))), "Elsewhere") << round;
     }
+}
+
+namespace
+{
+// Everything a kept order holds, written out so two orders compare as text.
+std::vector<std::string> Contents(const UIOrder& order)
+{
+    std::vector<std::string> out;
+    for (size_t p = 0; p < order.GetPanelCount(); ++p)
+    {
+        out.push_back("panel " + order.GetPanel(p).GetObject().GetName());
+        const auto widgets = order.GetWidgets(p);
+        const auto kinds = order.GetWidgetKinds(p);
+        EXPECT_EQ(widgets.size(), kinds.size());
+        for (size_t i = 0; i < widgets.size() && i < kinds.size(); ++i)
+            out.push_back(" widget " + widgets[i]->GetObject().GetName() + " kind " +
+                          std::to_string(static_cast<int>(kinds[i])));
+        for (const Widget* w : order.GetHitTargets(p))
+            out.push_back(" target " + w->GetObject().GetName());
+    }
+    for (const UICamera* c : order.GetCameras())
+        out.push_back("camera " + c->GetObject().GetName());
+    for (const Renderer* r : order.GetRenderers())
+        out.push_back("renderer " + r->GetObject().GetName());
+    return out;
+}
+} // namespace
+
+// Two trees asked by turns through one UI root, as a frame draws the screen,
+// its popups and the character's room: after each change, round by round, the
+// order each keeps is the one a fresh walk of its tree builds.
+TEST_F(UiOrderTest, TheKeptOrdersOfTwoTreesMatchAFreshWalkAfterEveryChange)
+{
+    Object* other = world.CreateObject("Other Root");
+    world.CreateObject("OtherCamera", other)->AddComponent<UICamera>();
+    Panel* otherPanel = world.CreateObject("OtherPanel", other)->AddComponent<Panel>();
+    Make<Sprite>("Picture", {}, 50, 50, 1, &otherPanel->GetObject());
+    Make<Label>("Caption", {}, 50, 50, 2, &otherPanel->GetObject());
+    Make<TextureWidget>("Shot", {}, 50, 50, 3, &otherPanel->GetObject());
+    world.CreateObject("Glow", &otherPanel->GetObject())->AddComponent<Renderer>();
+    Renderer* spark = world.CreateObject("Spark", &panel->GetObject())->AddComponent<Renderer>();
+    Sprite* picture = otherPanel->GetObject().GetChild(0)->GetComponent<Sprite>();
+
+    const std::function<void()> changes[] = {
+        [&] { Make<Sprite>("Added", {}, 10, 10, 4); },
+        [&] { world.DestroyImmediate(&high->GetObject()); },
+        [&] { low->GetTransform().SetParent(&otherPanel->GetTransform()); },
+        [&] { picture->GetTransform().SetParent(&back->GetTransform()); },
+        [&] { low->SetEnabled(false); },
+        [&] { low->SetEnabled(true); },
+        [&] { otherPanel->GetObject().SetActive(false); },
+        [&] { otherPanel->GetObject().SetActive(true); },
+        [&] { otherPanel->SetEnabled(false); },
+        [&] { otherPanel->SetEnabled(true); },
+        [&] { picture->SetDepth(-5); },
+        [&] { back->SetSortingOrder(3); },
+        [&] { picture->SetHitTarget(true); },
+        [&] { picture->GetTransform().SetSiblingIndex(0); },
+        [&] { spark->GetObject().SetActive(false); },
+        [&] { spark->GetTransform().SetParent(&other->GetTransform()); },
+        [&] { spark->GetObject().SetActive(true); },
+        [&] { world.DestroyImmediate(spark); },
+        [&] { otherPanel->GetObject().AddComponent<Renderer>(); },
+        [&] { farCamera->SetDepth(2); },
+        [&] { farCamera->GetTransform().SetParent(&other->GetTransform()); },
+        [&] { world.CreateObject("NewPanel", other)->AddComponent<Panel>()->SetDepth(-1); },
+        [&] { world.DestroyImmediate(&otherPanel->GetObject()); },
+    };
+    auto check = [&](size_t round)
+    {
+        for (Object* tree : {rootObject, other})
+        {
+            UIOrder fresh;
+            fresh.Refresh(*tree);
+            EXPECT_EQ(Contents(root->GetOrder(*tree)), Contents(fresh))
+                << tree->GetName() << " round " << round;
+        }
+    };
+    check(0);
+    for (size_t round = 0; round < std::size(changes); ++round)
+    {
+        changes[round]();
+        check(round + 1);
+    }
+    // A destroyed tree's lists go to the next tree asked, which is seen whole.
+    world.DestroyImmediate(other);
+    Object* third = world.CreateObject("Third Root");
+    world.CreateObject("ThirdPanel", third)->AddComponent<Panel>();
+    UIOrder fresh;
+    fresh.Refresh(*third);
+    EXPECT_EQ(Contents(root->GetOrder(*third)), Contents(fresh));
+    EXPECT_EQ(Contents(fresh).front(), "panel ThirdPanel");
 }
 
 TEST_F(UiOrderTest, TheDrawPassFollowsTheTreeBetweenFrames)

@@ -406,6 +406,40 @@ TEST(SdlWindowRenderer, AResizedWindowShowsTheFrameScaled)
         EXPECT_LT(redrawn, 0.5) << "the frames at the new size were drawn in parts";
     }
 }
+
+// Pictures made for the screen (the character's render targets) are made at
+// the size the frame is composed at: the logical size on the software
+// renderer, whatever the window's, and the window's on OpenGL, which scales
+// the logical frame into it.
+TEST(SdlWindowRenderer, PicturesForTheScreenAreMadeAtTheSizeTheFrameIsComposedAt)
+{
+    XvfbDisplay display;
+    if (!display.Reason().empty())
+        GTEST_SKIP() << display.Reason();
+    const struct
+    {
+        const char* driver; // SDL_RENDER_DRIVER; null: unset
+        engine::PixelSize window;
+        engine::PixelSize drawing;
+    } cases[] = {
+        {nullptr, {720, 1280}, {720, 1280}},
+        {nullptr, kHalf, {720, 1280}},
+        {"opengl", {720, 1280}, {720, 1280}},
+        {"opengl", kHalf, kHalf},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.driver ? c.driver : "unset") + " " + std::to_string(c.window.width));
+        if (c.driver)
+            setenv("SDL_RENDER_DRIVER", c.driver, 1);
+        auto window = MakeWindow(true, c.window);
+        unsetenv("SDL_RENDER_DRIVER");
+        ASSERT_TRUE(window);
+        EXPECT_EQ(window->GetLogicalSize(), (engine::PixelSize{720, 1280}));
+        EXPECT_EQ(window->GetWindowSize(), c.window);
+        EXPECT_EQ(window->GetDrawingSize(), c.drawing);
+    }
+}
 } // namespace
 
 namespace

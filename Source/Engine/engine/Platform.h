@@ -97,6 +97,10 @@ public:
 
     virtual PixelSize GetLogicalSize() const = 0;
     virtual PixelSize GetWindowSize() const = 0;
+    // The pixels a picture made for the screen is shown at: the window's, or
+    // the logical size where the frame is composed at it and copied scaled (a
+    // picture made bigger would be shrunk on every frame).
+    virtual PixelSize GetDrawingSize() const { return GetWindowSize(); }
     // Puts text on the system clipboard; false when there is none to reach.
     virtual bool SetClipboardText(const std::string& /*text*/) { return false; }
     // Hands an address ("https:", "mailto:") to the system's opener, which

@@ -118,6 +118,13 @@ Vector3 Transform::TransformPoint(Vector3 p) const
     return m_parent ? m_parent->TransformPoint(local) : local;
 }
 
+void Transform::TransformPoints(std::span<Vector3> points) const
+{
+    for (const Transform* t = this; t; t = t->m_parent)
+        for (Vector3& p : points)
+            p = t->m_localRotation * Vector3::Scale(t->m_localScale, p) + t->m_localPosition;
+}
+
 Vector3 Transform::InverseTransformPoint(Vector3 p) const
 {
     return ParentToLocal(m_parent ? m_parent->InverseTransformPoint(p) : p);

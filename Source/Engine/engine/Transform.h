@@ -2,6 +2,7 @@
 
 #include "engine/Math.h"
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -52,6 +53,8 @@ public:
     Vector3 GetLossyScale() const;
 
     Vector3 TransformPoint(Vector3 local) const;
+    // Each point as TransformPoint gives it, in one walk up the parents.
+    void TransformPoints(std::span<Vector3> points) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
     // A point of the parent's space (the world's for a root) into this one's:
     // the last step of InverseTransformPoint.

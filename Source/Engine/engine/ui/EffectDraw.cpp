@@ -174,10 +174,12 @@ void DrawScene(Object& root, const UIRoot& uiRoot, Vector3 cameraPosition, DrawL
 
     DrawList fx;
     const Effects effects{uiRoot, cameraPosition, fx, sprites};
-    std::vector<Renderer*> renderers;
-    root.GetComponentsInChildren<Renderer>(renderers, false);
-    for (Renderer* r : renderers)
+    // By index: a renderer's drawing that changes the tree leaves the list
+    // built again under it, not freed.
+    const UIOrder& order = uiRoot.GetOrder(root);
+    for (size_t i = 0; i < order.GetRenderers().size(); ++i)
     {
+        Renderer* r = order.GetRenderers()[i];
         if (!r->IsEnabled())
             continue;
         const size_t first = fx.GetCommands().size();

@@ -217,8 +217,8 @@ struct Painter
 
     // A new draw call starts wherever the picture changes; labels share one
     // picture, their font's.
-    void Draw(const Panel& panel, std::span<Widget* const> widgets, int& nextQueue,
-              std::vector<DrawCallSpan>* spans) const
+    void Draw(const Panel& panel, std::span<Widget* const> widgets, std::span<const WidgetKind> kinds,
+              int& nextQueue, std::vector<DrawCallSpan>* spans) const
     {
         constexpr TextureId TextPicture = ~TextureId{0};
         std::array<Vector3, 4> clip;
@@ -238,21 +238,23 @@ struct Painter
                 spans->push_back(span);
             open = false;
         };
-        for (Widget* w : widgets)
+        for (size_t i = 0; i < widgets.size(); ++i)
         {
+            Widget* w = widgets[i];
+            const WidgetKind kind = kinds[i];
+            if (kind == WidgetKind::Other)
+                continue;
             const float alpha = w->GetFinalAlpha();
             if (alpha <= 0 || (eye && !eye->SeesDepth(w->GetTransform().GetPosition().z)))
                 continue;
-            auto* s = dynamic_cast<Sprite*>(w);
-            auto* l = dynamic_cast<Label*>(w);
-            auto* t = dynamic_cast<TextureWidget*>(w);
+            auto* s = kind == WidgetKind::Sprite ? static_cast<Sprite*>(w) : nullptr;
+            auto* l = kind == WidgetKind::Label ? static_cast<Label*>(w) : nullptr;
+            auto* t = kind == WidgetKind::Texture ? static_cast<TextureWidget*>(w) : nullptr;
             const SpriteFrame frame = s ? Frame(*s) : SpriteFrame{};
             const TextureId texture = !t ? NoTexture
                                       : t->GetMainTexture() != NoTexture
                                           ? t->GetMainTexture()
                                           : sprites.FindTexture(t->GetTexturePath());
-            if (!s && !l && !t)
-                continue;
             const TextureId wants = s ? frame.texture : l ? TextPicture : texture;
             if (!open || wants != picture)
             {
@@ -283,7 +285,7 @@ struct Painter
     void DrawTree(const UIOrder& order, int& nextQueue, std::vector<DrawCallSpan>* spans) const
     {
         for (size_t p = 0; p < order.GetPanelCount(); ++p)
-            Draw(order.GetPanel(p), order.GetWidgets(p), nextQueue, spans);
+            Draw(order.GetPanel(p), order.GetWidgets(p), order.GetWidgetKinds(p), nextQueue, spans);
     }
 };
 } // namespace

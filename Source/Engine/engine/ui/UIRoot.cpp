@@ -24,6 +24,26 @@ int ScaledHeight(int screenWidth, int screenHeight)
     return static_cast<int>(std::fmod(down, 2.0) == 0.0 ? down : down + 1);
 }
 
+const UIOrder& UIRoot::GetOrder(Object& root) const
+{
+    UIOrder* unused = nullptr;
+    for (const std::unique_ptr<UIOrder>& order : m_orders)
+    {
+        if (order->GetRoot() == &root)
+        {
+            order->Refresh(root);
+            return *order;
+        }
+        // A tree destroyed since leaves its lists to the next one.
+        if (!unused && !order->GetRoot())
+            unused = order.get();
+    }
+    if (!unused)
+        unused = m_orders.emplace_back(std::make_unique<UIOrder>()).get();
+    unused->Refresh(root);
+    return *unused;
+}
+
 void UIRoot::SetScreenSize(int width, int height)
 {
     m_screenWidth = width;

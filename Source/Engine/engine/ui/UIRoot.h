@@ -5,6 +5,7 @@
 #include "engine/Math.h"
 #include "engine/ui/UIOrder.h"
 
+#include <memory>
 #include <vector>
 
 namespace engine::ui
@@ -43,11 +44,10 @@ public:
     std::vector<Handle<Widget>>& GetDrawnWidgets() const { return m_drawn; }
     // What the tree under `root` draws and hits, brought up to date; kept
     // between calls so hit tests and drawing walk the tree only after it changed.
-    const UIOrder& GetOrder(Object& root) const
-    {
-        m_order.Refresh(root);
-        return m_order;
-    }
+    // Each tree asked through this root keeps its own (a frame draws several:
+    // the screen, its popups, the character's room), at an address that holds
+    // while this root lives.
+    const UIOrder& GetOrder(Object& root) const;
 
 protected:
     void OnScreenResize(int width, int height) override { SetScreenSize(width, height); }
@@ -56,7 +56,7 @@ private:
     int m_screenWidth = ManualWidth;
     int m_screenHeight = ManualHeight;
     mutable std::vector<Handle<Widget>> m_drawn;
-    mutable UIOrder m_order;
+    mutable std::vector<std::unique_ptr<UIOrder>> m_orders;
 };
 
 } // namespace engine::ui

@@ -43,9 +43,8 @@ constexpr float MinSide = 2.0f;
 
 std::array<Vector3, 4> ToWorld(const Transform& t, const std::array<Vector3, 4>& local)
 {
-    std::array<Vector3, 4> out;
-    for (size_t i = 0; i < 4; ++i)
-        out[i] = t.TransformPoint(local[i]);
+    std::array<Vector3, 4> out = local;
+    t.TransformPoints(out);
     return out;
 }
 

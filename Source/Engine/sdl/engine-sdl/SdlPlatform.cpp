@@ -2471,6 +2471,12 @@ PixelSize SdlPlatform::GetWindowSize() const
     return {w, h};
 }
 
+PixelSize SdlPlatform::GetDrawingSize() const
+{
+    // The software renderer composes every frame at the logical size.
+    return m_impl->software ? m_impl->logical : GetWindowSize();
+}
+
 bool SdlPlatform::SetClipboardText(const std::string& text)
 {
     if (SDL_SetClipboardText(text.c_str()) == 0)

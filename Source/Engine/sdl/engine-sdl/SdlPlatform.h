@@ -89,6 +89,7 @@ public:
     Result<Texture2D> Capture() override;
     PixelSize GetLogicalSize() const override;
     PixelSize GetWindowSize() const override;
+    PixelSize GetDrawingSize() const override;
     bool SetClipboardText(const std::string& text) override;
     bool OpenURL(const std::string& url) override;
     bool SetVSyncCount(int count) override;
