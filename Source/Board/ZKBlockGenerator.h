@@ -120,7 +120,8 @@ private:
     // visits them.
     void FindGeneratorRows();
     // The cells of every path from its start, round by round, as each pass
-    // sweeps them; the links hold still during a fall.
+    // sweeps them; the links hold still during a fall, and between falls
+    // while the board's fall layout does.
     void BuildSweepOrder();
     bool PullSweep(int p);
     bool VisitSweptCell(int p, ZKBoardCell* cell, ZKBlock* hole);
@@ -174,6 +175,10 @@ private:
     bool m_marksOverflow = false;
     bool m_cellMarksClean = false;
     std::vector<int> m_generatorRows;
+    // The sweep order and generator rows are kept while the board's fall
+    // layout keeps its name and the start cells stay the same.
+    bool m_layoutKept = false;
+    uint64_t m_layoutId = 0;
     std::vector<ZKBoardCell*> m_generatorCells;
     std::vector<int> m_columnOrder;
     bool m_normalSide = true;

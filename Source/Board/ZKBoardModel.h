@@ -138,6 +138,13 @@ public:
         return HasWall(a.x, dy < 0 ? a.y : b.y, ZKCellWall::TopBottom);
     }
     void SetWall(int x, int y, ZKCellWall walls);
+    // Names what the fall lays its sweep out from: the grid, the cells' fall
+    // links and generators, the play window's bottom row. Every change of them
+    // gives a name that no board had before, so a layout kept under a name is
+    // that of the board as it stands.
+    uint64_t GetFallLayoutId() const { return m_fallLayoutId; }
+    // For the writers of the cells' fall links, which are the cells' own fields.
+    void NoteFallLayoutChanged();
     void SetGenerator(int x, int y, ZKCellGeneratorKind kind, ZKGeneratorItem item);
     ZKCellGeneratorKind GetGeneratorKind(int x, int y) const;
     ZKBoardCell* GetFallFromCell(const ZKBoardCell* cell) const;
@@ -321,6 +328,7 @@ private:
     int m_right = 0;
     int m_bottom = 0;
     int m_blockedRows = 0;
+    uint64_t m_fallLayoutId = 0;
     ZKBoardSettings m_settings;
 
     ZKBlockPool m_blockPool;
