@@ -111,6 +111,17 @@ public:
     bool IsPlayable(int x, int y) const { return IsInPlayWindow(x, y) && !IsInCurtain(x, y); }
     bool IsPlayable(ZKGridPoint p) const { return IsPlayable(p.x, p.y); }
     bool IsBelowPlayWindow(ZKGridPoint p) const { return p.y >= m_bottom; }
+    // Calls fn(block, x, y) for every block of the play window above the
+    // blocked rows, column by column from the left, each from the top. The
+    // window lies in the grid, so no slot is tested against it.
+    template <class Fn> void ForEachPlayBlockByColumn(Fn&& fn) const
+    {
+        const int bottom = GetPlayBottom();
+        for (int x = m_left; x < m_right; ++x)
+            for (int y = m_top; y < bottom; ++y)
+                if (ZKBlock* b = m_blocks[static_cast<size_t>(x + y * m_width)])
+                    fn(b, x, y);
+    }
     int GetWindowHeight() const { return m_bottom - m_top; }
     int GetPlayBottom() const { return std::min(m_height - m_blockedRows, m_bottom); }
     bool IsScrollable() const { return m_settings.VisibleRows < m_height; }
@@ -311,7 +322,7 @@ public:
 private:
     void CreateGrid(int w, int h);
     int StepLimit() const { return m_width * m_height; }
-    template <class P> void RefreshList(std::vector<ZKBlock*>& list, P pred);
+    template <class P> void RefreshList(std::vector<ZKBlock*>& list, ZKBlockType type, P pred);
     bool CountColors(const ZKIngameInfoData* info, bool exclude);
 
     template <class T> static T* At(const std::vector<T*>& list, int i)
