@@ -439,7 +439,7 @@ void ZKBlockGenerator::BuildSweepOrder()
     {
         for (ZKBoardCell* c : m_sweepCells)
             if (!clipped || c->Position.y < m_board->GetBottom())
-                m_sweepOrder.push_back(c);
+                m_sweepOrder.push_back({c, m_board->GetBlockSlot(c->Position)});
         m_nextCells.clear();
         for (ZKBoardCell* c : m_sweepCells)
             if (ZKBoardCell* from = m_board->GetFallFromCell(c))
@@ -451,9 +451,11 @@ void ZKBlockGenerator::BuildSweepOrder()
 bool ZKBlockGenerator::PullSweep(int p)
 {
     bool moved = false;
-    for (ZKBoardCell* c : m_sweepOrder)
+    const std::vector<ZKBlock*>& blocks = m_board->GetBlocks();
+    for (const SweptCell& s : m_sweepOrder)
     {
-        ZKBlock* e = m_board->GetBlock(c->Position);
+        ZKBoardCell* c = s.Cell;
+        ZKBlock* e = blocks[s.Slot];
         // Only a hole receives; a visit to any other block leaves nothing
         // but its visit mark, which only a hole's visit reads. Pipes count
         // their waits at every visit.

@@ -169,7 +169,13 @@ private:
     std::vector<ZKBoardCell*> m_startCells;
     std::vector<ZKBoardCell*> m_sweepCells;
     std::vector<ZKBoardCell*> m_nextCells;
-    std::vector<ZKBoardCell*> m_sweepOrder;
+    // A cell with its block's slot on the board, read at every pass.
+    struct SweptCell
+    {
+        ZKBoardCell* Cell = nullptr;
+        size_t Slot = 0;
+    };
+    std::vector<SweptCell> m_sweepOrder;
     std::vector<ZKBoardCell*> m_visitedCells;
     std::vector<ZKBlock*> m_fallingBlocks;
     bool m_marksOverflow = false;

@@ -58,6 +58,8 @@ public:
         return IsInGrid(x, y) ? m_blocks[static_cast<size_t>(x + y * m_width)] : nullptr;
     }
     ZKBlock* GetBlock(ZKGridPoint p) const { return GetBlock(p.x, p.y); }
+    // The index of a cell of the grid in GetBlocks(), where its block stands.
+    size_t GetBlockSlot(ZKGridPoint p) const { return static_cast<size_t>(p.x + p.y * m_width); }
     ZKBoardCell* GetCell(int x, int y) const
     {
         return IsInGrid(x, y) ? m_cells[static_cast<size_t>(x + y * m_width)] : nullptr;
