@@ -93,6 +93,7 @@ bool ZKBlockGenerator::Init(ZKBoardModel* board, ZKRandom* rng, ZKIngameInfoData
     m_random = rng;
     m_info = info;
     m_cellMarksClean = false;
+    m_layoutKept = false;
     return true;
 }
 
@@ -104,6 +105,7 @@ void ZKBlockGenerator::Reset()
     m_queue.clear();
     m_queueHead = 0;
     m_startCells.clear();
+    m_layoutKept = false;
     m_sweepCells.clear();
     m_nextCells.clear();
     m_fixedEntryOn = false;
@@ -134,8 +136,10 @@ int ZKBlockGenerator::StepLimit() const
 void ZKBlockGenerator::BuildFallLinks()
 {
     m_startCells.clear();
+    m_layoutKept = false;
     if (!m_board)
         return;
+    m_board->NoteFallLayoutChanged();
     const int h = m_board->GetHeight();
     const int right = m_board->GetRight();
     for (int x = 0; x < right; ++x)
@@ -156,8 +160,10 @@ void ZKBlockGenerator::BuildFallLinks()
 void ZKBlockGenerator::BuildCustomFallLinks(const std::vector<ZKBoardSetup::FallLink>& links)
 {
     m_startCells.clear();
+    m_layoutKept = false;
     if (!m_board)
         return;
+    m_board->NoteFallLayoutChanged();
     for (const auto& link : links)
     {
         ZKBoardCell* c = m_board->GetCell(link.X, link.Y);
@@ -179,8 +185,10 @@ void ZKBlockGenerator::BuildCustomFallLinks(const std::vector<ZKBoardSetup::Fall
 void ZKBlockGenerator::RebuildFallLinksForSide()
 {
     m_startCells.clear();
+    m_layoutKept = false;
     if (!m_board)
         return;
+    m_board->NoteFallLayoutChanged();
     for (ZKBoardCell* c : m_board->GetCells())
     {
         c->ResetFallSettings();
@@ -364,8 +372,13 @@ bool ZKBlockGenerator::StepDownAll()
         m_visitedCells.reserve(m_board->GetCells().size());
     if (m_fallingBlocks.capacity() < m_board->GetBlocks().size())
         m_fallingBlocks.reserve(m_board->GetBlocks().size());
-    BuildSweepOrder();
-    FindGeneratorRows();
+    if (!m_layoutKept || m_layoutId != m_board->GetFallLayoutId())
+    {
+        BuildSweepOrder();
+        FindGeneratorRows();
+        m_layoutId = m_board->GetFallLayoutId();
+        m_layoutKept = true;
+    }
     bool changed = false;
     for (int p = 0;; ++p)
     {
@@ -426,7 +439,7 @@ void ZKBlockGenerator::BuildSweepOrder()
     {
         for (ZKBoardCell* c : m_sweepCells)
             if (!clipped || c->Position.y < m_board->GetBottom())
-                m_sweepOrder.push_back(c);
+                m_sweepOrder.push_back({c, m_board->GetBlockSlot(c->Position)});
         m_nextCells.clear();
         for (ZKBoardCell* c : m_sweepCells)
             if (ZKBoardCell* from = m_board->GetFallFromCell(c))
@@ -438,9 +451,11 @@ void ZKBlockGenerator::BuildSweepOrder()
 bool ZKBlockGenerator::PullSweep(int p)
 {
     bool moved = false;
-    for (ZKBoardCell* c : m_sweepOrder)
+    const std::vector<ZKBlock*>& blocks = m_board->GetBlocks();
+    for (const SweptCell& s : m_sweepOrder)
     {
-        ZKBlock* e = m_board->GetBlock(c->Position);
+        ZKBoardCell* c = s.Cell;
+        ZKBlock* e = blocks[s.Slot];
         // Only a hole receives; a visit to any other block leaves nothing
         // but its visit mark, which only a hole's visit reads. Pipes count
         // their waits at every visit.

@@ -120,7 +120,8 @@ private:
     // visits them.
     void FindGeneratorRows();
     // The cells of every path from its start, round by round, as each pass
-    // sweeps them; the links hold still during a fall.
+    // sweeps them; the links hold still during a fall, and between falls
+    // while the board's fall layout does.
     void BuildSweepOrder();
     bool PullSweep(int p);
     bool VisitSweptCell(int p, ZKBoardCell* cell, ZKBlock* hole);
@@ -168,12 +169,22 @@ private:
     std::vector<ZKBoardCell*> m_startCells;
     std::vector<ZKBoardCell*> m_sweepCells;
     std::vector<ZKBoardCell*> m_nextCells;
-    std::vector<ZKBoardCell*> m_sweepOrder;
+    // A cell with its block's slot on the board, read at every pass.
+    struct SweptCell
+    {
+        ZKBoardCell* Cell = nullptr;
+        size_t Slot = 0;
+    };
+    std::vector<SweptCell> m_sweepOrder;
     std::vector<ZKBoardCell*> m_visitedCells;
     std::vector<ZKBlock*> m_fallingBlocks;
     bool m_marksOverflow = false;
     bool m_cellMarksClean = false;
     std::vector<int> m_generatorRows;
+    // The sweep order and generator rows are kept while the board's fall
+    // layout keeps its name and the start cells stay the same.
+    bool m_layoutKept = false;
+    uint64_t m_layoutId = 0;
     std::vector<ZKBoardCell*> m_generatorCells;
     std::vector<int> m_columnOrder;
     bool m_normalSide = true;

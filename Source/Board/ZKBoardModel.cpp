@@ -3,7 +3,14 @@
 #include "ZKCrc32Stream.h"
 
 #include <algorithm>
+#include <atomic>
 #include <string>
+
+namespace
+{
+// Shared by every board of every thread, so no two layouts share a name.
+std::atomic<uint64_t> g_nextFallLayoutId{1};
+} // namespace
 
 ZKBoardModel::ZKBoardModel()
 {
@@ -59,6 +66,7 @@ void ZKBoardModel::CreateGrid(int w, int h)
 {
     const int n = w * h;
     m_changes->Resize(w, h);
+    NoteFallLayoutChanged();
     m_blocks.reserve(static_cast<size_t>(n));
     m_cells.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
@@ -201,7 +209,10 @@ void ZKBoardModel::ScrollRows(int n)
     m_top += step;
     m_bottom += step;
     if (step != 0)
+    {
         m_changes->MarkAll();
+        NoteFallLayoutChanged();
+    }
 }
 
 void ZKBoardModel::ScrollPage()
@@ -210,14 +221,20 @@ void ZKBoardModel::ScrollPage()
     m_top += step;
     m_bottom += step;
     if (step != 0)
+    {
         m_changes->MarkAll();
+        NoteFallLayoutChanged();
+    }
 }
 
 void ZKBoardModel::ClampBottom()
 {
     const int bottom = std::min(m_settings.VisibleRows, m_bottom);
     if (bottom != m_bottom)
+    {
         m_changes->MarkAll();
+        NoteFallLayoutChanged();
+    }
     m_bottom = bottom;
 }
 
@@ -237,7 +254,13 @@ void ZKBoardModel::SetGenerator(int x, int y, ZKCellGeneratorKind kind, ZKGenera
         c->Generator = kind;
         c->GeneratorItem = item;
         m_changes->Mark(x, y);
+        NoteFallLayoutChanged();
     }
+}
+
+void ZKBoardModel::NoteFallLayoutChanged()
+{
+    m_fallLayoutId = g_nextFallLayoutId.fetch_add(1, std::memory_order_relaxed);
 }
 
 ZKCellGeneratorKind ZKBoardModel::GetGeneratorKind(int x, int y) const

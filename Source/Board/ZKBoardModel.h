@@ -58,6 +58,8 @@ public:
         return IsInGrid(x, y) ? m_blocks[static_cast<size_t>(x + y * m_width)] : nullptr;
     }
     ZKBlock* GetBlock(ZKGridPoint p) const { return GetBlock(p.x, p.y); }
+    // The index of a cell of the grid in GetBlocks(), where its block stands.
+    size_t GetBlockSlot(ZKGridPoint p) const { return static_cast<size_t>(p.x + p.y * m_width); }
     ZKBoardCell* GetCell(int x, int y) const
     {
         return IsInGrid(x, y) ? m_cells[static_cast<size_t>(x + y * m_width)] : nullptr;
@@ -111,6 +113,17 @@ public:
     bool IsPlayable(int x, int y) const { return IsInPlayWindow(x, y) && !IsInCurtain(x, y); }
     bool IsPlayable(ZKGridPoint p) const { return IsPlayable(p.x, p.y); }
     bool IsBelowPlayWindow(ZKGridPoint p) const { return p.y >= m_bottom; }
+    // Calls fn(block, x, y) for every block of the play window above the
+    // blocked rows, column by column from the left, each from the top. The
+    // window lies in the grid, so no slot is tested against it.
+    template <class Fn> void ForEachPlayBlockByColumn(Fn&& fn) const
+    {
+        const int bottom = GetPlayBottom();
+        for (int x = m_left; x < m_right; ++x)
+            for (int y = m_top; y < bottom; ++y)
+                if (ZKBlock* b = m_blocks[static_cast<size_t>(x + y * m_width)])
+                    fn(b, x, y);
+    }
     int GetWindowHeight() const { return m_bottom - m_top; }
     int GetPlayBottom() const { return std::min(m_height - m_blockedRows, m_bottom); }
     bool IsScrollable() const { return m_settings.VisibleRows < m_height; }
@@ -138,6 +151,13 @@ public:
         return HasWall(a.x, dy < 0 ? a.y : b.y, ZKCellWall::TopBottom);
     }
     void SetWall(int x, int y, ZKCellWall walls);
+    // Names what the fall lays its sweep out from: the grid, the cells' fall
+    // links and generators, the play window's bottom row. Every change of them
+    // gives a name that no board had before, so a layout kept under a name is
+    // that of the board as it stands.
+    uint64_t GetFallLayoutId() const { return m_fallLayoutId; }
+    // For the writers of the cells' fall links, which are the cells' own fields.
+    void NoteFallLayoutChanged();
     void SetGenerator(int x, int y, ZKCellGeneratorKind kind, ZKGeneratorItem item);
     ZKCellGeneratorKind GetGeneratorKind(int x, int y) const;
     ZKBoardCell* GetFallFromCell(const ZKBoardCell* cell) const;
@@ -304,7 +324,7 @@ public:
 private:
     void CreateGrid(int w, int h);
     int StepLimit() const { return m_width * m_height; }
-    template <class P> void RefreshList(std::vector<ZKBlock*>& list, P pred);
+    template <class P> void RefreshList(std::vector<ZKBlock*>& list, ZKBlockType type, P pred);
     bool CountColors(const ZKIngameInfoData* info, bool exclude);
 
     template <class T> static T* At(const std::vector<T*>& list, int i)
@@ -321,6 +341,7 @@ private:
     int m_right = 0;
     int m_bottom = 0;
     int m_blockedRows = 0;
+    uint64_t m_fallLayoutId = 0;
     ZKBoardSettings m_settings;
 
     ZKBlockPool m_blockPool;

@@ -8,10 +8,12 @@
 
 #include <algorithm>
 
-template <class P>
-void ZKBoardModel::RefreshList(std::vector<ZKBlock*>& list, P pred)
+template <class P> void ZKBoardModel::RefreshList(std::vector<ZKBlock*>& list, ZKBlockType type, P pred)
 {
     list.clear();
+    // A board that never held the type has none of it to list.
+    if (!MayHoldType(type))
+        return;
     for (ZKBlock* b : m_blocks)
     {
         if (IsPlayable(b->Position) && pred(*b))
@@ -38,8 +40,9 @@ auto HeadOfType(ZKBlockType type)
 // own Refresh would give it. A turn rebuilds them after every fall.
 void ZKBoardModel::RebuildLists()
 {
-    std::vector<ZKBlock*>* lists[] = {&m_heartRingBoxes, &m_tambourines, &m_iceBrickBoxes, &m_rabbitCandyBoxes,
-                                      &m_ovens, &m_dryers, &m_lights, &m_lockBoxes};
+    std::vector<ZKBlock*>* lists[] = {&m_heartRingBoxes,   &m_tambourines, &m_iceBrickBoxes,
+                                      &m_rabbitCandyBoxes, &m_ovens,       &m_dryers,
+                                      &m_lights,           &m_lockBoxes};
     for (std::vector<ZKBlock*>* list : lists)
         list->clear();
     for (ZKBlock* b : m_blocks)
@@ -47,47 +50,85 @@ void ZKBoardModel::RebuildLists()
         std::vector<ZKBlock*>* list = nullptr;
         switch (b->Type)
         {
-        case ZKBlockType::G_HeartRingBox: list = &m_heartRingBoxes; break;
-        case ZKBlockType::G_Tambourine: list = &m_tambourines; break;
-        case ZKBlockType::G_RabbitCandyBox: list = &m_rabbitCandyBoxes; break;
-        case ZKBlockType::G_Oven: list = &m_ovens; break;
-        case ZKBlockType::G_Dryer: list = &m_dryers; break;
-        case ZKBlockType::G_IceBrickBox2x2: list = b->OwnerUid == 0 ? &m_iceBrickBoxes : nullptr; break;
-        case ZKBlockType::G_Light3x3: list = b->OwnerUid == 0 ? &m_lights : nullptr; break;
-        case ZKBlockType::G_LockBox2x2: list = b->OwnerUid == 0 ? &m_lockBoxes : nullptr; break;
-        default: break;
+        case ZKBlockType::G_HeartRingBox:
+            list = &m_heartRingBoxes;
+            break;
+        case ZKBlockType::G_Tambourine:
+            list = &m_tambourines;
+            break;
+        case ZKBlockType::G_RabbitCandyBox:
+            list = &m_rabbitCandyBoxes;
+            break;
+        case ZKBlockType::G_Oven:
+            list = &m_ovens;
+            break;
+        case ZKBlockType::G_Dryer:
+            list = &m_dryers;
+            break;
+        case ZKBlockType::G_IceBrickBox2x2:
+            list = b->OwnerUid == 0 ? &m_iceBrickBoxes : nullptr;
+            break;
+        case ZKBlockType::G_Light3x3:
+            list = b->OwnerUid == 0 ? &m_lights : nullptr;
+            break;
+        case ZKBlockType::G_LockBox2x2:
+            list = b->OwnerUid == 0 ? &m_lockBoxes : nullptr;
+            break;
+        default:
+            break;
         }
         if (list && IsPlayable(b->Position))
             list->push_back(b);
     }
 }
 
-void ZKBoardModel::RefreshHeartRingBoxes() { RefreshList(m_heartRingBoxes, OfType(ZKBlockType::G_HeartRingBox)); }
-void ZKBoardModel::RefreshTambourines() { RefreshList(m_tambourines, OfType(ZKBlockType::G_Tambourine)); }
+void ZKBoardModel::RefreshHeartRingBoxes()
+{
+    RefreshList(m_heartRingBoxes, ZKBlockType::G_HeartRingBox, OfType(ZKBlockType::G_HeartRingBox));
+}
+void ZKBoardModel::RefreshTambourines()
+{
+    RefreshList(m_tambourines, ZKBlockType::G_Tambourine, OfType(ZKBlockType::G_Tambourine));
+}
 void ZKBoardModel::RefreshIceBrickBoxes()
 {
-    RefreshList(m_iceBrickBoxes, HeadOfType(ZKBlockType::G_IceBrickBox2x2));
+    RefreshList(m_iceBrickBoxes, ZKBlockType::G_IceBrickBox2x2, HeadOfType(ZKBlockType::G_IceBrickBox2x2));
 }
 void ZKBoardModel::RefreshRabbitCandyBoxes()
 {
-    RefreshList(m_rabbitCandyBoxes, OfType(ZKBlockType::G_RabbitCandyBox));
+    RefreshList(m_rabbitCandyBoxes, ZKBlockType::G_RabbitCandyBox, OfType(ZKBlockType::G_RabbitCandyBox));
 }
-void ZKBoardModel::RefreshOvens() { RefreshList(m_ovens, OfType(ZKBlockType::G_Oven)); }
-void ZKBoardModel::RefreshDryers() { RefreshList(m_dryers, OfType(ZKBlockType::G_Dryer)); }
-void ZKBoardModel::RefreshLights() { RefreshList(m_lights, HeadOfType(ZKBlockType::G_Light3x3)); }
-void ZKBoardModel::RefreshLockBoxes() { RefreshList(m_lockBoxes, HeadOfType(ZKBlockType::G_LockBox2x2)); }
+void ZKBoardModel::RefreshOvens()
+{
+    RefreshList(m_ovens, ZKBlockType::G_Oven, OfType(ZKBlockType::G_Oven));
+}
+void ZKBoardModel::RefreshDryers()
+{
+    RefreshList(m_dryers, ZKBlockType::G_Dryer, OfType(ZKBlockType::G_Dryer));
+}
+void ZKBoardModel::RefreshLights()
+{
+    RefreshList(m_lights, ZKBlockType::G_Light3x3, HeadOfType(ZKBlockType::G_Light3x3));
+}
+void ZKBoardModel::RefreshLockBoxes()
+{
+    RefreshList(m_lockBoxes, ZKBlockType::G_LockBox2x2, HeadOfType(ZKBlockType::G_LockBox2x2));
+}
 
 void ZKBoardModel::RefreshPhones()
 {
-    RefreshList(m_phones, [](const ZKBlock& b) { return b.Type == ZKBlockType::G_Phone && !b.HasOverlayOrCover(); });
+    RefreshList(m_phones, ZKBlockType::G_Phone,
+                [](const ZKBlock& b) { return b.Type == ZKBlockType::G_Phone && !b.HasOverlayOrCover(); });
     // Phones of one ring order ring in grid order: a comparison that never
     // reports two phones equal is no ordering, and its result is undefined.
     const int w = m_width;
-    std::sort(m_phones.begin(), m_phones.end(), [w](const ZKBlock* a, const ZKBlock* b) {
-        if (a->ValueBInitial != b->ValueBInitial)
-            return a->ValueBInitial < b->ValueBInitial;
-        return a->Position.x + a->Position.y * w < b->Position.x + b->Position.y * w;
-    });
+    std::sort(m_phones.begin(), m_phones.end(),
+              [w](const ZKBlock* a, const ZKBlock* b)
+              {
+                  if (a->ValueBInitial != b->ValueBInitial)
+                      return a->ValueBInitial < b->ValueBInitial;
+                  return a->Position.x + a->Position.y * w < b->Position.x + b->Position.y * w;
+              });
 }
 
 ZKBlock* ZKBoardModel::NextPhoneToRing()
@@ -213,9 +254,9 @@ int ZKBoardModel::CountOccupiedBlocks() const
 
 bool ZKBoardModel::HasAnimals() const
 {
-    return std::any_of(m_cells.begin(), m_cells.end(), [this](const ZKBoardCell* c) {
-        return IsInPlayWindow(c->Position) && c->AnimalSize != ZKAnimalSize::None;
-    });
+    return std::any_of(m_cells.begin(), m_cells.end(),
+                       [this](const ZKBoardCell* c)
+                       { return IsInPlayWindow(c->Position) && c->AnimalSize != ZKAnimalSize::None; });
 }
 
 bool ZKBoardModel::IsBlockOnJam(int x, int y) const
@@ -258,8 +299,8 @@ ZKBlock* ZKBoardModel::FindCollectorForColor(ZKBlockColor color) const
     return best;
 }
 
-void ZKBoardModel::CollectBlocksOfColors(int xFrom, int xTo, int yFrom, int yTo, ZKBlockColor a, ZKBlockColor b,
-                                         std::vector<ZKBlock*>& out) const
+void ZKBoardModel::CollectBlocksOfColors(int xFrom, int xTo, int yFrom, int yTo, ZKBlockColor a,
+                                         ZKBlockColor b, std::vector<ZKBlock*>& out) const
 {
     for (int y = yFrom; y < yTo; ++y)
     {
@@ -272,7 +313,8 @@ void ZKBoardModel::CollectBlocksOfColors(int xFrom, int xTo, int yFrom, int yTo,
     }
 }
 
-void ZKBoardModel::CollectBlocksInRect(int xFrom, int xTo, int yFrom, int yTo, std::vector<ZKBlock*>& out) const
+void ZKBoardModel::CollectBlocksInRect(int xFrom, int xTo, int yFrom, int yTo,
+                                       std::vector<ZKBlock*>& out) const
 {
     out.clear();
     for (int x = xFrom; x < xTo; ++x)
@@ -334,7 +376,8 @@ namespace
 
 bool IsCountedFloor(ZKCellFloor f)
 {
-    return f == ZKCellFloor::Ice || f == ZKCellFloor::Oil || f == ZKCellFloor::Carpet || f == ZKCellFloor::Grass;
+    return f == ZKCellFloor::Ice || f == ZKCellFloor::Oil || f == ZKCellFloor::Carpet ||
+           f == ZKCellFloor::Grass;
 }
 
 } // namespace
@@ -384,8 +427,8 @@ bool ZKBoardModel::HasStageElement(ZKBlockColor color, ZKBlockType type, ZKBlock
     return false;
 }
 
-bool ZKBoardModel::MatchesStageElement(ZKGridPoint p, ZKBlockColor color, ZKBlockType type, ZKBlockOverlay overlay,
-                                       ZKBlockCover cover, ZKCellFloor floor) const
+bool ZKBoardModel::MatchesStageElement(ZKGridPoint p, ZKBlockColor color, ZKBlockType type,
+                                       ZKBlockOverlay overlay, ZKBlockCover cover, ZKCellFloor floor) const
 {
     const ZKBlock* b = GetBlock(p);
     if (!b || !b->IsImmovable())
@@ -466,6 +509,7 @@ bool ZKBoardModel::HasTypeDownstream(int x, int y, ZKBlockType type) const
 
 bool ZKBoardModel::CanReachTypeUpstream(int x, int y, ZKBlockType type) const
 {
-    return ZKUpstreamTypes::Walk(*this, x, y, [type](const ZKBlock& b)
+    return ZKUpstreamTypes::Walk(*this, x, y,
+                                 [type](const ZKBlock& b)
                                  { return b.Type == type && b.Overlay != ZKBlockOverlay::SpiderWeb; });
 }

@@ -53,20 +53,10 @@ bool ZKCurtainMissionInfo::Collect(ZKBlockColor color)
     return r && r->Collect();
 }
 
-bool ZKCurtainMissionInfo::IsActive() const
-{
-    return X != -1 && Y != -1 && Width != -1 && Height != -1 && Id != -1 && !Requirements.empty();
-}
-
 bool ZKCurtainMissionInfo::IsCleared() const
 {
     return std::all_of(Requirements.begin(), Requirements.end(),
                        [](const ZKCurtainRequirement& r) { return r.IsDone(); });
-}
-
-bool ZKCurtainMissionInfo::Contains(int x, int y) const
-{
-    return IsActive() && X <= x && x < X + Width && Y <= y && y < Y + Height;
 }
 
 void ZKCurtainMissionInfo::Reset()

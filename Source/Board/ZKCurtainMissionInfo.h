@@ -25,9 +25,17 @@ public:
     int IndexOfRequirement(ZKBlockColor color) const;
     bool Collect(ZKBlockColor color);
     // Set and with at least one requirement; a curtain without any hides nothing.
-    bool IsActive() const;
+    bool IsActive() const
+    {
+        return X != -1 && Y != -1 && Width != -1 && Height != -1 && Id != -1 && !Requirements.empty();
+    }
     bool IsCleared() const;
-    bool Contains(int x, int y) const;
+    // Asked for nearly every cell a step reads (the play test), so the
+    // rectangle, which an unset curtain never holds, is tested first.
+    bool Contains(int x, int y) const
+    {
+        return X <= x && x < X + Width && Y <= y && y < Y + Height && IsActive();
+    }
     int GetRight() const { return X + Width; }
     // Keeps Id; the curtain is no longer active.
     void Reset();

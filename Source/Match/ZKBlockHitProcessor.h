@@ -612,11 +612,12 @@ template <class Fn> void ZKBlockHitProcessor::ForEachWindowGimmick(ZKBlockType t
     const ZKBoardModel& board = *m_refs.Board;
     if (!board.MayHoldType(type))
         return;
-    for (int x = board.GetLeft(); x < board.GetRight(); ++x)
-        for (int y = board.GetTop(); y < board.GetPlayBottom(); ++y)
-            if (ZKBlock* b = board.GetBlock(x, y);
-                b && b->Type == type && !b->HasOverlayOrCover() && board.IsPlayable(x, y))
+    board.ForEachPlayBlockByColumn(
+        [&](ZKBlock* b, int x, int y)
+        {
+            if (b->Type == type && !b->HasOverlayOrCover() && !board.IsInCurtain(x, y))
                 fn(b);
+        });
 }
 
 template <class Fn> void ZKBlockHitProcessor::CollectChangeCandidates(Fn&& accepts)

@@ -63,10 +63,7 @@ void CollectRoadMarks(const ZKBoardModel& board, const ZKRoadInfo& road, std::ve
 // Every block of the play window, column by column.
 template <class Fn> void ForEachWindowBlock(const ZKBoardModel& board, Fn&& fn)
 {
-    for (int x = board.GetLeft(); x < board.GetRight(); ++x)
-        for (int y = board.GetTop(); y < board.GetPlayBottom(); ++y)
-            if (ZKBlock* b = board.GetBlock(x, y))
-                fn(b, x, y);
+    board.ForEachPlayBlockByColumn(fn);
 }
 
 bool CollectDucks(ZKBlockHitProcessor& process, std::vector<ZKBlock*>& ducks)

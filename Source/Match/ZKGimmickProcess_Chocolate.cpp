@@ -28,10 +28,12 @@ void ZKGimmickProcess_Chocolate::CollectChocolates()
     m_chocolates.clear();
     if (!board.MayHoldType(ZKBlockType::G_Chocolate))
         return;
-    for (int x = board.GetLeft(); x < board.GetRight(); ++x)
-        for (int y = board.GetTop(); y < board.GetPlayBottom(); ++y)
-            if (ZKBlock* b = board.GetBlock(x, y); b && b->Type == ZKBlockType::G_Chocolate)
+    board.ForEachPlayBlockByColumn(
+        [this](ZKBlock* b, int, int)
+        {
+            if (b->Type == ZKBlockType::G_Chocolate)
                 m_chocolates.push_back(b);
+        });
 }
 
 bool ZKGimmickProcess_Chocolate::OnTurnStart(bool)

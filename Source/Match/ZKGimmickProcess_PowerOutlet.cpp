@@ -29,8 +29,10 @@ bool ZKGimmickProcess_PowerOutlet::OnTurnStart(bool specialInputMode)
         for (int x = area.MinX; x < area.MaxX; ++x)
         {
             const ZKBoardCell* cell = board.GetCell(x, y);
+            if (!cell || cell->Floor != ZKCellFloor::PowerOutlet)
+                continue;
             ZKBlock* block = board.GetBlock(x, y);
-            if (!cell || cell->Floor != ZKCellFloor::PowerOutlet || !IsSpreadable(block))
+            if (!IsSpreadable(block))
                 continue;
             ZKBlockType type =
                 m_bombTypes[static_cast<size_t>(rng.Range(0, static_cast<int32_t>(m_bombTypes.size())))];

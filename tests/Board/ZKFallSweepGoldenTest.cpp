@@ -82,42 +82,6 @@ void AddBoard(Digest& d, const ZKBoardModel& board)
     }
 }
 
-// One round of holes, drawn from the test's own sequence so the play's draws
-// stay the refill's.
-void Punch(ZKBoardModel& board, ZKRandom& holes)
-{
-    const int w = board.GetWidth();
-    const int h = board.GetHeight();
-    const int kind = holes.Range(0, 4);
-    const int x0 = holes.Range(0, w);
-    const int y0 = holes.Range(0, h);
-    const int n = holes.Range(1, 12);
-    for (ZKBlock* b : board.GetBlocks())
-    {
-        const int x = b->Position.x;
-        const int y = b->Position.y;
-        bool hit = false;
-        switch (kind)
-        {
-        case 0:
-            hit = y == y0 && x >= x0 && x < x0 + n;
-            break;
-        case 1:
-            hit = x == x0 && y >= y0 && y < y0 + n / 2 + 1;
-            break;
-        case 2:
-            hit = x >= x0 && x < x0 + 3 && y >= y0 && y < y0 + 3;
-            break;
-        default:
-            hit = holes.Range(0, 9) == 0;
-            break;
-        }
-        if (hit && b->IsMovable())
-            b->Reset();
-        b->SetMatchCheck(b->Color == ZKBlockColor::Empty);
-    }
-}
-
 std::string Play(const ZKBoardSetup& setup, ZKStageMode mode, int32_t seed, const std::string& name)
 {
     ZKTestPlay play(seed, mode);
@@ -130,7 +94,7 @@ std::string Play(const ZKBoardSetup& setup, ZKStageMode mode, int32_t seed, cons
     int moved = 0;
     for (int round = 0; round < 24; ++round)
     {
-        Punch(play.board, holes);
+        ZKPunchHoles(play.board, holes);
         const bool changed = play.gen.StepDownAll();
         d.Add(changed);
         AddBoard(d, play.board);
