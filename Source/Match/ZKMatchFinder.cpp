@@ -376,26 +376,35 @@ bool ZKMatchFinder::IsMergePairAny(ZKGridPoint a, ZKGridPoint b) const
     return false;
 }
 
+const ZKBlock* ZKMatchFinder::MovingBlockAt(ZKGridPoint at, const ZKPlayArea& area,
+                                            const ZKBlock* (&neighbours)[4]) const
+{
+    const ZKBlock* b = m_board->GetBlock(at);
+    if (!b || !b->IsEmptyOrMovable())
+        return nullptr;
+    for (int i = 0; i < 4 && b->IsColorBlock(); ++i)
+    {
+        const ZKGridPoint n = at + kSwapNeighbours[i];
+        const ZKBlock* nb = area.Contains(n.x, n.y) ? m_board->GetBlock(n) : nullptr;
+        neighbours[i] = nb && nb->IsEmptyOrMovable() ? nb : nullptr;
+    }
+    return b;
+}
+
 // The first look of a move search marks nothing, so every pattern reads the
 // same board: one visit per cell tests all the move-search patterns, sharing
 // the reads of the cell and its neighbours, and the hits are then reported
 // pattern by pattern as a pattern-by-pattern walk would find them.
 uint32_t ZKMatchFinder::MoveSearchHitsAt(int x, int y, const ZKPlayArea& area)
 {
-    ZKBlock* b = m_board->GetBlock(x, y);
-    if (!b || !b->IsEmptyOrMovable())
-        return 0;
     const ZKGridPoint at{x, y};
+    const ZKBlock* neighbours[4] = {};
+    const ZKBlock* b = MovingBlockAt(at, area, neighbours);
+    if (!b)
+        return 0;
     const bool colorless = b->IsColorlessBomb();
     const bool pairs = (b->IsRecolorable() || b->IsUncoveredBomb()) && !b->HasOverlayOrCover();
     const bool swaps = b->IsColorBlock();
-    const ZKBlock* neighbours[4] = {};
-    for (int i = 0; i < 4 && swaps; ++i)
-    {
-        const ZKGridPoint n = at + kSwapNeighbours[i];
-        const ZKBlock* nb = area.Contains(n.x, n.y) ? m_board->GetBlock(n) : nullptr;
-        neighbours[i] = nb && nb->IsEmptyOrMovable() ? nb : nullptr;
-    }
     // For a moving colour that is no joker, the line-of-three answers the
     // search keeps are the line of three's own swap tests on this board (the
     // first look marks nothing, and its callers drop its results); the
@@ -442,6 +451,55 @@ uint32_t ZKMatchFinder::MoveSearchHitsAt(int x, int y, const ZKPlayArea& area)
     return hits;
 }
 
+// MoveSearchHitsAt(x, y, area) != 0, done at the first hit and with the
+// cheapest tests first: the line of three's swaps (kept for the search
+// anyway), then the square's off the keys, then the rest in kind order.
+bool ZKMatchFinder::AnyMoveSearchHitAt(int x, int y, const ZKPlayArea& area)
+{
+    const ZKGridPoint at{x, y};
+    const ZKBlock* neighbours[4] = {};
+    const ZKBlock* b = MovingBlockAt(at, area, neighbours);
+    if (!b)
+        return false;
+    const bool swaps = b->IsColorBlock();
+    const ZKMatchPattern* line3 = GetPattern(ZKMatchPatternKind::Line3);
+    const ZKMatchPattern* square = GetPattern(ZKMatchPatternKind::Line2x2);
+    const uint8_t* lineFits =
+        swaps && b->GetMatchColor() != ZKBlockColor::Joker ? LineFitsAt(at, b) : nullptr;
+    if (lineFits)
+        for (int i = 0; i < 4; ++i)
+            if (neighbours[i] && ((*lineFits >> i) & 1u))
+                return true;
+    auto swapHits = [&](const ZKMatchPattern& p)
+    {
+        for (int i = 0; i < 4; ++i)
+        {
+            if (!neighbours[i])
+                continue;
+            const int keyed = &p == square ? KeyedSwapFit(m_swapSquares, at, i, b) : -1;
+            if (keyed == 1 || (keyed < 0 && SwapMayMatch(p, at, i, b) &&
+                               p.MatchBySwap(at + kSwapNeighbours[i], at, neighbours[i], b, m_results)))
+                return true;
+        }
+        return false;
+    };
+    if (swaps && swapHits(*square))
+        return true;
+    const bool colorless = b->IsColorlessBomb();
+    const bool pairs = (b->IsRecolorable() || b->IsUncoveredBomb()) && !b->HasOverlayOrCover();
+    for (auto& p : m_patterns)
+    {
+        if (!p->IsMoveSearch())
+            continue;
+        if ((colorless && p->MatchColorlessBomb(at, area, b->Color, b->Type, m_results)) ||
+            (pairs && p->MatchSpecialPair(at, area, b->Color, b->Type, m_results)))
+            return true;
+        if (swaps && p.get() != square && !(lineFits && p.get() == line3) && swapHits(*p))
+            return true;
+    }
+    return false;
+}
+
 template <class OnMove> bool ZKMatchFinder::ForEachMoveSearchHit(const ZKPlayArea& area, OnMove onMove)
 {
     m_moveHits.clear();
@@ -482,7 +540,7 @@ bool ZKMatchFinder::HasMoveInArea(const ZKPlayArea& area)
             // shapes' reach about it.
             m_keys.ReadRows(*m_board, y - m_keys.GetTop() + 2 + m_swapReachY);
             for (int x = area.MinX; x < area.MaxX && !found; ++x)
-                found = MoveSearchHitsAt(x, y, area) != 0;
+                found = AnyMoveSearchHitAt(x, y, area);
         }
     }
     ClearAfterSearch();

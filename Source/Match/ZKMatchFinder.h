@@ -147,6 +147,12 @@ private:
     const uint8_t* LineFitsAt(ZKGridPoint at, const ZKBlock* moving);
     // Bit k: MatchAt of the move-search pattern of kind k stops at a first hit at (x, y).
     uint32_t MoveSearchHitsAt(int x, int y, const ZKPlayArea& area);
+    // The block at at where it may move, and its swap neighbours that may
+    // (none for a block that is no colour block); null where it may not.
+    const ZKBlock* MovingBlockAt(ZKGridPoint at, const ZKPlayArea& area,
+                                 const ZKBlock* (&neighbours)[4]) const;
+    // Whether MoveSearchHitsAt would answer any bit, stopping at the first hit.
+    bool AnyMoveSearchHitAt(int x, int y, const ZKPlayArea& area);
 
     ZKBoardModel* m_board = nullptr;
     const ZKIngameInfoData* m_info = nullptr;
