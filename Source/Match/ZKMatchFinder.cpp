@@ -870,19 +870,33 @@ bool ZKMatchFinder::ForEachBasicShapeIn(const ZKMatchKeyGrid& keys, const ZKPlay
     return false;
 }
 
-void ZKMatchFinder::ReadRestScanScope(const ZKPlayArea& area, std::vector<int>& out) const
+template <class OnValue>
+void ZKMatchFinder::ForEachRestScanScopeValue(const ZKPlayArea& area, OnValue onValue) const
 {
-    out.clear();
     const ZKBoardModel& b = *m_board;
     for (const int v : {b.GetWidth(), b.GetHeight(), b.GetLeft(), b.GetTop(), b.GetRight(), b.GetBottom(),
                         area.MinX, area.MaxX, area.MinY, area.MaxY, b.GetCurtainCount()})
-        out.push_back(v);
+        onValue(v);
     for (int i = 0; i < b.GetCurtainCount(); ++i)
     {
         const ZKCurtainMissionInfo* c = b.GetCurtain(i);
         for (const int v : {c->Id, c->X, c->Y, c->Width, c->Height, c->IsActive() ? 1 : 0})
-            out.push_back(v);
+            onValue(v);
     }
+}
+
+void ZKMatchFinder::ReadRestScanScope(const ZKPlayArea& area, std::vector<int>& out) const
+{
+    out.clear();
+    ForEachRestScanScopeValue(area, [&](int v) { out.push_back(v); });
+}
+
+bool ZKMatchFinder::IsRestScanScope(const ZKPlayArea& area, const std::vector<int>& scope) const
+{
+    size_t i = 0;
+    bool same = true;
+    ForEachRestScanScopeValue(area, [&](int v) { same = same && i < scope.size() && scope[i++] == v; });
+    return same && i == scope.size();
 }
 
 void ZKMatchFinder::CollectMatchPoints(const ZKPlayArea& area, std::vector<ZKGridPoint>& points)
@@ -890,6 +904,8 @@ void ZKMatchFinder::CollectMatchPoints(const ZKPlayArea& area, std::vector<ZKGri
     if (!m_board)
         return;
     m_board->TakeChanges(ZKChangeReader::RestScan, m_restChanged, this);
+    m_restPending.ForEach([&](int index) { m_restChanged.Set(index); });
+    m_restPending.Clear();
     ReadRestScanScope(area, m_restScopeNow);
     const bool incremental = m_restKeysValid && m_restScopeNow == m_restScope;
     const ZKCellSet* reach = nullptr;
@@ -918,6 +934,8 @@ void ZKMatchFinder::CollectMatchPoints(const ZKPlayArea& area, std::vector<ZKGri
     {
         m_restKeys.Build(*m_board, ZKMatchKey::Rest);
         m_restScope.swap(m_restScopeNow);
+        m_restArea = area;
+        m_restPending.Resize(m_restChanged.GetCellCount());
         m_restKeysValid = true;
     }
     ForEachBasicShapeIn(m_restKeys, area, reach,
@@ -928,6 +946,31 @@ void ZKMatchFinder::CollectMatchPoints(const ZKPlayArea& area, std::vector<ZKGri
                             points.push_back({x, y});
                             return false;
                         });
+}
+
+bool ZKMatchFinder::FollowRestKeys()
+{
+    if (!m_board || !m_restKeysValid)
+        return false;
+    if (!IsRestScanScope(m_restArea, m_restScope))
+        return false;
+    m_board->TakeChanges(ZKChangeReader::RestScan, m_restChanged, this);
+    const int width = m_board->GetWidth();
+    m_restChanged.ForEach(
+        [&](int index)
+        {
+            m_restKeys.Refresh(*m_board, index % width, index / width);
+            m_restPending.Set(index);
+        });
+    return true;
+}
+
+const ZKMatchPattern::Shape* ZKMatchFinder::FindRestShapeAt(const ZKMatchPattern& pattern, ZKGridPoint origin,
+                                                            ZKBlockColor color)
+{
+    if (!pattern.IsShapeMatch() || !FollowRestKeys())
+        return pattern.FindShapeAt(origin, color);
+    return pattern.FindShapeAt(origin, color, m_restKeys);
 }
 
 void ZKMatchFinder::CollectMovedMatchPoints(const ZKPlayArea& area, std::vector<ZKGridPoint>& points)

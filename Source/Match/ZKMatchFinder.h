@@ -70,6 +70,10 @@ public:
 
     // Matching at rest.
     void CollectMatchPoints(const ZKPlayArea& area, std::vector<ZKGridPoint>& points);
+    // pattern.FindShapeAt(origin, color), read off the at-rest scan's kept keys
+    // while they can follow the board: a match step asks it between scans.
+    const ZKMatchPattern::Shape* FindRestShapeAt(const ZKMatchPattern& pattern, ZKGridPoint origin,
+                                                 ZKBlockColor color);
     void CollectMovedMatchPoints(const ZKPlayArea& area, std::vector<ZKGridPoint>& points);
     bool HasMatchInArea(const ZKPlayArea& area) const;
     bool HasShapeAt(const ZKBlock* block, ZKGridPoint point) const override;
@@ -109,6 +113,11 @@ private:
     // The window, the area and the curtains of an at-rest scan: while they stay,
     // only the board's changed cells can make a shape fit.
     void ReadRestScanScope(const ZKPlayArea& area, std::vector<int>& out) const;
+    bool IsRestScanScope(const ZKPlayArea& area, const std::vector<int>& scope) const;
+    template <class OnValue> void ForEachRestScanScopeValue(const ZKPlayArea& area, OnValue onValue) const;
+    // Brings the kept keys up to the board where the scope is the last scan's:
+    // the changes it takes stay for the next scan. False where it is not.
+    bool FollowRestKeys();
     bool AnyPatternAt(int x, int y, const ZKPlayArea& area, bool specialMaking, bool line5Only);
     template <class Pred> bool AnyNear(int x, int y, const ZKPlayArea& area, Pred test);
     void ValueResult(ZKMatchResult& result);
@@ -173,6 +182,9 @@ private:
     std::vector<int> m_restScope;
     std::vector<int> m_restScopeNow;
     ZKCellSet m_restChanged;
+    // What FollowRestKeys took since the last scan, and the area of the scope.
+    ZKCellSet m_restPending;
+    ZKPlayArea m_restArea;
     ZKCellSet m_restReach;
     // The farthest a shape at rest reaches from its origin.
     ZKGridPoint m_restReachMin;
