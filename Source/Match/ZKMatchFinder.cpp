@@ -114,7 +114,8 @@ bool ZKMatchFinder::Init(ZKBoardModel* board, const ZKIngameInfoData* info,
     m_restReachMin = m_restReachMax = {0, 0};
     for (size_t i = 0; i < std::size(kRestShapeKinds); ++i)
     {
-        m_restShapes.SetShapes(static_cast<int>(i), GetPattern(kRestShapeKinds[i])->GetShapes());
+        for (ZKRestShapeMask* m : {&m_restShapes, &m_keptShapes})
+            m->SetShapes(static_cast<int>(i), GetPattern(kRestShapeKinds[i])->GetShapes());
         for (const auto& shape : GetPattern(kRestShapeKinds[i])->GetShapes())
             for (const ZKGridPoint o : shape)
             {
@@ -123,7 +124,8 @@ bool ZKMatchFinder::Init(ZKBoardModel* board, const ZKIngameInfoData* info,
             }
     }
     if (board)
-        m_restShapes.Reserve(board->GetHeight());
+        for (ZKRestShapeMask* m : {&m_restShapes, &m_keptShapes})
+            m->Reserve(board->GetHeight());
     // The swap joins are read over every offset of the shape patterns.
     std::vector<ZKGridPoint> footprint;
     for (auto& p : m_patterns)
@@ -839,31 +841,32 @@ template <class OnShape> bool ZKMatchFinder::ForEachBasicShape(const ZKPlayArea&
     if (!m_board)
         return false;
     m_keys.Build(*m_board, ZKMatchKey::Rest);
-    return ForEachBasicShapeIn(m_keys, area, nullptr, onShape);
+    m_restShapes.Read(m_keys);
+    for (size_t i = 0; i < std::size(kRestShapeKinds); ++i)
+        m_restShapes.Find(static_cast<int>(i));
+    return ForEachBasicShapeIn(m_keys, m_restShapes, area, nullptr, onShape);
 }
 
 template <class OnShape>
-bool ZKMatchFinder::ForEachBasicShapeIn(const ZKMatchKeyGrid& keys, const ZKPlayArea& area,
-                                        const ZKCellSet* reach, OnShape onShape) const
+bool ZKMatchFinder::ForEachBasicShapeIn(const ZKMatchKeyGrid& keys, const ZKRestShapeMask& shapes,
+                                        const ZKPlayArea& area, const ZKCellSet* reach, OnShape onShape) const
 {
     // Only the cells where a shape may fit the keys at the start can fit
     // later in the search (ZKRestShapeMask says why); the others are not tested.
-    m_restShapes.Read(keys);
     const int width = m_board->GetWidth();
     for (size_t i = 0; i < std::size(kRestShapeKinds); ++i)
     {
         const ZKMatchPattern* p = GetPattern(kRestShapeKinds[i]);
-        m_restShapes.Find(static_cast<int>(i));
-        const bool stopped =
-            m_restShapes.ForEachCandidate(area,
-                                          [&](int x, int y)
-                                          {
-                                              if (reach && !reach->Test(x + y * width))
-                                                  return false;
-                                              const ZKMatchKey key = keys.At({x, y});
-                                              return (key.Flags & ZKMatchKey::Origin) &&
-                                                     p->FindShapeAt({x, y}, key.Color, keys) && onShape(x, y);
-                                          });
+        const bool stopped = shapes.ForEachCandidate(static_cast<int>(i), area,
+                                                     [&](int x, int y)
+                                                     {
+                                                         if (reach && !reach->Test(x + y * width))
+                                                             return false;
+                                                         const ZKMatchKey key = keys.At({x, y});
+                                                         return (key.Flags & ZKMatchKey::Origin) &&
+                                                                p->FindShapeAt({x, y}, key.Color, keys) &&
+                                                                onShape(x, y);
+                                                     });
         if (stopped)
             return true;
     }
@@ -916,12 +919,16 @@ void ZKMatchFinder::CollectMatchPoints(const ZKPlayArea& area, std::vector<ZKGri
             return;
         const int width = m_board->GetWidth();
         m_restReach.Resize(m_restChanged.GetCellCount());
+        int firstRow = m_restKeys.GetHeight();
+        int lastRow = -1;
         m_restChanged.ForEach(
             [&](int index)
             {
                 const int cx = index % width;
                 const int cy = index / width;
                 m_restKeys.Refresh(*m_board, cx, cy);
+                firstRow = std::min(firstRow, cy - m_restKeys.GetTop());
+                lastRow = std::max(lastRow, cy - m_restKeys.GetTop());
                 // Origins o whose shape holds c: c - o lies within the reach.
                 for (int y = cy - m_restReachMax.y; y <= cy - m_restReachMin.y; ++y)
                     for (int x = cx - m_restReachMax.x; x <= cx - m_restReachMin.x; ++x)
@@ -929,16 +936,28 @@ void ZKMatchFinder::CollectMatchPoints(const ZKPlayArea& area, std::vector<ZKGri
                             m_restReach.Set(x + y * width);
             });
         reach = &m_restReach;
+        // A row's links reach the row below: the row above a changed one
+        // reads again too, and the candidates whose figures reach them.
+        m_keptShapes.ReadRows(m_restKeys, firstRow - 1, lastRow);
+        for (size_t i = 0; i < std::size(kRestShapeKinds); ++i)
+        {
+            const int index = static_cast<int>(i);
+            m_keptShapes.FindRows(index, firstRow - 1 - m_keptShapes.GetMaxDy(index),
+                                  lastRow - m_keptShapes.GetMinDy(index));
+        }
     }
     else
     {
         m_restKeys.Build(*m_board, ZKMatchKey::Rest);
+        m_keptShapes.Read(m_restKeys);
+        for (size_t i = 0; i < std::size(kRestShapeKinds); ++i)
+            m_keptShapes.Find(static_cast<int>(i));
         m_restScope.swap(m_restScopeNow);
         m_restArea = area;
         m_restPending.Resize(m_restChanged.GetCellCount());
         m_restKeysValid = true;
     }
-    ForEachBasicShapeIn(m_restKeys, area, reach,
+    ForEachBasicShapeIn(m_restKeys, m_keptShapes, area, reach,
                         [&](int x, int y)
                         {
                             m_board->GetBlock(x, y)->IsMatched = true;

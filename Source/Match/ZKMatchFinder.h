@@ -108,8 +108,8 @@ private:
     template <class OnShape> bool ForEachBasicShape(const ZKPlayArea& area, OnShape onShape) const;
     // The same over keys, testing only the origins reach says (all when null).
     template <class OnShape>
-    bool ForEachBasicShapeIn(const ZKMatchKeyGrid& keys, const ZKPlayArea& area, const ZKCellSet* reach,
-                             OnShape onShape) const;
+    bool ForEachBasicShapeIn(const ZKMatchKeyGrid& keys, const ZKRestShapeMask& shapes,
+                             const ZKPlayArea& area, const ZKCellSet* reach, OnShape onShape) const;
     // The window, the area and the curtains of an at-rest scan: while they stay,
     // only the board's changed cells can make a shape fit.
     void ReadRestScanScope(const ZKPlayArea& area, std::vector<int>& out) const;
@@ -190,6 +190,10 @@ private:
     ZKGridPoint m_restReachMin;
     ZKGridPoint m_restReachMax;
     mutable ZKRestShapeMask m_restShapes;
+    // The kept keys' masks, read again at the rows of the changed cells: the
+    // marks a scan makes only take fits away, so masks read before them stay
+    // a superset of the cells that may fit.
+    ZKRestShapeMask m_keptShapes;
     static bool UsesSwapJoins(const ZKMatchPattern& pattern);
 
     SwapFitCache m_swapFit;
