@@ -114,7 +114,8 @@ bool ZKMatchFinder::Init(ZKBoardModel* board, const ZKIngameInfoData* info,
     m_restReachMin = m_restReachMax = {0, 0};
     for (size_t i = 0; i < std::size(kRestShapeKinds); ++i)
     {
-        m_restShapes.SetShapes(static_cast<int>(i), GetPattern(kRestShapeKinds[i])->GetShapes());
+        for (ZKRestShapeMask* m : {&m_restShapes, &m_keptShapes})
+            m->SetShapes(static_cast<int>(i), GetPattern(kRestShapeKinds[i])->GetShapes());
         for (const auto& shape : GetPattern(kRestShapeKinds[i])->GetShapes())
             for (const ZKGridPoint o : shape)
             {
@@ -123,7 +124,8 @@ bool ZKMatchFinder::Init(ZKBoardModel* board, const ZKIngameInfoData* info,
             }
     }
     if (board)
-        m_restShapes.Reserve(board->GetHeight());
+        for (ZKRestShapeMask* m : {&m_restShapes, &m_keptShapes})
+            m->Reserve(board->GetHeight());
     // The swap joins are read over every offset of the shape patterns.
     std::vector<ZKGridPoint> footprint;
     for (auto& p : m_patterns)
@@ -405,26 +407,35 @@ bool ZKMatchFinder::IsMergePairAny(ZKGridPoint a, ZKGridPoint b) const
     return false;
 }
 
+const ZKBlock* ZKMatchFinder::MovingBlockAt(ZKGridPoint at, const ZKPlayArea& area,
+                                            const ZKBlock* (&neighbours)[4]) const
+{
+    const ZKBlock* b = m_board->GetBlock(at);
+    if (!b || !b->IsEmptyOrMovable())
+        return nullptr;
+    for (int i = 0; i < 4 && b->IsColorBlock(); ++i)
+    {
+        const ZKGridPoint n = at + kSwapNeighbours[i];
+        const ZKBlock* nb = area.Contains(n.x, n.y) ? m_board->GetBlock(n) : nullptr;
+        neighbours[i] = nb && nb->IsEmptyOrMovable() ? nb : nullptr;
+    }
+    return b;
+}
+
 // The first look of a move search marks nothing, so every pattern reads the
 // same board: one visit per cell tests all the move-search patterns, sharing
 // the reads of the cell and its neighbours, and the hits are then reported
 // pattern by pattern as a pattern-by-pattern walk would find them.
 uint32_t ZKMatchFinder::MoveSearchHitsAt(int x, int y, const ZKPlayArea& area)
 {
-    ZKBlock* b = m_board->GetBlock(x, y);
-    if (!b || !b->IsEmptyOrMovable())
-        return 0;
     const ZKGridPoint at{x, y};
+    const ZKBlock* neighbours[4] = {};
+    const ZKBlock* b = MovingBlockAt(at, area, neighbours);
+    if (!b)
+        return 0;
     const bool colorless = b->IsColorlessBomb();
     const bool pairs = (b->IsRecolorable() || b->IsUncoveredBomb()) && !b->HasOverlayOrCover();
     const bool swaps = b->IsColorBlock();
-    const ZKBlock* neighbours[4] = {};
-    for (int i = 0; i < 4 && swaps; ++i)
-    {
-        const ZKGridPoint n = at + kSwapNeighbours[i];
-        const ZKBlock* nb = area.Contains(n.x, n.y) ? m_board->GetBlock(n) : nullptr;
-        neighbours[i] = nb && nb->IsEmptyOrMovable() ? nb : nullptr;
-    }
     // For a moving colour that is no joker, the line-of-three answers the
     // search keeps are the line of three's own swap tests on this board (the
     // first look marks nothing, and its callers drop its results); the
@@ -473,6 +484,55 @@ uint32_t ZKMatchFinder::MoveSearchHitsAt(int x, int y, const ZKPlayArea& area)
     return hits;
 }
 
+// MoveSearchHitsAt(x, y, area) != 0, done at the first hit and with the
+// cheapest tests first: the line of three's swaps (kept for the search
+// anyway), then the square's off the keys, then the rest in kind order.
+bool ZKMatchFinder::AnyMoveSearchHitAt(int x, int y, const ZKPlayArea& area)
+{
+    const ZKGridPoint at{x, y};
+    const ZKBlock* neighbours[4] = {};
+    const ZKBlock* b = MovingBlockAt(at, area, neighbours);
+    if (!b)
+        return false;
+    const bool swaps = b->IsColorBlock();
+    const ZKMatchPattern* line3 = GetPattern(ZKMatchPatternKind::Line3);
+    const ZKMatchPattern* square = GetPattern(ZKMatchPatternKind::Line2x2);
+    const uint8_t* lineFits =
+        swaps && b->GetMatchColor() != ZKBlockColor::Joker ? LineFitsAt(at, b) : nullptr;
+    if (lineFits)
+        for (int i = 0; i < 4; ++i)
+            if (neighbours[i] && ((*lineFits >> i) & 1u))
+                return true;
+    auto swapHits = [&](const ZKMatchPattern& p)
+    {
+        for (int i = 0; i < 4; ++i)
+        {
+            if (!neighbours[i])
+                continue;
+            const int keyed = &p == square ? KeyedSwapFit(m_swapSquares, at, i, b) : -1;
+            if (keyed == 1 || (keyed < 0 && SwapMayMatch(p, at, i, b) &&
+                               p.MatchBySwap(at + kSwapNeighbours[i], at, neighbours[i], b, m_results)))
+                return true;
+        }
+        return false;
+    };
+    if (swaps && swapHits(*square))
+        return true;
+    const bool colorless = b->IsColorlessBomb();
+    const bool pairs = (b->IsRecolorable() || b->IsUncoveredBomb()) && !b->HasOverlayOrCover();
+    for (auto& p : m_patterns)
+    {
+        if (!p->IsMoveSearch())
+            continue;
+        if ((colorless && p->MatchColorlessBomb(at, area, b->Color, b->Type, m_results)) ||
+            (pairs && p->MatchSpecialPair(at, area, b->Color, b->Type, m_results)))
+            return true;
+        if (swaps && p.get() != square && !(lineFits && p.get() == line3) && swapHits(*p))
+            return true;
+    }
+    return false;
+}
+
 template <class OnMove> bool ZKMatchFinder::ForEachMoveSearchHit(const ZKPlayArea& area, OnMove onMove)
 {
     m_moveHits.clear();
@@ -513,7 +573,7 @@ bool ZKMatchFinder::HasMoveInArea(const ZKPlayArea& area)
             // shapes' reach about it.
             m_keys.ReadRows(*m_board, y - m_keys.GetTop() + 2 + m_swapReachY);
             for (int x = area.MinX; x < area.MaxX && !found; ++x)
-                found = MoveSearchHitsAt(x, y, area) != 0;
+                found = AnyMoveSearchHitAt(x, y, area);
         }
     }
     ClearAfterSearch();
@@ -812,50 +872,65 @@ template <class OnShape> bool ZKMatchFinder::ForEachBasicShape(const ZKPlayArea&
     if (!m_board)
         return false;
     m_keys.Build(*m_board, ZKMatchKey::Rest);
-    return ForEachBasicShapeIn(m_keys, area, nullptr, onShape);
+    m_restShapes.Read(m_keys);
+    for (size_t i = 0; i < std::size(kRestShapeKinds); ++i)
+        m_restShapes.Find(static_cast<int>(i));
+    return ForEachBasicShapeIn(m_keys, m_restShapes, area, nullptr, onShape);
 }
 
 template <class OnShape>
-bool ZKMatchFinder::ForEachBasicShapeIn(const ZKMatchKeyGrid& keys, const ZKPlayArea& area,
-                                        const ZKCellSet* reach, OnShape onShape) const
+bool ZKMatchFinder::ForEachBasicShapeIn(const ZKMatchKeyGrid& keys, const ZKRestShapeMask& shapes,
+                                        const ZKPlayArea& area, const ZKCellSet* reach, OnShape onShape) const
 {
     // Only the cells where a shape may fit the keys at the start can fit
     // later in the search (ZKRestShapeMask says why); the others are not tested.
-    m_restShapes.Read(keys);
     const int width = m_board->GetWidth();
     for (size_t i = 0; i < std::size(kRestShapeKinds); ++i)
     {
         const ZKMatchPattern* p = GetPattern(kRestShapeKinds[i]);
-        m_restShapes.Find(static_cast<int>(i));
-        const bool stopped =
-            m_restShapes.ForEachCandidate(area,
-                                          [&](int x, int y)
-                                          {
-                                              if (reach && !reach->Test(x + y * width))
-                                                  return false;
-                                              const ZKMatchKey key = keys.At({x, y});
-                                              return (key.Flags & ZKMatchKey::Origin) &&
-                                                     p->FindShapeAt({x, y}, key.Color, keys) && onShape(x, y);
-                                          });
+        const bool stopped = shapes.ForEachCandidate(static_cast<int>(i), area,
+                                                     [&](int x, int y)
+                                                     {
+                                                         if (reach && !reach->Test(x + y * width))
+                                                             return false;
+                                                         const ZKMatchKey key = keys.At({x, y});
+                                                         return (key.Flags & ZKMatchKey::Origin) &&
+                                                                p->FindShapeAt({x, y}, key.Color, keys) &&
+                                                                onShape(x, y);
+                                                     });
         if (stopped)
             return true;
     }
     return false;
 }
 
-void ZKMatchFinder::ReadRestScanScope(const ZKPlayArea& area, std::vector<int>& out) const
+template <class OnValue>
+void ZKMatchFinder::ForEachRestScanScopeValue(const ZKPlayArea& area, OnValue onValue) const
 {
-    out.clear();
     const ZKBoardModel& b = *m_board;
     for (const int v : {b.GetWidth(), b.GetHeight(), b.GetLeft(), b.GetTop(), b.GetRight(), b.GetBottom(),
                         area.MinX, area.MaxX, area.MinY, area.MaxY, b.GetCurtainCount()})
-        out.push_back(v);
+        onValue(v);
     for (int i = 0; i < b.GetCurtainCount(); ++i)
     {
         const ZKCurtainMissionInfo* c = b.GetCurtain(i);
         for (const int v : {c->Id, c->X, c->Y, c->Width, c->Height, c->IsActive() ? 1 : 0})
-            out.push_back(v);
+            onValue(v);
     }
+}
+
+void ZKMatchFinder::ReadRestScanScope(const ZKPlayArea& area, std::vector<int>& out) const
+{
+    out.clear();
+    ForEachRestScanScopeValue(area, [&](int v) { out.push_back(v); });
+}
+
+bool ZKMatchFinder::IsRestScanScope(const ZKPlayArea& area, const std::vector<int>& scope) const
+{
+    size_t i = 0;
+    bool same = true;
+    ForEachRestScanScopeValue(area, [&](int v) { same = same && i < scope.size() && scope[i++] == v; });
+    return same && i == scope.size();
 }
 
 void ZKMatchFinder::CollectMatchPoints(const ZKPlayArea& area, std::vector<ZKGridPoint>& points)
@@ -863,6 +938,8 @@ void ZKMatchFinder::CollectMatchPoints(const ZKPlayArea& area, std::vector<ZKGri
     if (!m_board)
         return;
     m_board->TakeChanges(ZKChangeReader::RestScan, m_restChanged, this);
+    m_restPending.ForEach([&](int index) { m_restChanged.Set(index); });
+    m_restPending.Clear();
     ReadRestScanScope(area, m_restScopeNow);
     const bool incremental = m_restKeysValid && m_restScopeNow == m_restScope;
     const ZKCellSet* reach = nullptr;
@@ -873,12 +950,16 @@ void ZKMatchFinder::CollectMatchPoints(const ZKPlayArea& area, std::vector<ZKGri
             return;
         const int width = m_board->GetWidth();
         m_restReach.Resize(m_restChanged.GetCellCount());
+        int firstRow = m_restKeys.GetHeight();
+        int lastRow = -1;
         m_restChanged.ForEach(
             [&](int index)
             {
                 const int cx = index % width;
                 const int cy = index / width;
                 m_restKeys.Refresh(*m_board, cx, cy);
+                firstRow = std::min(firstRow, cy - m_restKeys.GetTop());
+                lastRow = std::max(lastRow, cy - m_restKeys.GetTop());
                 // Origins o whose shape holds c: c - o lies within the reach.
                 for (int y = cy - m_restReachMax.y; y <= cy - m_restReachMin.y; ++y)
                     for (int x = cx - m_restReachMax.x; x <= cx - m_restReachMin.x; ++x)
@@ -886,14 +967,28 @@ void ZKMatchFinder::CollectMatchPoints(const ZKPlayArea& area, std::vector<ZKGri
                             m_restReach.Set(x + y * width);
             });
         reach = &m_restReach;
+        // A row's links reach the row below: the row above a changed one
+        // reads again too, and the candidates whose figures reach them.
+        m_keptShapes.ReadRows(m_restKeys, firstRow - 1, lastRow);
+        for (size_t i = 0; i < std::size(kRestShapeKinds); ++i)
+        {
+            const int index = static_cast<int>(i);
+            m_keptShapes.FindRows(index, firstRow - 1 - m_keptShapes.GetMaxDy(index),
+                                  lastRow - m_keptShapes.GetMinDy(index));
+        }
     }
     else
     {
         m_restKeys.Build(*m_board, ZKMatchKey::Rest);
+        m_keptShapes.Read(m_restKeys);
+        for (size_t i = 0; i < std::size(kRestShapeKinds); ++i)
+            m_keptShapes.Find(static_cast<int>(i));
         m_restScope.swap(m_restScopeNow);
+        m_restArea = area;
+        m_restPending.Resize(m_restChanged.GetCellCount());
         m_restKeysValid = true;
     }
-    ForEachBasicShapeIn(m_restKeys, area, reach,
+    ForEachBasicShapeIn(m_restKeys, m_keptShapes, area, reach,
                         [&](int x, int y)
                         {
                             m_board->GetBlock(x, y)->IsMatched = true;
@@ -901,6 +996,31 @@ void ZKMatchFinder::CollectMatchPoints(const ZKPlayArea& area, std::vector<ZKGri
                             points.push_back({x, y});
                             return false;
                         });
+}
+
+bool ZKMatchFinder::FollowRestKeys()
+{
+    if (!m_board || !m_restKeysValid)
+        return false;
+    if (!IsRestScanScope(m_restArea, m_restScope))
+        return false;
+    m_board->TakeChanges(ZKChangeReader::RestScan, m_restChanged, this);
+    const int width = m_board->GetWidth();
+    m_restChanged.ForEach(
+        [&](int index)
+        {
+            m_restKeys.Refresh(*m_board, index % width, index / width);
+            m_restPending.Set(index);
+        });
+    return true;
+}
+
+const ZKMatchPattern::Shape* ZKMatchFinder::FindRestShapeAt(const ZKMatchPattern& pattern, ZKGridPoint origin,
+                                                            ZKBlockColor color)
+{
+    if (!pattern.IsShapeMatch() || !FollowRestKeys())
+        return pattern.FindShapeAt(origin, color);
+    return pattern.FindShapeAt(origin, color, m_restKeys);
 }
 
 void ZKMatchFinder::CollectMovedMatchPoints(const ZKPlayArea& area, std::vector<ZKGridPoint>& points)

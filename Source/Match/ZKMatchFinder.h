@@ -70,6 +70,10 @@ public:
 
     // Matching at rest.
     void CollectMatchPoints(const ZKPlayArea& area, std::vector<ZKGridPoint>& points);
+    // pattern.FindShapeAt(origin, color), read off the at-rest scan's kept keys
+    // while they can follow the board: a match step asks it between scans.
+    const ZKMatchPattern::Shape* FindRestShapeAt(const ZKMatchPattern& pattern, ZKGridPoint origin,
+                                                 ZKBlockColor color);
     void CollectMovedMatchPoints(const ZKPlayArea& area, std::vector<ZKGridPoint>& points);
     bool HasMatchInArea(const ZKPlayArea& area) const;
     bool HasShapeAt(const ZKBlock* block, ZKGridPoint point) const override;
@@ -104,11 +108,16 @@ private:
     template <class OnShape> bool ForEachBasicShape(const ZKPlayArea& area, OnShape onShape) const;
     // The same over keys, testing only the origins reach says (all when null).
     template <class OnShape>
-    bool ForEachBasicShapeIn(const ZKMatchKeyGrid& keys, const ZKPlayArea& area, const ZKCellSet* reach,
-                             OnShape onShape) const;
+    bool ForEachBasicShapeIn(const ZKMatchKeyGrid& keys, const ZKRestShapeMask& shapes,
+                             const ZKPlayArea& area, const ZKCellSet* reach, OnShape onShape) const;
     // The window, the area and the curtains of an at-rest scan: while they stay,
     // only the board's changed cells can make a shape fit.
     void ReadRestScanScope(const ZKPlayArea& area, std::vector<int>& out) const;
+    bool IsRestScanScope(const ZKPlayArea& area, const std::vector<int>& scope) const;
+    template <class OnValue> void ForEachRestScanScopeValue(const ZKPlayArea& area, OnValue onValue) const;
+    // Brings the kept keys up to the board where the scope is the last scan's:
+    // the changes it takes stay for the next scan. False where it is not.
+    bool FollowRestKeys();
     bool AnyPatternAt(int x, int y, const ZKPlayArea& area, bool specialMaking, bool line5Only);
     template <class Pred> bool AnyNear(int x, int y, const ZKPlayArea& area, Pred test);
     void ValueResult(ZKMatchResult& result);
@@ -157,6 +166,12 @@ private:
     const uint8_t* LargeFitsAt(ZKGridPoint at, const ZKBlock* moving);
     // Bit k: MatchAt of the move-search pattern of kind k stops at a first hit at (x, y).
     uint32_t MoveSearchHitsAt(int x, int y, const ZKPlayArea& area);
+    // The block at at where it may move, and its swap neighbours that may
+    // (none for a block that is no colour block); null where it may not.
+    const ZKBlock* MovingBlockAt(ZKGridPoint at, const ZKPlayArea& area,
+                                 const ZKBlock* (&neighbours)[4]) const;
+    // Whether MoveSearchHitsAt would answer any bit, stopping at the first hit.
+    bool AnyMoveSearchHitAt(int x, int y, const ZKPlayArea& area);
 
     ZKBoardModel* m_board = nullptr;
     const ZKIngameInfoData* m_info = nullptr;
@@ -177,11 +192,18 @@ private:
     std::vector<int> m_restScope;
     std::vector<int> m_restScopeNow;
     ZKCellSet m_restChanged;
+    // What FollowRestKeys took since the last scan, and the area of the scope.
+    ZKCellSet m_restPending;
+    ZKPlayArea m_restArea;
     ZKCellSet m_restReach;
     // The farthest a shape at rest reaches from its origin.
     ZKGridPoint m_restReachMin;
     ZKGridPoint m_restReachMax;
     mutable ZKRestShapeMask m_restShapes;
+    // The kept keys' masks, read again at the rows of the changed cells: the
+    // marks a scan makes only take fits away, so masks read before them stay
+    // a superset of the cells that may fit.
+    ZKRestShapeMask m_keptShapes;
     static bool UsesSwapJoins(const ZKMatchPattern& pattern);
 
     SwapFitCache m_swapFit;

@@ -24,7 +24,7 @@ const std::vector<ZKGridPoint>* ZKMatchFinderPatterns::FindShapeAt(int pattern, 
 {
     const ZKMatchPattern* p = m_finder.GetPattern(pattern);
     // Only the shape patterns match at rest; the pair patterns answer swaps.
-    return p && p->IsShapeMatch() ? p->FindShapeAt(cell, color) : nullptr;
+    return p && p->IsShapeMatch() ? m_finder.FindRestShapeAt(*p, cell, color) : nullptr;
 }
 
 const ZKMatchedBlock* ZKMatchFinderPatterns::MakeBlock(int pattern, const std::vector<ZKGridPoint>& shape,

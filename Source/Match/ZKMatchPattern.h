@@ -50,6 +50,9 @@ public:
     // for the shape patterns, whose FindShapeAt this is.
     const Shape* FindShapeAt(ZKGridPoint origin, ZKBlockColor color, const ZKMatchKeyGrid& keys) const
     {
+        // About a cell of the window every cell a shape reads lies within the keys' border.
+        if (m_reach <= ZKMatchKeyGrid::Border && keys.Covers(origin))
+            return FindShapeWith(origin, color, [&keys](ZKGridPoint p) { return keys.AtNear(p); });
         return FindShapeWith(origin, color, [&keys](ZKGridPoint p) { return keys.At(p); });
     }
     virtual bool MatchColorlessBomb(ZKGridPoint point, const ZKPlayArea& area, ZKBlockColor color,

@@ -56,6 +56,8 @@ public:
                 }
             }
             f.End = static_cast<int>(p.Links.size());
+            p.MinDy = std::min(p.MinDy, f.MinDy);
+            p.MaxDy = std::max(p.MaxDy, f.MaxDy);
             p.Figures.push_back(f);
         }
     }
@@ -64,8 +66,10 @@ public:
     void Reserve(int rows)
     {
         const size_t h = static_cast<size_t>(std::max(0, rows));
-        for (std::vector<uint64_t>* v : {&m_right, &m_down, &m_origins, &m_jokerOrigins, &m_candidates})
+        for (std::vector<uint64_t>* v : {&m_right, &m_down, &m_origins, &m_jokerOrigins})
             v->reserve(h);
+        for (Pattern& p : m_patterns)
+            p.Candidates.reserve(h);
     }
 
     // Reads the links of the keys; false (every cell a candidate) where a
@@ -80,12 +84,24 @@ public:
         if (m_width <= 0 || m_height <= 0 || m_width + 2 * Reach > 64)
             return false;
         const size_t h = static_cast<size_t>(m_height);
-        m_right.assign(h, 0);
-        m_down.assign(h, 0);
-        m_origins.assign(h, 0);
-        m_jokerOrigins.assign(h, 0);
-        for (int y = 0; y < m_height; ++y)
+        for (std::vector<uint64_t>* v : {&m_right, &m_down, &m_origins, &m_jokerOrigins})
+            v->resize(h);
+        m_on = true;
+        ReadRows(keys, 0, m_height - 1);
+        return true;
+    }
+
+    // Reads again the links of window rows first to last (0 on top) of keys
+    // laid as at the last Read, after their keys or those of the row below
+    // last changed.
+    void ReadRows(const ZKMatchKeyGrid& keys, int first, int last)
+    {
+        if (!m_on)
+            return;
+        for (int y = std::max(first, 0); y <= std::min(last, m_height - 1); ++y)
         {
+            const size_t r = static_cast<size_t>(y);
+            m_right[r] = m_down[r] = m_origins[r] = m_jokerOrigins[r] = 0;
             const ZKMatchKey* row = keys.RowOf(y);
             const ZKMatchKey* below = y + 1 < m_height ? keys.RowOf(y + 1) : nullptr;
             for (int x = 0; x < m_width; ++x)
@@ -94,7 +110,6 @@ public:
                 if (!(k.Flags & ZKMatchKey::Rest))
                     continue;
                 const uint64_t bit = uint64_t{1} << (x + Reach);
-                const size_t r = static_cast<size_t>(y);
                 if (k.Flags & ZKMatchKey::Origin)
                     (k.Color == ZKBlockColor::Joker ? m_jokerOrigins : m_origins)[r] |= bit;
                 if (x + 1 < m_width && Linked(k, row[x + 1]))
@@ -103,30 +118,38 @@ public:
                     m_down[r] |= bit;
             }
         }
-        m_on = true;
-        return true;
     }
 
     // Works out the candidates of the pattern learnt under index.
     void Find(int index)
     {
-        const Pattern& p = m_patterns[static_cast<size_t>(index)];
-        m_found = m_on && p.Usable;
-        if (!m_found)
+        Pattern& p = m_patterns[static_cast<size_t>(index)];
+        p.Found = m_on && p.Usable;
+        if (p.Found)
+        {
+            p.Candidates.resize(static_cast<size_t>(m_height));
+            FindRows(index, 0, m_height - 1);
+        }
+    }
+
+    // Works out again the candidates of window rows first to last, after
+    // ReadRows of the rows their figures reach (MinDy to MaxDy about them).
+    void FindRows(int index, int first, int last)
+    {
+        Pattern& p = m_patterns[static_cast<size_t>(index)];
+        if (!p.Found)
             return;
-        m_candidates.assign(m_jokerOrigins.begin(), m_jokerOrigins.end());
-        for (int y = 0; y < m_height; ++y)
+        for (int y = std::max(first, 0); y <= std::min(last, m_height - 1); ++y)
         {
             const uint64_t starts = m_origins[static_cast<size_t>(y)];
-            if (!starts)
-                continue;
-            uint64_t fit = 0;
-            for (const Figure& f : p.Figures)
+            uint64_t fit = m_jokerOrigins[static_cast<size_t>(y)];
+            for (size_t f = 0; f < p.Figures.size() && starts; ++f)
             {
-                if (y + f.MinDy < 0 || y + f.MaxDy >= m_height)
+                const Figure& figure = p.Figures[f];
+                if (y + figure.MinDy < 0 || y + figure.MaxDy >= m_height)
                     continue;
                 uint64_t all = starts;
-                for (int i = f.Begin; i < f.End && all; ++i)
+                for (int i = figure.Begin; i < figure.End && all; ++i)
                 {
                     const Link& l = p.Links[static_cast<size_t>(i)];
                     const uint64_t row = (l.Down ? m_down : m_right)[static_cast<size_t>(y + l.Dy)];
@@ -134,16 +157,23 @@ public:
                 }
                 fit |= all;
             }
-            m_candidates[static_cast<size_t>(y)] |= fit;
+            p.Candidates[static_cast<size_t>(y)] = fit;
         }
     }
 
-    // Calls onCell(x, y) for the cells of area, in rows, where the last
-    // Find's pattern may fit (every cell of area when off) until it answers
-    // true; a cell outside the window holds no key and is never one.
-    template <class OnCell> bool ForEachCandidate(const ZKPlayArea& area, OnCell onCell) const
+    // The rows a figure of the pattern learnt under index reaches about its
+    // origin's row (MinDy is 0 or less, MaxDy 0 or more).
+    int GetMinDy(int index) const { return m_patterns[static_cast<size_t>(index)].MinDy; }
+    int GetMaxDy(int index) const { return m_patterns[static_cast<size_t>(index)].MaxDy; }
+
+    // Calls onCell(x, y) for the cells of area, in rows, where the pattern
+    // learnt under index may fit as its last Find worked out (every cell of
+    // area when off) until it answers true; a cell outside the window holds
+    // no key and is never one.
+    template <class OnCell> bool ForEachCandidate(int index, const ZKPlayArea& area, OnCell onCell) const
     {
-        if (!m_found)
+        const Pattern& p = m_patterns[static_cast<size_t>(index)];
+        if (!p.Found)
         {
             for (int y = area.MinY; y < area.MaxY; ++y)
                 for (int x = area.MinX; x < area.MaxX; ++x)
@@ -158,7 +188,8 @@ public:
         // The area's columns; a row is at most 64 - 2 Reach cells wide.
         const uint64_t columns = ((uint64_t{1} << (maxX - minX)) - 1) << (minX - m_left + Reach);
         for (int y = std::max(area.MinY, m_top); y < std::min(area.MaxY, m_top + m_height); ++y)
-            for (uint64_t bits = m_candidates[static_cast<size_t>(y - m_top)] & columns; bits; bits &= bits - 1)
+            for (uint64_t bits = p.Candidates[static_cast<size_t>(y - m_top)] & columns; bits;
+                 bits &= bits - 1)
                 if (onCell(m_left + std::countr_zero(bits) - Reach, y))
                     return true;
         return false;
@@ -192,13 +223,17 @@ private:
     struct Pattern
     {
         bool Usable = true;
+        bool Found = false;
+        int MinDy = 0;
+        int MaxDy = 0;
         std::vector<Link> Links;
         std::vector<Figure> Figures;
+        // Height rows; bit x + Reach of a row is cell x of the window.
+        std::vector<uint64_t> Candidates;
     };
 
     std::array<Pattern, 2> m_patterns;
     bool m_on = false;
-    bool m_found = false;
     int m_left = 0;
     int m_top = 0;
     int m_width = 0;
@@ -208,5 +243,4 @@ private:
     std::vector<uint64_t> m_down;
     std::vector<uint64_t> m_origins;
     std::vector<uint64_t> m_jokerOrigins;
-    std::vector<uint64_t> m_candidates;
 };

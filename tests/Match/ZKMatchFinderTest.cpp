@@ -637,6 +637,41 @@ TEST_F(MatchFinderTest, HasMoveInAreaAgreesWithEveryCellTestedAsTheBoardChanges)
     EXPECT_TRUE(firstMoveRows.count(7) || firstMoveRows.count(8));
 }
 
+// A visit of the has-move check stops at its first hit, the line of three and
+// the square first: on seeded boards with specials, for areas that start at
+// every cell (so that any cell's visit may be the first to answer), it agrees
+// with every move-search pattern tested cell by cell over the same area.
+TEST_F(MatchFinderTest, HasMoveInAreaAgreesWithEveryPatternTestedOnAreasFromEveryCell)
+{
+    ZKRandom rng;
+    int withMove = 0, without = 0;
+    for (int seed = 1; seed <= 40; ++seed)
+    {
+        rng.SetSeed(seed);
+        DrawSeeded(rng, true);
+        board.ClearHitFlags();
+        const ZKPlayArea window = Window();
+        for (int top = window.MinY; top < window.MaxY; ++top)
+            for (int left = window.MinX; left < window.MaxX; ++left)
+            {
+                const ZKPlayArea part{left, window.MaxX, top, window.MaxY};
+                bool any = false;
+                for (int y = part.MinY; y < part.MaxY && !any; ++y)
+                    for (int x = part.MinX; x < part.MaxX && !any; ++x)
+                        for (int k = 0; k < finder.GetPatternCount() && !any; ++k)
+                            any = finder.GetPattern(k)->IsMoveSearch() &&
+                                  finder.MatchAt(*finder.GetPattern(k), x, y, part, true, false);
+                finder.ClearResults();
+                board.ClearHitFlags();
+                ASSERT_EQ(finder.HasMoveInArea(part), any)
+                    << "seed " << seed << " from " << left << "," << top;
+                ++(any ? withMove : without);
+            }
+    }
+    EXPECT_GT(withMove, 0);
+    EXPECT_GT(without, 0);
+}
+
 TEST_F(MatchFinderTest, CollectMovesListsTheBestPatternPerMoveUnlessKeptUnmarked)
 {
     // The red at (2, 1) moving up completes R R R R R on row 0.

@@ -55,8 +55,8 @@ void Churn(ZKBoardModel& board, ZKRandom& rng)
         case 1:
         case 2:
         case 3:
-            b->Setup(colors[rng.Range(0, 3)], ZKBlockType::Normal, ZKBlockOverlay::None, ZKBlockCover::None, 1,
-                     0, 0, 0, 0, 0);
+            b->Setup(colors[rng.Range(0, 3)], ZKBlockType::Normal, ZKBlockOverlay::None, ZKBlockCover::None,
+                     1, 0, 0, 0, 0, 0);
             break;
         case 4:
             b->Color = colors[rng.Range(0, 4)];
@@ -90,7 +90,12 @@ void Churn(ZKBoardModel& board, ZKRandom& rng)
 
 // Plays rounds of the same changes on both sides; the kept finder's points
 // must be the full scan's, in the same order, with the same marks.
-void ExpectSameScans(Side kept, Side full, int seed, int rounds, const std::string& what)
+// After each round's scans, between(kept finder, full scan's finder, round)
+// may ask more of them before the round's changes.
+using Between = std::function<void(ZKMatchFinder&, const ZKMatchFinder&, int)>;
+
+void ExpectSameScans(Side kept, Side full, int seed, int rounds, const std::string& what,
+                     const Between& between = nullptr)
 {
     ZKMatchFinder keptFinder;
     keptFinder.Init(kept.board, kept.info, kept.area);
@@ -113,10 +118,66 @@ void ExpectSameScans(Side kept, Side full, int seed, int rounds, const std::stri
             ASSERT_EQ(kept.board->GetBlockAt(i)->IsMatched.Get(), full.board->GetBlockAt(i)->IsMatched.Get())
                 << what << ", round " << round << ", cell " << i;
         found += static_cast<int>(a.size());
+        if (between)
+            between(keptFinder, fresh, round);
         Churn(*kept.board, churnKept);
         Churn(*full.board, churnFull);
     }
     EXPECT_GT(found, 0) << what << ": the rounds should find shapes";
+}
+
+// Between scans a match step asks the shapes at its points off the scan's kept
+// keys while it changes the board. After each of a few changes the kept
+// finder's shape of every shape pattern at every cell must be the one the full
+// side's finder reads of its blocks; now and then another reader takes the
+// kept board's changes first, which the kept keys must not miss.
+void ExpectSameShapes(Side kept, Side full, int seed, int rounds, const std::string& what)
+{
+    ZKRandom churnKept;
+    ZKRandom churnFull;
+    ZKRandom other;
+    churnKept.SetSeed(seed + 2);
+    churnFull.SetSeed(seed + 2);
+    other.SetSeed(seed + 1);
+    int shapes = 0;
+    ExpectSameScans(kept, full, seed, rounds, what,
+                    [&](ZKMatchFinder& keptFinder, const ZKMatchFinder& fresh, int round)
+                    {
+                        for (int step = 0; step < 3; ++step)
+                        {
+                            if (step > 0)
+                            {
+                                Churn(*kept.board, churnKept);
+                                Churn(*full.board, churnFull);
+                            }
+                            if (other.Range(0, 6) == 0)
+                            {
+                                ZKCellSet taken;
+                                kept.board->TakeChanges(ZKChangeReader::RestScan, taken, &taken);
+                            }
+                            for (int i = 0; i < kept.board->GetBlockCount(); ++i)
+                            {
+                                const ZKBlock* block = kept.board->GetBlockAt(i);
+                                const ZKBlockColor color = block->GetMatchColor();
+                                for (int k = 0; k < keptFinder.GetPatternCount(); ++k)
+                                {
+                                    const ZKMatchPattern& p = *keptFinder.GetPattern(k);
+                                    const ZKMatchPattern& q = *fresh.GetPattern(k);
+                                    if (!p.IsShapeMatch())
+                                        continue;
+                                    const ZKMatchPattern::Shape* got =
+                                        keptFinder.FindRestShapeAt(p, block->Position, color);
+                                    const ZKMatchPattern::Shape* want = q.FindShapeAt(block->Position, color);
+                                    ASSERT_EQ(got ? got - p.GetShapes().data() : -1,
+                                              want ? want - q.GetShapes().data() : -1)
+                                        << what << ", round " << round << ", step " << step << ", cell "
+                                        << block->Position.x << "," << block->Position.y << ", pattern " << k;
+                                    shapes += want ? 1 : 0;
+                                }
+                            }
+                        }
+                    });
+    EXPECT_GT(shapes, 0) << what << ": the rounds should find shapes";
 }
 
 // A 9 x 9 board, or a taller one scrolled, of jokers, carried and merge
@@ -131,6 +192,22 @@ void DrawSeeded(ZKBoardModel& board, int seed, int height, int visible)
     curtain->AddRequirement(C::Red, 3);
     board.AddCurtain(std::move(curtain));
     DrawSeededBlocks(board, rng);
+}
+
+// Plays on two boards filled alike from every sample stage; how many there were.
+int ForEachSampleStagePair(const std::function<void(Side, Side, const std::string&)>& play)
+{
+    return ForEachSampleStage(
+        [&](const ZKStageData& stage, const std::filesystem::path& path)
+        {
+            const ZKBoardSetup setup = ZKBoardSetupReader::FromStage(stage);
+            ZKTestPlay kept(4242, stage.StageMode);
+            ZKTestPlay full(4242, stage.StageMode);
+            ASSERT_TRUE(kept.Fill(setup).ok()) << path;
+            ASSERT_TRUE(full.Fill(setup).ok()) << path;
+            play({&kept.board, &kept.info, &kept.area}, {&full.board, &full.info, &full.area},
+                 path.filename().string());
+        });
 }
 
 } // namespace
@@ -159,17 +236,28 @@ TEST(ZKRestScanChanges, AScanOfTheChangedCellsFindsWhatAFullScanFindsOnSeededBoa
 
 TEST(ZKRestScanChanges, AScanOfTheChangedCellsFindsWhatAFullScanFindsOnEverySampleStage)
 {
-    const int seen = ForEachSampleStage(
-        [](const ZKStageData& stage, const std::filesystem::path& path)
+    const int seen = ForEachSampleStagePair([](Side kept, Side full, const std::string& name)
+                                            { ExpectSameScans(kept, full, 7, 80, name); });
+    EXPECT_GE(seen, 4);
+}
+
+TEST(ZKRestScanChanges, TheShapesReadOffTheKeptKeysAreTheBlocksShapesAfterEveryChange)
+{
+    for (const int height : {9, 14})
+        for (int seed = 1; seed <= 12; ++seed)
         {
-            const ZKBoardSetup setup = ZKBoardSetupReader::FromStage(stage);
-            ZKTestPlay kept(4242, stage.StageMode);
-            ZKTestPlay full(4242, stage.StageMode);
-            ASSERT_TRUE(kept.Fill(setup).ok()) << path;
-            ASSERT_TRUE(full.Fill(setup).ok()) << path;
-            ExpectSameScans({&kept.board, &kept.info, &kept.area}, {&full.board, &full.info, &full.area}, 7, 80,
-                            path.filename().string());
-        });
+            ZKBoardModel keptBoard;
+            ZKBoardModel fullBoard;
+            ZKIngameInfoData info;
+            ZKBoardPlayArea keptArea{keptBoard};
+            ZKBoardPlayArea fullArea{fullBoard};
+            DrawSeeded(keptBoard, seed, height, 9);
+            DrawSeeded(fullBoard, seed, height, 9);
+            ExpectSameShapes({&keptBoard, &info, &keptArea}, {&fullBoard, &info, &fullArea}, seed, 25,
+                             "seed " + std::to_string(seed) + ", height " + std::to_string(height));
+        }
+    const int seen = ForEachSampleStagePair([](Side kept, Side full, const std::string& name)
+                                            { ExpectSameShapes(kept, full, 7, 20, name); });
     EXPECT_GE(seen, 4);
 }
 
