@@ -156,7 +156,7 @@ std::vector<ZKMissionTarget> StageMissionsOfLevel(int32_t level)
 void FillServices()
 {
     ZKPopupServices& s = ZKPopupServices::Get();
-    s.BoostItemUIDs = ZKGameConstants::Table.BoostItemUIDs;
+    s.BoostItemUIDs = [] { return ZKGameConstants::Table.BoostItemUIDs; };
     s.OwnedCount = [](uint32_t uid)
     {
         const int32_t* count = HasAccount() ? ZKContentsTables::BoosterCount(ZKContentsRules::Account().UserData, uid)

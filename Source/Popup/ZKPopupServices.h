@@ -58,8 +58,9 @@ struct ZKHeartOffer
 // nothing owned, nothing open.
 struct ZKPopupServices
 {
-    // Boosters in slot order (every boost item of the item table).
-    std::vector<uint32_t> BoostItemUIDs;
+    // Boosters in slot order (every boost item of the item table). Asked when
+    // a popup is made, as the tables are read after the game fills this.
+    std::function<std::vector<uint32_t>()> BoostItemUIDs;
     std::function<int32_t(uint32_t itemUid)> OwnedCount;
     std::function<const ZKItemData*(uint32_t itemUid)> FindItem;
     std::function<int32_t()> BestClearLevel;

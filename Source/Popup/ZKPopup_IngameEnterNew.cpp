@@ -202,7 +202,8 @@ bool ZKPopup_IngameEnterNew::OnInitialize()
     engine::Object* grid = m_BoostItemGrid.Get();
     if (!grid)
         return false;
-    const std::vector<uint32_t>& uids = ZKPopupServices::Get().BoostItemUIDs;
+    const auto& boosts = ZKPopupServices::Get().BoostItemUIDs;
+    const std::vector<uint32_t> uids = boosts ? boosts() : std::vector<uint32_t>{};
     const float left = -SlotStep * static_cast<float>(uids.size() - (uids.empty() ? 0 : 1)) / 2;
     for (size_t i = 0; i < uids.size(); ++i)
     {

@@ -752,6 +752,9 @@ TEST_F(AppPopupRoadWindow, AClearedLevelReturnsHomeWithTheNextLevelAndItsRewards
     const auto* record = dynamic_cast<const ZKPopup_IngameEnterNewArgs*>(enter->GetData().get());
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->StageLevel, 2);
+    // The popup is made after the boot has read the tables: a slot for every booster.
+    EXPECT_EQ(enter->GetSlots().size(), ZKGameConstants::Table.BoostItemUIDs.size());
+    EXPECT_FALSE(enter->GetSlots().empty());
     ShootLobby("4-enter-level-2");
 
     // A restart keeps the level and the goods.

@@ -32,7 +32,7 @@ protected:
         popups.Initialize();
         popups.SetPopupParent(world.CreateObject("PopupParent"));
         ZKPopupServices& s = ZKPopupServices::Get();
-        s.BoostItemUIDs = {1701, 1702, 1703};
+        s.BoostItemUIDs = [] { return std::vector<uint32_t>{1701, 1702, 1703}; };
         s.OwnedCount = [this](uint32_t uid) { return owned.contains(uid) ? owned.at(uid) : 0; };
         s.BestClearLevel = [this] { return bestLevel; };
         s.BoostStartLevel = [] { return 5; };
