@@ -30,7 +30,19 @@ bool ZKBoardModel::Init()
     m_blocks.clear();
     m_savedBlocks.clear();
     m_hasSavedOrder = false;
+    m_blockPool.ReleaseAll();
     m_cells.clear();
+    m_cellPool.ReleaseAll();
+    ClearDerivedLists();
+    // No size until a Setup: a size left from an earlier, larger board would
+    // index past this grid.
+    m_width = 0;
+    m_height = 0;
+    m_left = 0;
+    m_top = 0;
+    m_right = 0;
+    m_bottom = 0;
+    m_blockedRows = 0;
     CreateGrid(9, 20);
     return true;
 }

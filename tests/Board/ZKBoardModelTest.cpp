@@ -21,6 +21,25 @@ TEST(ZKBoardModel, InitMakesTheDefaultGridButNoSize)
     EXPECT_EQ(board.GetBlock(0, 0), nullptr);
 }
 
+TEST(ZKBoardModel, InitAfterALargerBoardForgetsItsSizeAndReusesThePool)
+{
+    ZKBoardModel board;
+    board.Init();
+    ZKBoardSettings s;
+    s.Width = 9;
+    s.Height = 40;
+    s.VisibleRows = 9;
+    ASSERT_TRUE(board.Setup(s).ok());
+    const ZKBlock* first = board.GetBlockAt(0);
+    EXPECT_TRUE(board.Init());
+    EXPECT_EQ(board.GetBlockCount(), 180);
+    EXPECT_EQ(board.GetWidth(), 0);
+    EXPECT_EQ(board.GetHeight(), 0);
+    EXPECT_EQ(board.GetBlock(0, 30), nullptr) << "the old size must not reach past the new grid";
+    EXPECT_EQ(board.GetCell(8, 25), nullptr);
+    EXPECT_EQ(board.GetBlockAt(0), first) << "the pool hands out the same objects again";
+}
+
 TEST(ZKBoardModel, SetupGivesUidsAndPositionsAndReusesThePool)
 {
     ZKBoardModel board;
