@@ -112,6 +112,7 @@ void ZKBlock::AddHp(int d)
 {
     Hp = std::max(Hp + d, 0);
     IsHpHit = true;
+    NoteTurnMark();
 }
 
 void ZKBlock::AddSubHp(int d)
@@ -177,7 +178,10 @@ uint32_t ZKBlock::PopLinkedId()
 void ZKBlock::AddHitter(uint32_t uid)
 {
     if (uid != 0)
+    {
         Hitters.push_back(uid);
+        NoteTurnMark();
+    }
 }
 
 bool ZKBlock::HasHitter(uint32_t uid) const

@@ -259,13 +259,39 @@ public:
     // The board whose changed cells this block marks; null for a block of no board.
     void BindChanges(ZKBoardChanges* changes)
     {
+        // Listed on another board's list is listed on none of this one's.
+        if (changes != m_changes)
+            m_turnListed.Value = false;
         m_changes = changes;
         NoteType();
+        if (HasTurnFlags())
+            NoteTurnMark();
     }
     void NoteRuleChange()
     {
         if (m_changes)
+        {
             m_changes->Mark(Position.x, Position.y);
+            if (!m_turnListed.Value && HasTurnFlags())
+                NoteTurnMark();
+        }
+    }
+    // Puts the block on its board's list of blocks that may carry turn marks,
+    // which the board's clear of the marks visits instead of every block. Every
+    // writer of a turn mark that is no rule field calls it.
+    void NoteTurnMark()
+    {
+        if (m_changes && !m_turnListed.Value)
+        {
+            m_turnListed.Value = true;
+            m_changes->ListTurnMarked(this);
+        }
+    }
+    // Off the list of the board whose changes it marks.
+    void UnlistTurnMarks(const ZKBoardChanges* changes)
+    {
+        if (m_changes == changes)
+            m_turnListed.Value = false;
     }
     // Tells the board this block's type (it is bound to the board, or was just placed on it).
     void NoteType() const
@@ -275,7 +301,17 @@ public:
     }
 
 private:
+    // A copy of a block is on no list.
+    struct ListedMark
+    {
+        bool Value = false;
+        ListedMark() = default;
+        ListedMark(const ListedMark&) {}
+        ListedMark& operator=(const ListedMark&) { return *this; }
+    };
+
     ZKBoardChanges* m_changes = nullptr;
+    ListedMark m_turnListed;
     // GetMatchColor of a type that may carry a colour.
     ZKBlockColor GetCarriedMatchColor() const;
     static constexpr bool InRange(ZKBlockColor c, int lo, int hi)

@@ -4,6 +4,9 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
+
+class ZKBlock;
 
 // One bit per cell of a board of at most Capacity cells, indexed x + y * width.
 class ZKCellSet final
@@ -82,9 +85,12 @@ enum class ZKChangeReader : int
 class ZKBoardChanges final
 {
 public:
+    // The listed blocks must be unlisted first (ZKBoardModel does).
     void Resize(int width, int height)
     {
         m_width = width;
+        m_turnMarked.clear();
+        m_turnMarked.reserve(static_cast<size_t>(width * height) * 2);
         for (ZKCellSet& s : m_sets)
         {
             s.Resize(width * height);
@@ -139,8 +145,15 @@ public:
         s.Clear();
     }
 
+    // The blocks that may carry turn marks since the last clear of them: every
+    // bound block that does is here (a block lists itself once, when it gains
+    // one), and others may be.
+    void ListTurnMarked(ZKBlock* block) { m_turnMarked.push_back(block); }
+    std::vector<ZKBlock*>& GetTurnMarked() { return m_turnMarked; }
+
 private:
     static constexpr unsigned TypeCapacity = 256;
+    std::vector<ZKBlock*> m_turnMarked;
 
     int m_width = 0;
     std::array<uint64_t, TypeCapacity / 64> m_types{};

@@ -77,6 +77,7 @@ engine::Status ZKBoardModel::Setup(const ZKBoardSettings& settings)
 void ZKBoardModel::CreateGrid(int w, int h)
 {
     const int n = w * h;
+    UnlistTurnMarked();
     m_changes->Resize(w, h);
     NoteFallLayoutChanged();
     m_blocks.reserve(static_cast<size_t>(n));
@@ -321,8 +322,30 @@ void ZKBoardModel::ResetMoveStates()
 
 void ZKBoardModel::ClearHitFlags()
 {
-    for (ZKBlock* b : m_blocks)
-        b->ClearTurnFlags();
+    // Only listed blocks may carry turn marks. A listed block away from its
+    // cell (placed over, or on the grid twice) makes it clear every block of
+    // the grid, which is all the full clear ever touched.
+    std::vector<ZKBlock*>& listed = m_changes->GetTurnMarked();
+    bool offCell = false;
+    for (ZKBlock* b : listed)
+    {
+        if (GetBlock(b->Position) == b)
+            b->ClearTurnFlags();
+        else
+            offCell = true;
+    }
+    if (offCell)
+        for (ZKBlock* b : m_blocks)
+            b->ClearTurnFlags();
+    UnlistTurnMarked();
+}
+
+void ZKBoardModel::UnlistTurnMarked()
+{
+    std::vector<ZKBlock*>& listed = m_changes->GetTurnMarked();
+    for (ZKBlock* b : listed)
+        b->UnlistTurnMarks(m_changes.get());
+    listed.clear();
 }
 
 void ZKBoardModel::ClearSwapMarks()

@@ -323,6 +323,8 @@ public:
 
 private:
     void CreateGrid(int w, int h);
+    // Empties the list of blocks that may carry turn marks.
+    void UnlistTurnMarked();
     int StepLimit() const { return m_width * m_height; }
     template <class P> void RefreshList(std::vector<ZKBlock*>& list, ZKBlockType type, P pred);
     bool CountColors(const ZKIngameInfoData* info, bool exclude);

@@ -270,6 +270,7 @@ ZKBlockRecord* ZKBlockHitProcessor::Launch(ZKBlockRecord* record, ZKBlock* targe
 {
     // No other flight of the step may pick the same block.
     target->IsTargeted = true;
+    target->NoteTurnMark();
     record->SetTarget(target->Uid, target->Position, target->Color, target->Type);
     const float h = std::max(flightTime, minimum);
     record->SetArrivalTime(record->Delay + h);
@@ -339,6 +340,7 @@ void ZKBlockHitProcessor::LandFlight(ZKBlockRecord* record)
     if (worth)
     {
         target->IsTargeted = true;
+        target->NoteTurnMark();
         if (firecracker)
             LandFirecracker(record, target);
         else

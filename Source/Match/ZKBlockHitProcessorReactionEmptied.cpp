@@ -327,6 +327,7 @@ bool ZKBlockHitProcessor::TurnMirror(ZKBlock* mirror, float delay)
     mirror->Setup(color, T::Normal, ZKBlockOverlay::None, ZKBlockCover::None, 0, 0, 0, 0, 0, 0);
     mirror->IsMatched = true;
     mirror->IsTargetDone = true;
+    mirror->NoteTurnMark();
     auto* r = m_refs.Render->Queue<ZKRenderData_GimmickMirror>(delay);
     Give(r ? &r->RecordA : nullptr, before);
     if (r)
