@@ -233,6 +233,22 @@ inline void Fall(ZKStageData& s, int x, int y, ZKBoardDirection dir, bool start 
     f.FullstepDownNodeType = start ? ZKFallNodeKind::Start : ZKFallNodeKind::None;
 }
 
+// A stage that lists fall paths moves blocks only along the listed cells, so
+// naming column 0 alone leaves every other column without a way down. A
+// cell's direction names the side its block comes from (Top falls downwards)
+// and a path starts where its blocks settle, on the bottom row.
+inline void FallDownEveryColumn(ZKStageData& s, int width, int height)
+{
+    for (int x = 0; x < width; ++x)
+        for (int y = 0; y < height; ++y)
+            Fall(s, x, y, ZKBoardDirection::Top, y == height - 1);
+}
+
+// The row of walls over row 4, split so that blocks can slide round each
+// piece: a cell under a wall is reached diagonally only from a neighbour whose
+// own drop is open, so no piece may be longer than two.
+inline constexpr int SplitWallRun[] = {2, 3, 5, 6};
+
 template <class Road, class Coord> void RoadOf(Road& road, const std::vector<std::pair<int, int>>& cells)
 {
     for (const auto& [x, y] : cells)
@@ -392,28 +408,27 @@ inline void AddMapALevels(std::vector<std::unique_ptr<ZKStageData>>& out)
     { // 12: a row of walls splits the board
         auto& s = add({.UID = 312,
                        .Name = "Walls",
-                       .Moves = 18,
+                       .Moves = 15,
                        .Blocks = {".........", ".........", ".........", "#.......#", ".........",
                                   ".........", ".........", ".........", "........."}});
-        for (int x = 2; x <= 6; ++x)
+        for (const int x : SplitWallRun)
             Wall(s, x, 4, ZKWallKind::TopBottom);
         CollectColor(s, ZKBlockColor::Yellow, 25);
     }
     { // 13: a portal carries a column across the walls
         auto& s = add({.UID = 313,
                        .Name = "Portal",
-                       .Moves = 16,
+                       .Moves = 13,
                        .Blocks = {".........", ".........", ".........", "#.......#", ".........",
                                   ".........", ".........", ".........", "........."}});
-        for (int x = 2; x <= 6; ++x)
+        for (const int x : SplitWallRun)
             Wall(s, x, 4, ZKWallKind::TopBottom);
         Portal(s, 0, 2, 8, 4);
         CollectColor(s, ZKBlockColor::Yellow, 22);
     }
     { // 14: blocks come down their own path in the first column
-        auto& s = add({.UID = 314, .Name = "Side falls", .Moves = 24, .Blocks = open9});
-        for (int y = 0; y < 9; ++y)
-            Fall(s, 0, y, ZKBoardDirection::Bottom, y == 0);
+        auto& s = add({.UID = 314, .Name = "Side falls", .Moves = 10, .Blocks = open9});
+        FallDownEveryColumn(s, 9, 9);
         CollectColor(s, ZKBlockColor::Red, 15);
     }
     { // 15: a little chocolate
@@ -648,7 +663,7 @@ inline std::vector<std::unique_ptr<ZKStageData>> All()
                         "Walls and portal",
                         ZKStageMode::MoveTurn,
                         ZKStageType::Hard,
-                        18,
+                        15,
                         5,
                         0,
                         ZKBlockFillMode::FullStepDown,
@@ -656,7 +671,7 @@ inline std::vector<std::unique_ptr<ZKStageData>> All()
                          ".........", ".........", "........."},
                         {},
                         true});
-        for (int x = 2; x <= 6; ++x)
+        for (const int x : SplitWallRun)
             Wall(*s, x, 4, ZKWallKind::TopBottom);
         Portal(*s, 0, 2, 8, 4);
         CollectColor(*s, ZKBlockColor::Yellow, 25);
@@ -667,15 +682,14 @@ inline std::vector<std::unique_ptr<ZKStageData>> All()
                         "Custom falls",
                         ZKStageMode::MoveTurn,
                         ZKStageType::Normal,
-                        25,
+                        14,
                         5,
                         0,
                         ZKBlockFillMode::FullStepDown,
                         std::vector<std::string>(7, "......."),
                         {},
                         true});
-        for (int y = 0; y < 7; ++y)
-            Fall(*s, 0, y, ZKBoardDirection::Bottom, y == 0);
+        FallDownEveryColumn(*s, 7, 7);
         CollectColor(*s, ZKBlockColor::Sky, 20);
         out.push_back(std::move(s));
     }

@@ -1,0 +1,129 @@
+// Bot plays of every sample stage, looking at each still board the player is
+// handed: a usable cell left without a block there and again on the next
+// still board is a hole the fall never reaches, a fault of the layout.
+
+#include "ZKBoardCell.h"
+#include "ZKIngamePlayFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace
+{
+using ZKIngamePlayTest::Play;
+using ZKIngamePlayTest::Tables;
+
+constexpr int PlaysPerStage = 3;
+constexpr int MaxFrames = 20000;
+
+// Stages whose gimmick rightly leaves cells empty between turns, and why.
+const std::map<uint32_t, const char*> RightlyEmpty = {
+    {114, "a puzzle level without generators: what is cleared stays empty until no move is left"},
+};
+
+// Layouts still holding holes the fall does not reach; each is a fault of the
+// content waiting for its own mend, kept out so the rest stay checked.
+const std::map<uint32_t, const char*> OpenHoles = {
+    {103, "cells by the lone jelly and freeze"}, {106, "cells round the chocolate"},
+    {108, "a cell by the frog's road"},          {306, "the cells under the runs of five jelly cells"},
+    {309, "cells beside the spider webs"},       {310, "cells under the freeze run"},
+    {316, "cells under the chocolate"},          {318, "cells under the cookie boxes"},
+    {322, "a cell by the frog's road"},          {324, "a cell by the frog's road"},
+    {329, "a cell under the chocolate"},
+};
+
+using Cells = std::set<std::pair<int, int>>;
+
+Cells EmptyCells(const ZKBoardModel& m)
+{
+    Cells empty;
+    for (int y = m.GetTop(); y < m.GetBottom(); ++y)
+        for (int x = 0; x < m.GetWidth(); ++x)
+        {
+            const ZKBoardCell* c = m.GetCell(x, y);
+            const ZKBlock* b = m.GetBlock(x, y);
+            if (c && c->Usable == ZKCellUsable::Usable && (!b || b->Color == ZKBlockColor::Empty))
+                empty.emplace(x, y);
+        }
+    return empty;
+}
+
+// The cells empty on two still boards in a row, over one seeded play.
+Cells StuckCells(uint32_t stage, int32_t seed)
+{
+    Cells stuck;
+    Play play;
+    const ZKStageData* data = Tables::Get().Source.FindStage(stage);
+    const bool pvp = data && data->StageMode == ZKStageMode::Pvp;
+    EXPECT_TRUE(play.Setup(Play::MakeStart(stage, 0, pvp), seed).ok());
+    EXPECT_TRUE(play.context.Start());
+    const ZKIngameFrame frame;
+    ZKIngameProcessKind last = ZKIngameProcessKind::None;
+    Cells before;
+    for (int f = 0; f < MaxFrames && !play.host.HasLeft(); ++f)
+    {
+        play.context.Update(frame);
+        const ZKIngameProcessKind kind = play.Kind();
+        if (kind == ZKIngameProcessKind::None)
+            break;
+        if (kind == ZKIngameProcessKind::InputIdle && last != kind)
+        {
+            const Cells now = EmptyCells(play.context.GetBoard());
+            for (const auto& cell : now)
+                if (before.contains(cell))
+                    stuck.insert(cell);
+            before = now;
+        }
+        last = kind;
+    }
+    return stuck;
+}
+} // namespace
+
+TEST(IngameSampleStagesFill, NoUsableCellStaysEmptyOverTwoStillBoards)
+{
+    const ZKStageCategory* stages = Tables::Get().Stages.get();
+    ASSERT_NE(stages, nullptr);
+    ASSERT_FALSE(stages->Datas.Empty());
+    for (const auto& [uid, stage] : stages->Datas)
+    {
+        if (!stage || RightlyEmpty.contains(uid) || OpenHoles.contains(uid))
+            continue;
+        SCOPED_TRACE("stage " + std::to_string(uid) + " " + stage->NameTool);
+        for (int32_t seed = 1; seed <= PlaysPerStage; ++seed)
+        {
+            const Cells stuck = StuckCells(uid, seed);
+            std::string list;
+            for (const auto& [x, y] : stuck)
+                list += " (" + std::to_string(x) + "," + std::to_string(y) + ")";
+            EXPECT_TRUE(stuck.empty()) << "seed " << seed << ": empty over two still boards:" << list;
+        }
+    }
+}
+
+// A cell under a wall gets its block only by a slide from a neighbour whose own
+// drop is open, so a run of three walls over a row leaves its middle cell to
+// nothing but the cells beside it.
+TEST(IngameSampleStagesFill, WallRunsOverARowAreAtMostTwoLong)
+{
+    const ZKStageCategory* stages = Tables::Get().Stages.get();
+    ASSERT_NE(stages, nullptr);
+    int walled = 0;
+    for (const auto& [uid, stage] : stages->Datas)
+    {
+        if (!stage || !stage->LayerData)
+            continue;
+        std::set<std::pair<int, int>> walls;
+        for (const auto& w : stage->LayerData->WallList)
+            if (w && w->WallType == ZKWallKind::TopBottom)
+                walls.emplace(w->CoordY, w->CoordX);
+        walled += walls.empty() ? 0 : 1;
+        for (const auto& [y, x] : walls)
+            EXPECT_FALSE(walls.contains({y, x + 1}) && walls.contains({y, x + 2}))
+                << "stage " << uid << ": walls over row " << y << " run on from column " << x;
+    }
+    EXPECT_GE(walled, 3); // 104, 312, 313 and 320 draw wall rows
+}
