@@ -462,6 +462,7 @@ void AddFixedTexts(Texts& texts)
     texts.Fixed(900367, "안 할래요", "Never");
     texts.Fixed(900368, "새 게시물!", "New post!");
     texts.Fixed(900369, "잠김", "Locked");
+    texts.Fixed(678402 /* a closet item not yet open */, "잠김", "Locked");
     texts.Fixed(900370, "컬렉션 보너스 +{0}%", "Collection bonus +{0}%");
     texts.Fixed(900371, "무한 하트 (긴 시간)", "Endless hearts (long)");
     texts.Fixed(900372, "두 시간 동안 하트가 줄지 않아요.", "Hearts are not spent for two hours.");
