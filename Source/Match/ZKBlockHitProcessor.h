@@ -12,6 +12,7 @@
 #include "ZKIMatchPatterns.h"
 #include "ZKIPlayAreaProvider.h"
 #include "ZKIRenderSink.h"
+#include "ZKKeptTypeCells.h"
 #include "ZKMatchedGroup.h"
 #include "ZKRenderData.h"
 
@@ -553,6 +554,8 @@ private:
     RecordList m_sweaterHits;
     RecordList m_carpetBundleHits;
     BlockList m_mushroomQueue;
+    // The cells of the uncovered small ducks, so that a step need not walk the board for them.
+    ZKKeptTypeCells m_duckCells{ZKBlockType::G_Duck1x1, ZKChangeReader::Ducks};
     BlockList m_bigCandyQueue;
     BlockList m_changeCandidates;
     BlockList m_hintBlocks;
