@@ -554,8 +554,6 @@ private:
     RecordList m_sweaterHits;
     RecordList m_carpetBundleHits;
     BlockList m_mushroomQueue;
-    // The cells of the uncovered small ducks, so that a step need not walk the board for them.
-    ZKKeptTypeCells m_duckCells{ZKBlockType::G_Duck1x1, ZKChangeReader::Ducks};
     BlockList m_bigCandyQueue;
     BlockList m_changeCandidates;
     BlockList m_hintBlocks;
@@ -590,6 +588,10 @@ private:
     int32_t m_questValue = 0;
     bool m_questDone = false;
     std::string m_stageEditorError;
+    // The cells of the uncovered small ducks, so that a step need not walk the
+    // board for them; out of line, as the step's other state is read hot.
+    std::unique_ptr<ZKKeptTypeCells> m_duckCells =
+        std::make_unique<ZKKeptTypeCells>(ZKBlockType::G_Duck1x1, ZKChangeReader::Ducks);
 };
 
 template <class R> void ZKBlockHitProcessor::QueueSnapshot(const ZKBlock& block, float delay)

@@ -150,7 +150,7 @@ bool ZKBlockHitProcessor::CollectFallenDucks()
     if (!board.MayHoldType(T::G_Duck1x1))
         return false;
     BlockList& ducks = TakeBlockList();
-    m_duckCells.ForEachInWindow(
+    m_duckCells->ForEachInWindow(
         board, [&](const ZKBlock*, int x, int y) { return ZKIngameUtil::IsFallEnd(board, x, y); },
         [&](ZKBlock* b, int, int)
         {
