@@ -26,6 +26,11 @@ public:
         if (static_cast<unsigned>(index) < static_cast<unsigned>(m_cells))
             m_bits[static_cast<size_t>(index >> 6)] |= uint64_t{1} << (index & 63);
     }
+    void Reset(int index)
+    {
+        if (static_cast<unsigned>(index) < static_cast<unsigned>(m_cells))
+            m_bits[static_cast<size_t>(index >> 6)] &= ~(uint64_t{1} << (index & 63));
+    }
     bool Test(int index) const
     {
         return static_cast<unsigned>(index) < static_cast<unsigned>(m_cells) &&
@@ -75,12 +80,12 @@ private:
 enum class ZKChangeReader : int
 {
     RestScan,
-    Fall,
+    Ducks,
     Count
 };
 
 // The cells whose block or cell changed in what the at-rest match scan or the
-// fall reads, since each reader last took them. The board and its blocks
+// fallen-duck scan reads, since each reader last took them. The board and its blocks
 // write it; a reader that finds it empty may skip the work of a still board.
 class ZKBoardChanges final
 {

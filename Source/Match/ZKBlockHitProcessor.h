@@ -12,6 +12,7 @@
 #include "ZKIMatchPatterns.h"
 #include "ZKIPlayAreaProvider.h"
 #include "ZKIRenderSink.h"
+#include "ZKKeptTypeCells.h"
 #include "ZKMatchedGroup.h"
 #include "ZKRenderData.h"
 
@@ -587,6 +588,10 @@ private:
     int32_t m_questValue = 0;
     bool m_questDone = false;
     std::string m_stageEditorError;
+    // The cells of the uncovered small ducks, so that a step need not walk the
+    // board for them; out of line, as the step's other state is read hot.
+    std::unique_ptr<ZKKeptTypeCells> m_duckCells =
+        std::make_unique<ZKKeptTypeCells>(ZKBlockType::G_Duck1x1, ZKChangeReader::Ducks);
 };
 
 template <class R> void ZKBlockHitProcessor::QueueSnapshot(const ZKBlock& block, float delay)

@@ -146,20 +146,17 @@ template <class Kind, class Road> bool QueueRailroads(ZKBoardModel& board, ZKIRe
 
 bool ZKBlockHitProcessor::CollectFallenDucks()
 {
-    const ZKBoardModel& board = *m_refs.Board;
+    ZKBoardModel& board = *m_refs.Board;
     if (!board.MayHoldType(T::G_Duck1x1))
         return false;
     BlockList& ducks = TakeBlockList();
-    ForEachWindowBlock(board,
-                       [&](ZKBlock* b, int x, int y)
-                       {
-                           if (b->Type == T::G_Duck1x1 && !b->HasOverlayOrCover() &&
-                               ZKIngameUtil::IsFallEnd(board, x, y))
-                           {
-                               b->IsMatched = true;
-                               ducks.push_back(b);
-                           }
-                       });
+    m_duckCells->ForEachInWindow(
+        board, [&](const ZKBlock*, int x, int y) { return ZKIngameUtil::IsFallEnd(board, x, y); },
+        [&](ZKBlock* b, int, int)
+        {
+            b->IsMatched = true;
+            ducks.push_back(b);
+        });
     return CollectDucks(*this, ducks);
 }
 

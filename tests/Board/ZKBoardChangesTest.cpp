@@ -32,7 +32,7 @@ void SetUpSettled(ZKBoardModel& board)
             Put(board, x, y, static_cast<C>(5 + (x + 2 * y) % 4));
     board.GetBlock(3, 3)->Cover = ZKBlockCover::Cement;
     ZKCellSet taken;
-    for (R r : {R::RestScan, R::Fall})
+    for (R r : {R::RestScan, R::Ducks})
         board.TakeChanges(r, taken);
 }
 
@@ -74,7 +74,7 @@ TEST(ZKBoardChanges, EveryWriteOfWhatTheScanAndTheFallReadMarksItsCell)
              b.GetBlock(0, 2)->IsMatched = true;
              ZKCellSet taken;
              b.TakeChanges(R::RestScan, taken);
-             b.TakeChanges(R::Fall, taken);
+             b.TakeChanges(R::Ducks, taken);
              b.ClearHitFlags();
          },
          {at(0, 2)}},
@@ -105,7 +105,7 @@ TEST(ZKBoardChanges, EveryWriteOfWhatTheScanAndTheFallReadMarksItsCell)
         ASSERT_TRUE(Changed(board).empty());
         c.change(board);
         EXPECT_EQ(Changed(board, R::RestScan), c.cells) << c.what;
-        EXPECT_EQ(Changed(board, R::Fall), c.cells) << c.what;
+        EXPECT_EQ(Changed(board, R::Ducks), c.cells) << c.what;
     }
 }
 
@@ -152,7 +152,7 @@ TEST(ZKBoardChanges, EachReaderTakesItsOwnChangesAndANewBoardIsAllChanged)
     board.TakeChanges(R::RestScan, taken);
     EXPECT_EQ(taken.Count(), 9);
     EXPECT_FALSE(board.PeekChanges(R::RestScan).Any());
-    EXPECT_EQ(board.PeekChanges(R::Fall).Count(), 9) << "the fall has not taken its own yet";
+    EXPECT_EQ(board.PeekChanges(R::Ducks).Count(), 9) << "the duck scan has not taken its own yet";
 
     board.GetBlock(2, 1)->Color = C::Red;
     EXPECT_EQ(Changed(board, R::RestScan), std::set<int>{5});
