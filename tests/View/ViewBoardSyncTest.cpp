@@ -118,12 +118,13 @@ TEST(ViewBoardSync, AnOpenBoardSplitByARowOfWallsIsDrawnAsTheRulesHoldIt)
     // An open board and the walls stage, each split from column 1 to 7; a
     // later stage whose play empties a block in place under the walls. The
     // first level deals its own fixed board: seed 2 keeps it going past the
-    // walls' ninth still board.
+    // walls' ninth still board; the later stage, cleared early on some seeds
+    // since every column has its way down, gets one that keeps it going too.
     const struct
     {
         uint32_t stage;
         int32_t seed;
-    } cases[] = {{301, 2}, {312, 4711}, {314, 1}};
+    } cases[] = {{301, 2}, {312, 4711}, {314, 2}};
     for (const auto& [stage, seed] : cases)
     {
         SCOPED_TRACE("stage " + std::to_string(stage) + " seed " + std::to_string(seed));
