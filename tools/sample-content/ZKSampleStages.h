@@ -352,10 +352,10 @@ inline void AddMapALevels(std::vector<std::unique_ptr<ZKStageData>>& out)
     { // 6: jelly cells in the way
         auto& s = add({.UID = 306,
                        .Name = "Jelly",
-                       .Moves = 18,
+                       .Moves = 17,
                        .Blocks = open9,
-                       .Layers = {".........", ".........", ".........", "..jjjjj..", ".........",
-                                  "..jjjjj..", ".........", ".........", "........."}});
+                       .Layers = {".........", ".........", ".........", ".jj.j.jj.", ".........",
+                                  ".jj.j.jj.", ".........", ".........", "........."}});
         CollectColor(s, ZKBlockColor::Red, 20);
     }
     { // 7: the first ice, one hit each
