@@ -29,9 +29,9 @@ const std::map<uint32_t, const char*> RightlyEmpty = {
 const std::map<uint32_t, const char*> OpenHoles = {
     {103, "cells by the lone jelly and freeze"}, {106, "cells round the chocolate"},
     {108, "a cell by the frog's road"},          {309, "cells beside the spider webs"},
-    {310, "cells under the freeze run"},         {316, "cells under the chocolate"},
-    {318, "cells under the cookie boxes"},       {322, "a cell by the frog's road"},
-    {324, "a cell by the frog's road"},          {329, "a cell under the chocolate"},
+    {316, "cells under the chocolate"},          {318, "cells under the cookie boxes"},
+    {322, "a cell by the frog's road"},          {324, "a cell by the frog's road"},
+    {329, "a cell under the chocolate"},
 };
 
 using Cells = std::set<std::pair<int, int>>;

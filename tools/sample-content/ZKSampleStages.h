@@ -391,7 +391,7 @@ inline void AddMapALevels(std::vector<std::unique_ptr<ZKStageData>>& out)
                        .Type = ZKStageType::Hard,
                        .Moves = 25,
                        .Blocks = open9,
-                       .Layers = {".........", ".........", ".........", "..iiiii..", "fffiiifff",
+                       .Layers = {".........", ".........", ".........", "..iiiii..", ".ffiiiff.",
                                   "..iiiii..", ".........", ".........", "........."}});
         iceMission(s, 13);
     }
