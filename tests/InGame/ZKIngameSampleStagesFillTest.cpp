@@ -28,8 +28,8 @@ const std::map<uint32_t, const char*> RightlyEmpty = {
 // content waiting for its own mend, kept out so the rest stay checked.
 const std::map<uint32_t, const char*> OpenHoles = {
     {103, "cells by the lone jelly and freeze"}, {106, "cells round the chocolate"},
-    {108, "a cell by the frog's road"},          {309, "cells beside the spider webs"},
-    {316, "cells under the chocolate"},          {318, "cells under the cookie boxes"},
+    {108, "a cell by the frog's road"},
+
     {322, "a cell by the frog's road"},          {324, "a cell by the frog's road"},
     {329, "a cell under the chocolate"},
 };

@@ -379,9 +379,9 @@ inline void AddMapALevels(std::vector<std::unique_ptr<ZKStageData>>& out)
     { // 9: spider webs over blocks beside the ice
         auto& s = add({.UID = 309,
                        .Name = "Spider webs",
-                       .Moves = 28,
+                       .Moves = 27,
                        .Blocks = open9,
-                       .Layers = {".........", ".........", "ww.....ww", "ww.iii.ww", "...iii...",
+                       .Layers = {".........", ".........", ".ww...ww.", ".wwiiiww.", "...iii...",
                                   "...iii...", "..iiiii..", ".........", "........."}});
         iceMission(s, 14);
     }
@@ -444,8 +444,8 @@ inline void AddMapALevels(std::vector<std::unique_ptr<ZKStageData>>& out)
                        .Name = "Chocolate field",
                        .Type = ZKStageType::Hard,
                        .Moves = 26,
-                       .Blocks = {".........", ".........", ".........", "...CCC...", "...CCC...",
-                                  "...CCC...", ".........", ".........", "........."}});
+                       .Blocks = {".........", ".........", ".........", "..C.C.C..", "..C.C.C..",
+                                  "..C.C.C..", ".........", ".........", "........."}});
         CollectGimmick(s, ZKBlockKind::G_Chocolate, 9);
     }
     { // 17: gift boxes
@@ -460,7 +460,7 @@ inline void AddMapALevels(std::vector<std::unique_ptr<ZKStageData>>& out)
         auto& s = add({.UID = 318,
                        .Name = "Cookie boxes",
                        .Moves = 11,
-                       .Blocks = {".........", ".........", ".K.....K.", ".........", "..XXXXX..",
+                       .Blocks = {".........", ".........", ".K....K..", ".........", ".XX.X.XX.",
                                   ".........", "...K.....", ".........", "........."}});
         CollectGimmick(s, ZKBlockKind::G_GiftBox, 5);
         CollectGimmick(s, ZKBlockKind::G_CookieBox2x2, 3);
