@@ -28,10 +28,8 @@ const std::map<uint32_t, const char*> RightlyEmpty = {
 // content waiting for its own mend, kept out so the rest stay checked.
 const std::map<uint32_t, const char*> OpenHoles = {
     {103, "cells by the lone jelly and freeze"}, {106, "cells round the chocolate"},
-    {108, "a cell by the frog's road"},
-
-    {322, "a cell by the frog's road"},          {324, "a cell by the frog's road"},
-    {329, "a cell under the chocolate"},
+    {108, "a cell by the frog's road"},          {322, "a cell by the frog's road"},
+    {324, "a cell by the frog's road"},
 };
 
 using Cells = std::set<std::pair<int, int>>;

@@ -578,8 +578,8 @@ inline void AddMapALevels(std::vector<std::unique_ptr<ZKStageData>>& out)
         auto& s = add({.UID = 329,
                        .Name = "Balloons and chocolate",
                        .Moves = 22,
-                       .Blocks = {".........", ".........", ".........", "...CCC...", "..L...L..",
-                                  "...CCC...", ".........", ".........", "........."}});
+                       .Blocks = {".........", ".........", ".........", "..C.C.C..", "..L...L..",
+                                  "..C.C.C..", ".........", ".........", "........."}});
         Balloons(s, 2, 8, ZKSpawnColor::Global);
         Balloons(s, 6, 8, ZKSpawnColor::Global);
         s.LayerData->CheckBalloonInBoardCount = 3;
