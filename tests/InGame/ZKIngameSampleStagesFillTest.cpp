@@ -27,8 +27,9 @@ const std::map<uint32_t, const char*> RightlyEmpty = {
 // Layouts still holding holes the fall does not reach; each is a fault of the
 // content waiting for its own mend, kept out so the rest stay checked.
 const std::map<uint32_t, const char*> OpenHoles = {
-    {103, "cells by the lone jelly and freeze"}, {106, "cells round the chocolate"},
-    {108, "a cell by the frog's road"},          {322, "a cell by the frog's road"},
+
+    {108, "a cell by the frog's road"},
+    {322, "a cell by the frog's road"},
     {324, "a cell by the frog's road"},
 };
 

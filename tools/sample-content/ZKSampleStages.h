@@ -652,8 +652,8 @@ inline std::vector<std::unique_ptr<ZKStageData>> All()
                         0,
                         ZKBlockFillMode::FullStepDown,
                         open9,
-                        {".........", ".........", "..jjjjj..", "..j...j..", "..j.c.j..", "ff.ccc.ff",
-                         "iiiiIiiii", "ww.....ww", "........."},
+                        {".........", ".........", ".jj.j.jj.", "..j...j..", "..j.c.j..", "f.fc.cf.f",
+                         "iiiiIiiii", ".ww...ww.", "........."},
                         true});
         Mission(*s, 9).CellType = ZKCellFloor::Ice;
         out.push_back(std::move(s));
@@ -702,7 +702,7 @@ inline std::vector<std::unique_ptr<ZKStageData>> All()
                         5,
                         0,
                         ZKBlockFillMode::FullStepDown,
-                        {".........", ".........", ".........", "...CCC...", "...CCC...", "...CCC...",
+                        {".........", ".........", ".........", "..C.C.C..", "..C.C.C..", "..C.C.C..",
                          ".........", ".........", "........."},
                         {},
                         true});
