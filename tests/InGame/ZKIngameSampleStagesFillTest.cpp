@@ -27,12 +27,10 @@ const std::map<uint32_t, const char*> RightlyEmpty = {
 // Layouts still holding holes the fall does not reach; each is a fault of the
 // content waiting for its own mend, kept out so the rest stay checked.
 const std::map<uint32_t, const char*> OpenHoles = {
-    {103, "cells by the lone jelly and freeze"}, {106, "cells round the chocolate"},
-    {108, "a cell by the frog's road"},          {306, "the cells under the runs of five jelly cells"},
-    {309, "cells beside the spider webs"},       {310, "cells under the freeze run"},
-    {316, "cells under the chocolate"},          {318, "cells under the cookie boxes"},
-    {322, "a cell by the frog's road"},          {324, "a cell by the frog's road"},
-    {329, "a cell under the chocolate"},
+
+    {108, "a cell by the frog's road"},
+    {322, "a cell by the frog's road"},
+    {324, "a cell by the frog's road"},
 };
 
 using Cells = std::set<std::pair<int, int>>;

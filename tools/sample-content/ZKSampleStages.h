@@ -352,10 +352,10 @@ inline void AddMapALevels(std::vector<std::unique_ptr<ZKStageData>>& out)
     { // 6: jelly cells in the way
         auto& s = add({.UID = 306,
                        .Name = "Jelly",
-                       .Moves = 18,
+                       .Moves = 17,
                        .Blocks = open9,
-                       .Layers = {".........", ".........", ".........", "..jjjjj..", ".........",
-                                  "..jjjjj..", ".........", ".........", "........."}});
+                       .Layers = {".........", ".........", ".........", ".jj.j.jj.", ".........",
+                                  ".jj.j.jj.", ".........", ".........", "........."}});
         CollectColor(s, ZKBlockColor::Red, 20);
     }
     { // 7: the first ice, one hit each
@@ -379,9 +379,9 @@ inline void AddMapALevels(std::vector<std::unique_ptr<ZKStageData>>& out)
     { // 9: spider webs over blocks beside the ice
         auto& s = add({.UID = 309,
                        .Name = "Spider webs",
-                       .Moves = 28,
+                       .Moves = 27,
                        .Blocks = open9,
-                       .Layers = {".........", ".........", "ww.....ww", "ww.iii.ww", "...iii...",
+                       .Layers = {".........", ".........", ".ww...ww.", ".wwiiiww.", "...iii...",
                                   "...iii...", "..iiiii..", ".........", "........."}});
         iceMission(s, 14);
     }
@@ -391,7 +391,7 @@ inline void AddMapALevels(std::vector<std::unique_ptr<ZKStageData>>& out)
                        .Type = ZKStageType::Hard,
                        .Moves = 25,
                        .Blocks = open9,
-                       .Layers = {".........", ".........", ".........", "..iiiii..", "fffiiifff",
+                       .Layers = {".........", ".........", ".........", "..iiiii..", ".ffiiiff.",
                                   "..iiiii..", ".........", ".........", "........."}});
         iceMission(s, 13);
     }
@@ -444,8 +444,8 @@ inline void AddMapALevels(std::vector<std::unique_ptr<ZKStageData>>& out)
                        .Name = "Chocolate field",
                        .Type = ZKStageType::Hard,
                        .Moves = 26,
-                       .Blocks = {".........", ".........", ".........", "...CCC...", "...CCC...",
-                                  "...CCC...", ".........", ".........", "........."}});
+                       .Blocks = {".........", ".........", ".........", "..C.C.C..", "..C.C.C..",
+                                  "..C.C.C..", ".........", ".........", "........."}});
         CollectGimmick(s, ZKBlockKind::G_Chocolate, 9);
     }
     { // 17: gift boxes
@@ -460,7 +460,7 @@ inline void AddMapALevels(std::vector<std::unique_ptr<ZKStageData>>& out)
         auto& s = add({.UID = 318,
                        .Name = "Cookie boxes",
                        .Moves = 11,
-                       .Blocks = {".........", ".........", ".K.....K.", ".........", "..XXXXX..",
+                       .Blocks = {".........", ".........", ".K....K..", ".........", ".XX.X.XX.",
                                   ".........", "...K.....", ".........", "........."}});
         CollectGimmick(s, ZKBlockKind::G_GiftBox, 5);
         CollectGimmick(s, ZKBlockKind::G_CookieBox2x2, 3);
@@ -578,8 +578,8 @@ inline void AddMapALevels(std::vector<std::unique_ptr<ZKStageData>>& out)
         auto& s = add({.UID = 329,
                        .Name = "Balloons and chocolate",
                        .Moves = 22,
-                       .Blocks = {".........", ".........", ".........", "...CCC...", "..L...L..",
-                                  "...CCC...", ".........", ".........", "........."}});
+                       .Blocks = {".........", ".........", ".........", "..C.C.C..", "..L...L..",
+                                  "..C.C.C..", ".........", ".........", "........."}});
         Balloons(s, 2, 8, ZKSpawnColor::Global);
         Balloons(s, 6, 8, ZKSpawnColor::Global);
         s.LayerData->CheckBalloonInBoardCount = 3;
@@ -652,8 +652,8 @@ inline std::vector<std::unique_ptr<ZKStageData>> All()
                         0,
                         ZKBlockFillMode::FullStepDown,
                         open9,
-                        {".........", ".........", "..jjjjj..", "..j...j..", "..j.c.j..", "ff.ccc.ff",
-                         "iiiiIiiii", "ww.....ww", "........."},
+                        {".........", ".........", ".jj.j.jj.", "..j...j..", "..j.c.j..", "f.fc.cf.f",
+                         "iiiiIiiii", ".ww...ww.", "........."},
                         true});
         Mission(*s, 9).CellType = ZKCellFloor::Ice;
         out.push_back(std::move(s));
@@ -702,7 +702,7 @@ inline std::vector<std::unique_ptr<ZKStageData>> All()
                         5,
                         0,
                         ZKBlockFillMode::FullStepDown,
-                        {".........", ".........", ".........", "...CCC...", "...CCC...", "...CCC...",
+                        {".........", ".........", ".........", "..C.C.C..", "..C.C.C..", "..C.C.C..",
                          ".........", ".........", "........."},
                         {},
                         true});
