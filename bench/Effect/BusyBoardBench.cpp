@@ -2,8 +2,10 @@
 // (HUD, effects, view ports, SDL's software renderer off-screen), stage 101
 // played by its bot so the board cascades, and 300 effects kept on screen
 // (and none, to tell their share).
-// The figure is one world frame, drawing included, beside the 16.7 ms a
-// frame may take at 60 fps.
+// The figure is one world frame, drawing included: under 8 ms of CPU with
+// 300 effects, and no frame over the 16.7 ms a frame may take at 60 fps.
+// The play is kept going (moves and mission targets topped up), so every
+// run and repetition measures the cascading board, not the stage's end.
 #include "ZKAppContext.h"
 #include "ZKAppView.h"
 #include "ZKBlockAI.h"
@@ -25,6 +27,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 
@@ -32,6 +35,13 @@ namespace
 {
 constexpr double kFrame = 1.0 / 60.0;
 constexpr double kGoalMs = 1000.0 / 60.0;
+
+double ThreadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
 
 struct Game
 {
@@ -103,6 +113,30 @@ struct Game
         ZKIngameContext* c = s ? s->GetContext() : nullptr;
         return c && c->GetGameMode() && c->GetGameMode()->CurrentKind() == ZKIngameProcessKind::InputIdle;
     }
+    // Moves and mission targets never run out, so the bot plays on and the
+    // stage never reaches its end or result states.
+    void KeepPlaying()
+    {
+        ZKIngameSceneFramework* s = Scene();
+        if (!s || !s->GetContext())
+            return;
+        ZKIngameInfoData& info = s->GetContext()->GetInfo();
+        if (info.RemainMoveTurn <= 3)
+            info.RemainMoveTurn += 10;
+        for (ZKMissionTarget& m : info.MissionTargets)
+            if (m.GetRemain() <= 3)
+                m.TargetCount += 20;
+    }
+    // Before the stage's end: a turn being played or waited for.
+    bool InPlay() const
+    {
+        ZKIngameSceneFramework* s = Scene();
+        ZKIngameContext* c = s ? s->GetContext() : nullptr;
+        const ZKIngameProcessKind k =
+            c && c->GetGameMode() ? c->GetGameMode()->CurrentKind() : ZKIngameProcessKind::None;
+        return k != ZKIngameProcessKind::None &&
+               static_cast<int32_t>(k) < static_cast<int32_t>(ZKIngameProcessKind::EndGame);
+    }
     ZKIngameEffectManager* Effects() const
     {
         ZKIngameSceneFramework* s = Scene();
@@ -171,8 +205,8 @@ void BM_BusyBoardFrame(benchmark::State& state)
     const auto count = static_cast<size_t>(state.range(0));
     if (ZKIngameEffectManager* e = game->Effects(); e && count == 0)
         e->GetPool().DeactivateAll();
-    double worst = 0.0;
-    double effects = 0.0;
+    double worst = 0.0, worstCpu = 0.0;
+    double effects = 0.0, inPlay = 0.0;
     double busy = 0.0;
     // What the frames drew, to tell where the renderer's time goes.
     double quads = 0.0, scaled = 0.0, blended = 0.0, triangles = 0.0, texts = 0.0, pixels = 0.0, made = 0.0;
@@ -181,9 +215,13 @@ void BM_BusyBoardFrame(benchmark::State& state)
         game->TopUpEffects(count);
         if (ZKIngameEffectManager* e = game->Effects())
             effects += static_cast<double>(e->GetPool().GetActiveCount());
+        game->KeepPlaying();
         busy += game->AtInput() ? 0.0 : 1.0;
+        inPlay += game->InPlay() ? 1.0 : 0.0;
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = ThreadCpuMs();
         game->world.RunFrame(kFrame);
+        worstCpu = std::max(worstCpu, ThreadCpuMs() - cpuStart);
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         worst = std::max(worst, ms);
@@ -201,6 +239,10 @@ void BM_BusyBoardFrame(benchmark::State& state)
     state.counters["effects"] = n > 0 ? effects / n : 0.0;
     // The share of frames the board was falling, matching or flying.
     state.counters["busy"] = n > 0 ? busy / n : 0.0;
+    // The share of frames the stage was still in play (1 unless it ended).
+    state.counters["in_play"] = n > 0 ? inPlay / n : 0.0;
+    // The worst frame in CPU time (the goal's measure) and in wall time.
+    state.counters["worst_cpu_ms"] = worstCpu;
     state.counters["worst_ms"] = worst;
     const auto perFrame = [n](double v) { return n > 0 ? v / n : 0.0; };
     state.counters["quads"] = perFrame(quads);
@@ -213,7 +255,10 @@ void BM_BusyBoardFrame(benchmark::State& state)
     state.counters["copies_made"] = perFrame(made);
     state.counters["goal_ms"] = kGoalMs;
     state.SetLabel(
-        "one frame of stage 101 cascading with that many effects, drawn by SDL's software renderer");
+        count >= 300 ? "stage 101 cascading with 300 effects, SDL's software renderer; goal < 8 ms of CPU a "
+                       "frame, worst frame < 16.7 ms"
+                     : "stage 101 cascading with no effects, SDL's software renderer; worst frame goal "
+                       "< 16.7 ms");
 }
 // Without effects too, to tell their share of the frame.
 BENCHMARK(BM_BusyBoardFrame)->Arg(300)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(600);
