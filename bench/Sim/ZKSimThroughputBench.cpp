@@ -15,7 +15,8 @@
 
 namespace
 {
-// "Plain 9x9": 25 turns, no obstacles, so the cost is the board and the bot.
+// "Plain 9x9": 16 moves (some 11 turns a play), no obstacles, so the cost is
+// the board and the bot.
 constexpr const char* SampleStage = "101";
 
 struct Loaded

@@ -12,13 +12,20 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <memory>
 #include <vector>
 
 namespace
 {
+double ThreadCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 constexpr int kWidth = 9;
 constexpr int kHeight = 10;
 constexpr int kPositions = 1000;
@@ -139,11 +146,12 @@ void BM_BotMoveChoice(benchmark::State& state)
         for (int position = 0; position < kPositions; ++position)
         {
             FillPosition(board, static_cast<uint32_t>(position));
-            const auto start = std::chrono::steady_clock::now();
+            // CPU time of this thread, so a loaded machine's waits do not count.
+            const double start = ThreadCpuSeconds();
             benchmark::DoNotOptimize(bot.TryAct());
-            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-            micros.push_back(took.count() * 1e6);
-            totalSeconds += took.count();
+            const double took = ThreadCpuSeconds() - start;
+            micros.push_back(took * 1e6);
+            totalSeconds += took;
         }
         simulated = bot.GetSimulator().GetSimulatedCount() - before;
     }
