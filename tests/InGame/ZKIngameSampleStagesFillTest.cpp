@@ -26,12 +26,7 @@ const std::map<uint32_t, const char*> RightlyEmpty = {
 
 // Layouts still holding holes the fall does not reach; each is a fault of the
 // content waiting for its own mend, kept out so the rest stay checked.
-const std::map<uint32_t, const char*> OpenHoles = {
-
-    {108, "a cell by the frog's road"},
-    {322, "a cell by the frog's road"},
-    {324, "a cell by the frog's road"},
-};
+const std::map<uint32_t, const char*> OpenHoles = {};
 
 using Cells = std::set<std::pair<int, int>>;
 
@@ -124,4 +119,47 @@ TEST(IngameSampleStagesFill, WallRunsOverARowAreAtMostTwoLong)
                 << "stage " << uid << ": walls over row " << y << " run on from column " << x;
     }
     EXPECT_GE(walled, 3); // 104, 312, 313 and 320 draw wall rows
+}
+
+namespace
+{
+// The cell under a road's goal gets its block only by a slide from beside the
+// goal, and the vehicle waiting on its last step takes one side: the other
+// side must be a cell of the board, so no road ends against the board's edge.
+template <class Roads>
+void ExpectRoadEndsOffTheEdge(uint32_t uid, const ZKLayerData& layer, const Roads& roads)
+{
+    for (const auto& road : roads)
+    {
+        if (!road || road->CoordInfoList.size() < 2)
+            continue;
+        const auto& list = road->CoordInfoList;
+        const auto& goal = *list.back();
+        const auto& last = *list[list.size() - 2];
+        if (goal.Y + 1 >= layer.SizeY)
+            continue; // nothing under the goal to fill
+        int open = 0;
+        for (const int x : {goal.X - 1, goal.X + 1})
+            open += x >= 0 && x < layer.SizeX && !(x == last.X && goal.Y == last.Y) ? 1 : 0;
+        EXPECT_GT(open, 0) << "stage " << uid << ": the road ending at (" << goal.X << "," << goal.Y
+                           << ") leaves the cell under its goal nothing to slide from";
+    }
+}
+} // namespace
+
+TEST(IngameSampleStagesFill, NoRoadEndsAgainstTheBoardsEdge)
+{
+    const ZKStageCategory* stages = Tables::Get().Stages.get();
+    ASSERT_NE(stages, nullptr);
+    int roads = 0;
+    for (const auto& [uid, stage] : stages->Datas)
+    {
+        if (!stage || !stage->LayerData || !stage->LayerData->FulldownDirInfoList.empty())
+            continue;
+        const ZKLayerData& layer = *stage->LayerData;
+        ExpectRoadEndsOffTheEdge(uid, layer, layer.TrainRoadInfoList);
+        ExpectRoadEndsOffTheEdge(uid, layer, layer.CarRoadInfoList);
+        roads += static_cast<int>(layer.TrainRoadInfoList.size() + layer.CarRoadInfoList.size());
+    }
+    EXPECT_GE(roads, 6); // 108, 322, 323 and 324 draw frog and car roads
 }

@@ -186,7 +186,12 @@ struct FakeRenderBlock final : ZKIRenderBlock
         Tell("nudge " + Text(offset) + " for " + Text(duration));
     }
     void ResetReserveSwapTransferRoot() override { Tell("reset transfer root"); }
-    void ResetPosition() override { Tell("reset position"); }
+    // As on screen: the block stands on its grid cell again.
+    void ResetPosition() override
+    {
+        Position = {static_cast<float>(Grid.x), static_cast<float>(Grid.y)};
+        Tell("reset position");
+    }
     void PlayHighlight() override { Tell("highlight"); }
     void PlayQuake() override { Tell("quake"); }
     void SetActiveJam(bool on) override { Tell(on ? "jam on" : "jam off"); }
@@ -221,8 +226,10 @@ struct FakeRenderBlock final : ZKIRenderBlock
         Tell(std::string("balloon") + (Visible ? "" : " hidden") + (entering ? " entering" : "") + Steps(steps));
         return true;
     }
+    // The hop is shown at its end: the vehicle on the cell it hops to.
     bool StartVehicleHop(const ZKRenderVehicleHop& h) override
     {
+        Position = {static_cast<float>(h.To.x), static_cast<float>(h.To.y)};
         Tell(std::string(h.IsCar ? "car" : "train") + " hop " + Text(h.From) + "->" + Text(h.To) + " speed " +
              Text(h.AnimSpeed) + " for " + Text(h.MoveTime) + (h.LongMoveAfter ? " last" : "") +
              (h.ExtendedParticles ? " ran over" : ""));

@@ -259,6 +259,9 @@ template <class Road, class Coord> void RoadOf(Road& road, const std::vector<std
     }
 }
 
+// A road ends one cell short of the board's side: the cell under its goal is
+// reached only diagonally, and while the vehicle waits beside the goal it
+// takes that side, so the other side must be a cell of the board.
 inline void FrogRoad(ZKStageData& s, const std::vector<std::pair<int, int>>& cells)
 {
     RoadOf<ZKLayerTrainRoadInfo, ZKLayerTrainRoadCoordInfo>(Add(s.LayerData->TrainRoadInfoList), cells);
@@ -498,33 +501,33 @@ inline void AddMapALevels(std::vector<std::unique_ptr<ZKStageData>>& out)
     { // 22: a frog hops along its road
         auto& s = add({.UID = 322,
                        .Name = "Frog",
-                       .Moves = 26,
+                       .Moves = 21,
                        .Blocks = {".........", ".........", ".........", ".........", "F........",
                                   ".........", ".........", ".........", "........."}});
-        FrogRoad(s, {{0, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 4}, {5, 4}, {6, 4}, {7, 4}, {8, 4}});
+        FrogRoad(s, {{0, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 4}, {5, 4}, {6, 4}, {7, 4}});
         CollectGimmick(s, ZKBlockKind::G_Frog, 1);
         CollectColor(s, ZKBlockColor::Red, 20);
     }
     { // 23: a car drives along its road on the keys that come during play
         auto& s = add({.UID = 323,
                        .Name = "Car",
-                       .Moves = 14,
+                       .Moves = 13,
                        .Blocks = {".........", ".........", ".........", ".........", ".........",
                                   ".........", "A........", ".........", "........."}});
-        CarRoad(s, {{0, 6}, {1, 6}, {2, 6}, {3, 6}, {4, 6}, {5, 6}, {6, 6}, {7, 6}, {8, 6}});
+        CarRoad(s, {{0, 6}, {1, 6}, {2, 6}, {3, 6}, {4, 6}, {5, 6}, {6, 6}, {7, 6}});
         Supply(s, ZKBlockKind::G_Key, 1, ZKGenUse::Playing);
         CollectGimmick(s, ZKBlockKind::G_Car, 1);
     }
     { // 24: a frog and a car, with ice under them
         auto& s = add({.UID = 324,
                        .Name = "Frog, car and ice",
-                       .Moves = 23,
+                       .Moves = 21,
                        .Blocks = {".........", "F........", ".........", ".........", ".........",
                                   ".........", "A........", ".........", "........."},
                        .Layers = {".........", ".........", ".........", "...iii...", "...iii...",
                                   ".........", ".........", ".........", "........."}});
-        FrogRoad(s, {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}});
-        CarRoad(s, {{0, 6}, {1, 6}, {2, 6}, {3, 6}, {4, 6}, {5, 6}, {6, 6}, {7, 6}, {8, 6}});
+        FrogRoad(s, {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}});
+        CarRoad(s, {{0, 6}, {1, 6}, {2, 6}, {3, 6}, {4, 6}, {5, 6}, {6, 6}, {7, 6}});
         Supply(s, ZKBlockKind::G_Key, 1, ZKGenUse::Playing);
         CollectGimmick(s, ZKBlockKind::G_Frog, 1);
         CollectGimmick(s, ZKBlockKind::G_Car, 1);
@@ -731,7 +734,7 @@ inline std::vector<std::unique_ptr<ZKStageData>> All()
                         "Frogs and cars",
                         ZKStageMode::MoveTurn,
                         ZKStageType::Normal,
-                        25,
+                        23,
                         5,
                         0,
                         ZKBlockFillMode::FullStepDown,
@@ -739,8 +742,8 @@ inline std::vector<std::unique_ptr<ZKStageData>> All()
                          "A........", ".........", "........."},
                         {},
                         true});
-        FrogRoad(*s, {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}});
-        CarRoad(*s, {{0, 6}, {1, 6}, {2, 6}, {3, 6}, {4, 6}, {5, 6}, {6, 6}, {7, 6}, {8, 6}});
+        FrogRoad(*s, {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}});
+        CarRoad(*s, {{0, 6}, {1, 6}, {2, 6}, {3, 6}, {4, 6}, {5, 6}, {6, 6}, {7, 6}});
         // The car drives only on keys; they come during play, not in the first fill.
         Supply(*s, ZKBlockKind::G_Key, 1, ZKGenUse::Playing);
         CollectGimmick(*s, ZKBlockKind::G_Frog, 1);
