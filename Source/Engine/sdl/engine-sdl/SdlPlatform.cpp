@@ -1886,8 +1886,9 @@ bool SdlPlatform::Impl::CopyPartsScaled()
 {
     if (!scaled.holds || !MappedWindow())
         return false;
-    // Read while the composed frame is the target; each part's pixels in a row.
-    partPixels.clear();
+    // Read while the composed frame is the target; each part's pixels in a
+    // row, in room kept between frames.
+    size_t used = 0;
     std::vector<ScaledPart>& parts = scaledParts;
     parts.clear();
     const SDL_Rect all{0, 0, logical.width, logical.height};
@@ -1900,8 +1901,10 @@ bool SdlPlatform::Impl::CopyPartsScaled()
         p.rows = ShownRun(scaled.rows, p.from.y, p.from.y + p.from.h);
         if (p.columns.first == p.columns.second || p.rows.first == p.rows.second)
             continue; // between the window's pixels
-        p.at = partPixels.size();
-        partPixels.resize(p.at + static_cast<size_t>(p.from.w) * static_cast<size_t>(p.from.h));
+        p.at = used;
+        used += static_cast<size_t>(p.from.w) * static_cast<size_t>(p.from.h);
+        if (partPixels.size() < used)
+            partPixels.resize(used);
         if (SDL_RenderReadPixels(renderer, &p.from, screenFormat, partPixels.data() + p.at, p.from.w * 4) !=
             0)
             return false;
