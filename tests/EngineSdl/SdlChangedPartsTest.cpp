@@ -77,9 +77,10 @@ void Background(DrawList& l)
 // The frames drawn one after another with the unchanged parts kept, against
 // the last frame drawn whole, twice (a target filled after the screen shows
 // it shows its filling the second time).
-// `redrawn`: the most of the screen a frame from `measuredFrom` on drew again.
+// `redrawn`: the most of the screen a frame from `measuredFrom` on drew again;
+// `copied`, if asked, the most of the window's pixels such a frame's scaled copy wrote.
 void Compare(const Scene& s, double& redrawn, const Maker& make = Make, const Between& between = {},
-             int measuredFrom = 2)
+             int measuredFrom = 2, double* copied = nullptr)
 {
     std::vector<Color32> parts, whole;
     int width = 0;
@@ -99,6 +100,8 @@ void Compare(const Scene& s, double& redrawn, const Maker& make = Make, const Be
             // The first frame is whole, and with a target the next one too.
             if (f >= measuredFrom)
                 redrawn = std::max(redrawn, platform->GetDrawStats().redrawn);
+            if (copied && f >= measuredFrom)
+                *copied = std::max(*copied, platform->GetDrawStats().copied);
         }
         auto shot = platform->Capture();
         ASSERT_TRUE(shot.ok()) << shot.error().ToString();
@@ -404,6 +407,45 @@ TEST(SdlWindowRenderer, AResizedWindowShowsTheFrameScaled)
         // Drawn whole after the resize, and with a target the frame after too.
         Compare(s, redrawn, window, resize, 3);
         EXPECT_LT(redrawn, 0.5) << "the frames at the new size were drawn in parts";
+    }
+}
+
+// A window of another size than the frame gets only the changed parts,
+// scaled: after frames drawn in parts it shows, to the pixel, what SDL's
+// scaled copy of the whole last frame shows, however the scale rounds at the
+// parts' edges, letterboxed or not, smaller or larger.
+TEST(SdlWindowRenderer, AScaledWindowGetsOnlyTheChangedPartsAsTheWholeCopyShowsThem)
+{
+    XvfbDisplay display("1440x2560x24");
+    if (!display.Reason().empty())
+        GTEST_SKIP() << display.Reason();
+    std::vector<Scene> scenes = ChangingScenes();
+    scenes.push_back({"one-pixel lines stepping over the columns and rows a smaller window leaves out", 7,
+                      [](DrawList& l, int f, const Handles&)
+                      {
+                          Background(l);
+                          l.Quad({201.0f + static_cast<float>(f), 100, 1, 200}, kRed);
+                          l.Quad({350, 801.0f + static_cast<float>(f), 200, 1}, kWhite);
+                      }});
+    scenes.push_back({"squares in two corners of the screen changing colour", 4,
+                      [](DrawList& l, int f, const Handles&)
+                      {
+                          Background(l);
+                          l.Quad({0, 0, 80, 80}, f % 2 ? kRed : kWhite);
+                          l.Quad({620, 1180, 100, 100}, f % 2 ? kWhite : kRed);
+                      }});
+    const engine::PixelSize sizes[] = {{540, 960}, {500, 960}, {720, 1000}, {719, 1279}, {1080, 1920}};
+    for (const engine::PixelSize size : sizes)
+    {
+        const Maker window = [size](bool skip) { return MakeWindow(skip, size); };
+        for (const Scene& s : scenes)
+        {
+            SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) + ": " + s.what);
+            double redrawn = 1, copied = 0;
+            Compare(s, redrawn, window, {}, 2, &copied);
+            EXPECT_LT(redrawn, 0.5);
+            EXPECT_LT(copied, 0.5) << "the window got more than the changed parts";
+        }
     }
 }
 

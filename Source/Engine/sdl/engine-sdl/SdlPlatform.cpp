@@ -297,6 +297,46 @@ struct SdlPlatform::Impl
     SDL_Texture* composed = nullptr;
     bool composing = false;
     SDL_Texture* Screen() const { return composing ? composed : nullptr; }
+    // Where SDL's scaled copy of the whole composed frame puts its pixels:
+    // the composed column each window column from `x0` on shows, and the row
+    // each window row from `y0` on (the rest is the letterbox). Read from
+    // SDL's own copy of a frame whose pixels name their place, so copying
+    // only the changed parts through it leaves the window as the whole copy
+    // would, to the pixel, whatever SDL rounds at their edges.
+    struct ScaledMap
+    {
+        SDL_Surface* window = nullptr; // the window's pixels it was read for
+        int width = 0, height = 0, pitch = 0;
+        PixelSize from;
+        SDL_Texture* composed = nullptr;
+        int x0 = 0, y0 = 0;
+        std::vector<int> columns, rows; // each non-decreasing
+        // The window shows the last composed frame copied whole through it,
+        // or its changed parts since.
+        bool holds = false;
+        // Read (or tried: no columns) for these window pixels and this frame.
+        bool For(const SDL_Surface* s, PixelSize size, const SDL_Texture* t) const
+        {
+            return s && s == window && s->w == width && s->h == height && s->pitch == pitch && from == size &&
+                   composed == t;
+        }
+    };
+    ScaledMap scaled;
+    std::vector<uint32_t> partPixels; // the changed parts read back from the composed frame
+    struct ScaledPart
+    {
+        SDL_Rect from;                     // in the composed frame
+        std::pair<int, int> columns, rows; // the runs of the map that show it
+        size_t at;                         // its pixels in `partPixels`
+    };
+    std::vector<ScaledPart> scaledParts;
+    // The window's pixels when the map stands for them; null otherwise.
+    SDL_Surface* MappedWindow();
+    bool MapScaledCopy();
+    void CopyWholeScaled(SDL_Texture* t);
+    // The changed parts of the composed frame (its target current) into the
+    // window through the map; false: copy it whole instead.
+    bool CopyPartsScaled();
     // SDL keeps the window's clip while a target is drawn and gives it back
     // after; to SDL the composed frame is a target too, so it is kept here.
     SDL_Rect screenClip{};
@@ -1719,6 +1759,183 @@ bool SdlPlatform::Impl::MirroredGeometry(const DrawList& list, const DrawList::C
     return true;
 }
 
+namespace
+{
+// A probe pixel's name for its place: never black, so the letterbox tells.
+constexpr int kPlaceBits = 12;
+constexpr uint32_t kPlaceMask = (1u << kPlaceBits) - 1;
+constexpr uint32_t kRgb = 0xffffffu;
+
+uint32_t PlaceName(int x, int y)
+{
+    return 0xff000000u | static_cast<uint32_t>(x + 1) | (static_cast<uint32_t>(y + 1) << kPlaceBits);
+}
+
+// The run of `map`'s entries (window columns or rows, from 0) that show
+// composed ones in [from, to).
+std::pair<int, int> ShownRun(const std::vector<int>& map, int from, int to)
+{
+    const auto first = std::lower_bound(map.begin(), map.end(), from);
+    const auto last = std::lower_bound(first, map.end(), to);
+    return {static_cast<int>(first - map.begin()), static_cast<int>(last - map.begin())};
+}
+} // namespace
+
+SDL_Surface* SdlPlatform::Impl::MappedWindow()
+{
+    SDL_Surface* s = SDL_GetWindowSurface(window);
+    return scaled.For(s, logical, composed) && !scaled.columns.empty() ? s : nullptr;
+}
+
+void SdlPlatform::Impl::CopyWholeScaled(SDL_Texture* t)
+{
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, t, nullptr, nullptr);
+}
+
+bool SdlPlatform::Impl::MapScaledCopy()
+{
+    scaled = {};
+    SDL_Surface* s = SDL_GetWindowSurface(window);
+    if (!s)
+        return false;
+    scaled.window = s;
+    scaled.width = s->w;
+    scaled.height = s->h;
+    scaled.pitch = s->pitch;
+    scaled.from = logical;
+    scaled.composed = composed;
+    const int w = logical.width, h = logical.height;
+    if (s->format->BytesPerPixel != 4 || s->format->format != screenFormat || s->pitch % 4 != 0 ||
+        (screenFormat != SDL_PIXELFORMAT_ARGB8888 && screenFormat != SDL_PIXELFORMAT_RGB888) ||
+        w >= static_cast<int>(kPlaceMask) || h >= static_cast<int>(kPlaceMask))
+        return false;
+    SDL_Texture* probe = SDL_CreateTexture(renderer, screenFormat, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!probe)
+        return false;
+    SDL_ScaleMode mode{};
+    if (SDL_GetTextureScaleMode(composed, &mode) == 0)
+        SDL_SetTextureScaleMode(probe, mode);
+    std::vector<uint32_t> names(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            names[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] = PlaceName(x, y);
+    const bool copied = SDL_UpdateTexture(probe, nullptr, names.data(), w * 4) == 0;
+    if (copied)
+        CopyWholeScaled(probe);
+    SDL_RenderFlush(renderer);
+    SDL_DestroyTexture(probe);
+    if (!copied || (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0))
+        return false;
+    const auto at = [s](int x, int y) {
+        return static_cast<const uint32_t*>(s->pixels)[static_cast<ptrdiff_t>(y) * (s->pitch / 4) + x] & kRgb;
+    };
+    // Nearest-pixel scaling: each window column shows one composed column
+    // whatever the row, and the other way round; anything else (a smoothed
+    // copy) is copied whole every frame.
+    std::vector<int> columns(static_cast<size_t>(s->w), -1), rows(static_cast<size_t>(s->h), -1);
+    bool ok = true;
+    for (int y = 0; y < s->h && ok; ++y)
+        for (int x = 0; x < s->w && ok; ++x)
+        {
+            const uint32_t v = at(x, y);
+            if (v == 0)
+                continue;
+            const int cx = static_cast<int>(v & kPlaceMask) - 1, cy = static_cast<int>(v >> kPlaceBits) - 1;
+            int& col = columns[static_cast<size_t>(x)];
+            int& row = rows[static_cast<size_t>(y)];
+            ok = cx >= 0 && cx < w && cy >= 0 && cy < h && (col < 0 || col == cx) && (row < 0 || row == cy);
+            col = cx;
+            row = cy;
+        }
+    for (int y = 0; y < s->h && ok; ++y)
+        for (int x = 0; x < s->w && ok; ++x)
+        {
+            const int col = columns[static_cast<size_t>(x)], row = rows[static_cast<size_t>(y)];
+            ok = at(x, y) == (col >= 0 && row >= 0 ? PlaceName(col, row) & kRgb : 0);
+        }
+    if (SDL_MUSTLOCK(s))
+        SDL_UnlockSurface(s);
+    // The shown columns (and rows) in one run, never going back.
+    const auto run = [&ok](std::vector<int>& map, int& first)
+    {
+        const auto begin = std::find_if(map.begin(), map.end(), [](int v) { return v >= 0; });
+        const auto end = std::find_if(begin, map.end(), [](int v) { return v < 0; });
+        ok = ok && begin != end && std::all_of(end, map.end(), [](int v) { return v < 0; }) &&
+             std::is_sorted(begin, end);
+        first = static_cast<int>(begin - map.begin());
+        map = std::vector<int>(begin, end);
+    };
+    int x0 = 0, y0 = 0;
+    run(columns, x0);
+    run(rows, y0);
+    if (!ok)
+        return false;
+    scaled.x0 = x0;
+    scaled.y0 = y0;
+    scaled.columns = std::move(columns);
+    scaled.rows = std::move(rows);
+    return true;
+}
+
+bool SdlPlatform::Impl::CopyPartsScaled()
+{
+    if (!scaled.holds || !MappedWindow())
+        return false;
+    // Read while the composed frame is the target; each part's pixels in a
+    // row, in room kept between frames.
+    size_t used = 0;
+    std::vector<ScaledPart>& parts = scaledParts;
+    parts.clear();
+    const SDL_Rect all{0, 0, logical.width, logical.height};
+    for (const SDL_Rect& c : changed)
+    {
+        ScaledPart p{};
+        if (!SDL_IntersectRect(&c, &all, &p.from))
+            continue;
+        p.columns = ShownRun(scaled.columns, p.from.x, p.from.x + p.from.w);
+        p.rows = ShownRun(scaled.rows, p.from.y, p.from.y + p.from.h);
+        if (p.columns.first == p.columns.second || p.rows.first == p.rows.second)
+            continue; // between the window's pixels
+        p.at = used;
+        used += static_cast<size_t>(p.from.w) * static_cast<size_t>(p.from.h);
+        if (partPixels.size() < used)
+            partPixels.resize(used);
+        if (SDL_RenderReadPixels(renderer, &p.from, screenFormat, partPixels.data() + p.at, p.from.w * 4) !=
+            0)
+            return false;
+        parts.push_back(p);
+    }
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_Surface* s = MappedWindow();
+    if (!s || (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0))
+        return false;
+    double written = 0;
+    for (const ScaledPart& p : parts)
+    {
+        for (int r = p.rows.first; r < p.rows.second; ++r)
+        {
+            const uint32_t* from = partPixels.data() + p.at +
+                                   static_cast<size_t>(scaled.rows[static_cast<size_t>(r)] - p.from.y) *
+                                       static_cast<size_t>(p.from.w);
+            auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) +
+                                                   static_cast<ptrdiff_t>(scaled.y0 + r) * s->pitch) +
+                       scaled.x0;
+            for (int c = p.columns.first; c < p.columns.second; ++c)
+                to[c] = from[scaled.columns[static_cast<size_t>(c)] - p.from.x];
+        }
+        written += static_cast<double>(p.columns.second - p.columns.first) * (p.rows.second - p.rows.first);
+    }
+    if (SDL_MUSTLOCK(s))
+        SDL_UnlockSurface(s);
+    stats.copied = written / (static_cast<double>(s->w) * static_cast<double>(s->h));
+    return true;
+}
+
 SDL_Surface* SdlPlatform::Impl::ScreenPixels()
 {
     if (!software || target)
@@ -2370,15 +2587,17 @@ void SdlPlatform::Render(const DrawList& list)
     m.partial = false;
     m.SetTarget(nullptr);
     --m.stats.targets;
-    if (m.composing)
+    if (m.composing && !(parts && m.CopyPartsScaled()))
     {
-        SDL_SetRenderTarget(r, nullptr);
-        SDL_RenderSetClipRect(r, nullptr);
-        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-        SDL_RenderClear(r);
-        SDL_SetTextureBlendMode(m.composed, SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(r, m.composed, nullptr, nullptr);
+        // Whole: the way SDL copies it is read first, once for the window's pixels.
+        if (!m.scaled.For(SDL_GetWindowSurface(m.window), m.logical, m.composed))
+            m.MapScaledCopy();
+        m.CopyWholeScaled(m.composed);
+        m.scaled.holds = m.MappedWindow() != nullptr;
+        m.stats.copied = 1.0;
     }
+    else if (!m.composing)
+        m.scaled.holds = false;
     SDL_RenderPresent(r);
     m.text->EndFrame();
     m.EndFrameCopies();

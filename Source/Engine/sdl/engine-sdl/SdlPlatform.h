@@ -83,6 +83,9 @@ public:
         size_t copiesHeld = 0;  // and held after it
         bool unchanged = false; // the frame drew what the one shown did, and was not drawn again
         double redrawn = 0;     // the share of the screen drawn again (1: all of it)
+        // In a window of another size than the logical one, the share of the
+        // window's pixels the scaled copy of the frame wrote (1: all of it).
+        double copied = 0;
     };
     DrawStats GetDrawStats() const;
     void Render(const DrawList& list) override;
