@@ -765,9 +765,9 @@ void Effects(Builder& b)
 
 // Item pictures by the sample item table's names ("item_" + uid): the three
 // emotions the PvP panel's picker offers, the three consume items of the
-// item buttons and the three start boosters (hammer, shuffle, five more
-// moves), the three PvP weapons, and the three portraits players and PvP
-// rivals wear.
+// item buttons (hammer, shuffle, five more moves), the three start boosters
+// as the specials they put on the board, the three PvP weapons, and the
+// three portraits players and PvP rivals wear.
 void Items(Builder& b)
 {
     const std::pair<uint32_t, uint32_t> portraits[] = {{2001, 0x81C784}, {2002, 0x64B5F6}, {2003, 0xFFB74D}};
@@ -776,12 +776,15 @@ void Items(Builder& b)
     const std::tuple<uint32_t, uint32_t, const char*> pictures[] = {
         {2101, 0xFFB300, ":)"},  {2102, 0x42A5F5, ":("},  {2103, 0xEF5350, "!!"},
         {1701, 0xE65100, "HIT"}, {1702, 0x00897B, "MIX"}, {1703, 0x7B1FA2, "+5"},
-        // The start boosters of the enter popup, in the consume items' colours.
-        {1601, 0xE65100, "HIT"}, {1602, 0x00897B, "MIX"}, {1603, 0x7B1FA2, "+5"},
         // The three PvP weapons of the weapon cards and their info.
         {1501, 0xC62828, "W1"},  {1502, 0x1565C0, "W2"},  {1503, 0x2E7D32, "W3"}};
     for (const auto& [uid, rgb, code] : pictures)
         b.Add(kItems, "item_" + std::to_string(uid), {F::Icon, rgb, M::None, 0, 0, false, 0, code}, 64, 64);
+    // The start boosters of the enter popup: the bomb, the striped block and
+    // the rainbow ball a level starts with.
+    b.Add(kItems, "item_1601", {F::Bomb, 0x546E7A}, 64, 64);
+    b.Add(kItems, "item_1602", {F::RoundSquare, 0x00897B, M::StripeH}, 64, 64);
+    b.Add(kItems, "item_1603", {F::Rainbow, 0xFFFFFF, M::Rainbow}, 64, 64);
     // The avatars the star chest, the calendars and the shops hand out: the
     // four costumes as the character in their colours, guitars and accessories
     // as marked badges.

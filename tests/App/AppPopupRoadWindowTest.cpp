@@ -798,6 +798,9 @@ TEST_F(AppPopupRoadWindow, ComingHomeOffersTheOwedCompensationThenAsksForARating
         EXPECT_FALSE(ZKPopupOpener::IsPopupShown(ZKPopupType::AppEvaluateRequest));
         if (auto* offer = Await<ZKPopup_AdsBuyInduce>(ZKPopupType::AdsBuyInduce, 1))
         {
+            // Its card lists the starter pack's goods, each by its own picture.
+            RunUntil([] { return false; }, 30);
+            ShootLobby("7-ad-removal-offer");
             Press(*offer, "Panel/Button_Later");
             ++adOffers;
         }

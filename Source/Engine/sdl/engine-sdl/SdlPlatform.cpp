@@ -25,6 +25,17 @@
 #include <emmintrin.h>
 #endif
 
+#if defined(__SANITIZE_ADDRESS__)
+#define ZK_SDL_LSAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZK_SDL_LSAN 1
+#endif
+#endif
+#ifdef ZK_SDL_LSAN
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace engine
 {
 
@@ -463,6 +474,30 @@ WindowPlacement::Area UsableArea(int display)
 
 namespace
 {
+// SDL's start-up keeps blocks to the end of the process where the leak
+// checker cannot see them held: its D-Bus connection's read buffer (libdbus
+// frees it only at dbus_shutdown, which SDL leaves alone) and the GL driver's
+// statics, lost when SDL_Quit unloads the driver. What this thread allocates
+// while one of these lives is not reported; the game's own blocks never are.
+class SdlOwnBlocks
+{
+public:
+    SdlOwnBlocks()
+    {
+#ifdef ZK_SDL_LSAN
+        __lsan_disable();
+#endif
+    }
+    ~SdlOwnBlocks()
+    {
+#ifdef ZK_SDL_LSAN
+        __lsan_enable();
+#endif
+    }
+    SdlOwnBlocks(const SdlOwnBlocks&) = delete;
+    SdlOwnBlocks& operator=(const SdlOwnBlocks&) = delete;
+};
+
 // The OpenGL driver's own name when SDL's renderer draws through OpenGL;
 // empty otherwise. The renderer's context is current right after it is made.
 std::string GlRendererName(SDL_Renderer* renderer)
@@ -534,8 +569,11 @@ Result<std::unique_ptr<SdlPlatform>> SdlPlatform::Create(const Options& options)
     if (options.offscreen)
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        return MakeError(std::string("SDL could not start: ") + SDL_GetError());
+    {
+        const SdlOwnBlocks sdl;
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+            return MakeError(std::string("SDL could not start: ") + SDL_GetError());
+    }
     auto impl = std::make_unique<Impl>();
     if (TTF_Init() != 0)
         return MakeError(std::string("SDL_ttf could not start: ") + TTF_GetError());
@@ -570,9 +608,12 @@ Result<std::unique_ptr<SdlPlatform>> SdlPlatform::Create(const Options& options)
     const Uint32 flags =
         options.offscreen ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
     impl->skipUnchanged = options.skipUnchangedFrames;
-    impl->renderer = SDL_CreateRenderer(impl->window, -1, flags | SDL_RENDERER_TARGETTEXTURE);
-    if (!impl->renderer)
-        impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    {
+        const SdlOwnBlocks sdl;
+        impl->renderer = SDL_CreateRenderer(impl->window, -1, flags | SDL_RENDERER_TARGETTEXTURE);
+        if (!impl->renderer)
+            impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!impl->renderer)
         return MakeError(std::string("no renderer: ") + SDL_GetError());
     if (!options.offscreen)
