@@ -30,6 +30,15 @@ const std::map<uint32_t, const char*> OpenHoles = {};
 
 using Cells = std::set<std::pair<int, int>>;
 
+// A cell whose block stays where it is: off the board's cells, unusable, or
+// holding a block the fall does not move.
+bool Holds(const ZKBoardModel& m, int x, int y)
+{
+    const ZKBoardCell* c = m.GetCell(x, y);
+    const ZKBlock* b = m.GetBlock(x, y);
+    return !c || c->Usable != ZKCellUsable::Usable || (b && !b->IsEmptyOrMovable());
+}
+
 Cells EmptyCells(const ZKBoardModel& m)
 {
     Cells empty;
@@ -162,4 +171,40 @@ TEST(IngameSampleStagesFill, NoRoadEndsAgainstTheBoardsEdge)
         roads += static_cast<int>(layer.TrainRoadInfoList.size() + layer.CarRoadInfoList.size());
     }
     EXPECT_GE(roads, 6); // 108, 322, 323 and 324 draw frog and car roads
+}
+
+// A cell gets its block from the cell above it or by a slide from the two
+// beside that one, so over every cell at least one of those three must be a
+// cell of the board whose block can move: a run of three blocks that hold their
+// place (chocolate, gift boxes, a cookie box, cement, jelly) closes the cell
+// under its middle, and a run of two does so against the board's edge.
+TEST(IngameSampleStagesFill, EveryCellHasAFeedThatMoves)
+{
+    const ZKStageCategory* stages = Tables::Get().Stages.get();
+    ASSERT_NE(stages, nullptr);
+    int checked = 0;
+    for (const auto& [uid, stage] : stages->Datas)
+    {
+        if (!stage || !stage->LayerData || !stage->LayerData->FulldownDirInfoList.empty() ||
+            stage->StageMode == ZKStageMode::Pvp || RightlyEmpty.contains(uid))
+            continue; // fall paths of their own, falls that turn with the player, or no refill
+        Play play;
+        ASSERT_TRUE(play.Setup(Play::MakeStart(uid, 0, false), 1).ok()) << "stage " << uid;
+        ASSERT_TRUE(play.context.Start()) << "stage " << uid;
+        const ZKBoardModel& m = play.context.GetBoard();
+        ++checked;
+        for (int y = 1; y < m.GetHeight(); ++y)
+            for (int x = 0; x < m.GetWidth(); ++x)
+            {
+                const ZKBoardCell* c = m.GetCell(x, y);
+                if (!c || c->Usable != ZKCellUsable::Usable)
+                    continue;
+                bool fed = false;
+                for (const int ax : {x - 1, x, x + 1})
+                    fed = fed || (ax >= 0 && ax < m.GetWidth() && !Holds(m, ax, y - 1));
+                EXPECT_TRUE(fed) << "stage " << uid << ": nothing above (" << x << "," << y
+                                 << ") can move into it";
+            }
+    }
+    EXPECT_GE(checked, 30);
 }
