@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -16,7 +17,7 @@ namespace
 using ZKIngamePlayTest::Play;
 using ZKIngamePlayTest::Tables;
 
-constexpr int PlaysPerStage = 3;
+constexpr int PlaysPerStage = 20;
 constexpr int MaxFrames = 20000;
 
 // Stages whose gimmick rightly leaves cells empty between turns, and why.
@@ -39,6 +40,12 @@ bool Holds(const ZKBoardModel& m, int x, int y)
     return !c || c->Usable != ZKCellUsable::Usable || (b && !b->IsEmptyOrMovable());
 }
 
+bool IsChocolate(const ZKBoardModel& m, int x, int y)
+{
+    const ZKBlock* b = m.GetBlock(x, y);
+    return b && b->Type == ZKBlockType::G_Chocolate;
+}
+
 Cells EmptyCells(const ZKBoardModel& m)
 {
     Cells empty;
@@ -53,6 +60,43 @@ Cells EmptyCells(const ZKBoardModel& m)
     return empty;
 }
 
+// Chocolate spreads onto a neighbouring block at a turn's end, and a spread
+// can close the three cells over a hole: the hole then rightly waits until the
+// player breaks one of them. Such holes are those every cell above of which
+// holds its block (or is such a hole itself) with a chocolate the layout did
+// not place among them; the layout's own pieces are checked before play.
+Cells UnderGrownChocolate(const ZKBoardModel& m, const Cells& empty, const Cells& placed)
+{
+    Cells roofed;
+    for (int y = m.GetTop() + 1; y < m.GetBottom(); ++y)
+        for (int x = 0; x < m.GetWidth(); ++x)
+        {
+            if (!empty.contains({x, y}))
+                continue;
+            bool closed = true;
+            bool grown = false;
+            for (const int ax : {x - 1, x, x + 1})
+            {
+                const bool hole = roofed.contains({ax, y - 1});
+                closed = closed && (hole || ax < 0 || ax >= m.GetWidth() || Holds(m, ax, y - 1));
+                grown = grown || hole || (IsChocolate(m, ax, y - 1) && !placed.contains({ax, y - 1}));
+            }
+            if (closed && grown)
+                roofed.emplace(x, y);
+        }
+    return roofed;
+}
+
+Cells Chocolates(const ZKBoardModel& m)
+{
+    Cells found;
+    for (int y = m.GetTop(); y < m.GetBottom(); ++y)
+        for (int x = 0; x < m.GetWidth(); ++x)
+            if (IsChocolate(m, x, y))
+                found.emplace(x, y);
+    return found;
+}
+
 // The cells empty on two still boards in a row, over one seeded play.
 Cells StuckCells(uint32_t stage, int32_t seed)
 {
@@ -65,6 +109,7 @@ Cells StuckCells(uint32_t stage, int32_t seed)
     const ZKIngameFrame frame;
     ZKIngameProcessKind last = ZKIngameProcessKind::None;
     Cells before;
+    std::optional<Cells> placed;
     for (int f = 0; f < MaxFrames && !play.host.HasLeft(); ++f)
     {
         play.context.Update(frame);
@@ -73,7 +118,12 @@ Cells StuckCells(uint32_t stage, int32_t seed)
             break;
         if (kind == ZKIngameProcessKind::InputIdle && last != kind)
         {
-            const Cells now = EmptyCells(play.context.GetBoard());
+            const ZKBoardModel& board = play.context.GetBoard();
+            if (!placed)
+                placed = Chocolates(board); // nothing has spread before the first move
+            Cells now = EmptyCells(board);
+            for (const auto& cell : UnderGrownChocolate(board, now, *placed))
+                now.erase(cell);
             for (const auto& cell : now)
                 if (before.contains(cell))
                     stuck.insert(cell);
