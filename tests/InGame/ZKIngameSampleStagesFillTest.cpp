@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -16,7 +17,7 @@ namespace
 using ZKIngamePlayTest::Play;
 using ZKIngamePlayTest::Tables;
 
-constexpr int PlaysPerStage = 3;
+constexpr int PlaysPerStage = 20;
 constexpr int MaxFrames = 20000;
 
 // Stages whose gimmick rightly leaves cells empty between turns, and why.
@@ -29,6 +30,21 @@ const std::map<uint32_t, const char*> RightlyEmpty = {
 const std::map<uint32_t, const char*> OpenHoles = {};
 
 using Cells = std::set<std::pair<int, int>>;
+
+// A cell whose block stays where it is: off the board's cells, unusable, or
+// holding a block the fall does not move.
+bool Holds(const ZKBoardModel& m, int x, int y)
+{
+    const ZKBoardCell* c = m.GetCell(x, y);
+    const ZKBlock* b = m.GetBlock(x, y);
+    return !c || c->Usable != ZKCellUsable::Usable || (b && !b->IsEmptyOrMovable());
+}
+
+bool IsChocolate(const ZKBoardModel& m, int x, int y)
+{
+    const ZKBlock* b = m.GetBlock(x, y);
+    return b && b->Type == ZKBlockType::G_Chocolate;
+}
 
 Cells EmptyCells(const ZKBoardModel& m)
 {
@@ -44,6 +60,43 @@ Cells EmptyCells(const ZKBoardModel& m)
     return empty;
 }
 
+// Chocolate spreads onto a neighbouring block at a turn's end, and a spread
+// can close the three cells over a hole: the hole then rightly waits until the
+// player breaks one of them. Such holes are those every cell above of which
+// holds its block (or is such a hole itself) with a chocolate the layout did
+// not place among them; the layout's own pieces are checked before play.
+Cells UnderGrownChocolate(const ZKBoardModel& m, const Cells& empty, const Cells& placed)
+{
+    Cells roofed;
+    for (int y = m.GetTop() + 1; y < m.GetBottom(); ++y)
+        for (int x = 0; x < m.GetWidth(); ++x)
+        {
+            if (!empty.contains({x, y}))
+                continue;
+            bool closed = true;
+            bool grown = false;
+            for (const int ax : {x - 1, x, x + 1})
+            {
+                const bool hole = roofed.contains({ax, y - 1});
+                closed = closed && (hole || ax < 0 || ax >= m.GetWidth() || Holds(m, ax, y - 1));
+                grown = grown || hole || (IsChocolate(m, ax, y - 1) && !placed.contains({ax, y - 1}));
+            }
+            if (closed && grown)
+                roofed.emplace(x, y);
+        }
+    return roofed;
+}
+
+Cells Chocolates(const ZKBoardModel& m)
+{
+    Cells found;
+    for (int y = m.GetTop(); y < m.GetBottom(); ++y)
+        for (int x = 0; x < m.GetWidth(); ++x)
+            if (IsChocolate(m, x, y))
+                found.emplace(x, y);
+    return found;
+}
+
 // The cells empty on two still boards in a row, over one seeded play.
 Cells StuckCells(uint32_t stage, int32_t seed)
 {
@@ -56,6 +109,7 @@ Cells StuckCells(uint32_t stage, int32_t seed)
     const ZKIngameFrame frame;
     ZKIngameProcessKind last = ZKIngameProcessKind::None;
     Cells before;
+    std::optional<Cells> placed;
     for (int f = 0; f < MaxFrames && !play.host.HasLeft(); ++f)
     {
         play.context.Update(frame);
@@ -64,7 +118,12 @@ Cells StuckCells(uint32_t stage, int32_t seed)
             break;
         if (kind == ZKIngameProcessKind::InputIdle && last != kind)
         {
-            const Cells now = EmptyCells(play.context.GetBoard());
+            const ZKBoardModel& board = play.context.GetBoard();
+            if (!placed)
+                placed = Chocolates(board); // nothing has spread before the first move
+            Cells now = EmptyCells(board);
+            for (const auto& cell : UnderGrownChocolate(board, now, *placed))
+                now.erase(cell);
             for (const auto& cell : now)
                 if (before.contains(cell))
                     stuck.insert(cell);
@@ -162,4 +221,40 @@ TEST(IngameSampleStagesFill, NoRoadEndsAgainstTheBoardsEdge)
         roads += static_cast<int>(layer.TrainRoadInfoList.size() + layer.CarRoadInfoList.size());
     }
     EXPECT_GE(roads, 6); // 108, 322, 323 and 324 draw frog and car roads
+}
+
+// A cell gets its block from the cell above it or by a slide from the two
+// beside that one, so over every cell at least one of those three must be a
+// cell of the board whose block can move: a run of three blocks that hold their
+// place (chocolate, gift boxes, a cookie box, cement, jelly) closes the cell
+// under its middle, and a run of two does so against the board's edge.
+TEST(IngameSampleStagesFill, EveryCellHasAFeedThatMoves)
+{
+    const ZKStageCategory* stages = Tables::Get().Stages.get();
+    ASSERT_NE(stages, nullptr);
+    int checked = 0;
+    for (const auto& [uid, stage] : stages->Datas)
+    {
+        if (!stage || !stage->LayerData || !stage->LayerData->FulldownDirInfoList.empty() ||
+            stage->StageMode == ZKStageMode::Pvp || RightlyEmpty.contains(uid))
+            continue; // fall paths of their own, falls that turn with the player, or no refill
+        Play play;
+        ASSERT_TRUE(play.Setup(Play::MakeStart(uid, 0, false), 1).ok()) << "stage " << uid;
+        ASSERT_TRUE(play.context.Start()) << "stage " << uid;
+        const ZKBoardModel& m = play.context.GetBoard();
+        ++checked;
+        for (int y = 1; y < m.GetHeight(); ++y)
+            for (int x = 0; x < m.GetWidth(); ++x)
+            {
+                const ZKBoardCell* c = m.GetCell(x, y);
+                if (!c || c->Usable != ZKCellUsable::Usable)
+                    continue;
+                bool fed = false;
+                for (const int ax : {x - 1, x, x + 1})
+                    fed = fed || (ax >= 0 && ax < m.GetWidth() && !Holds(m, ax, y - 1));
+                EXPECT_TRUE(fed) << "stage " << uid << ": nothing above (" << x << "," << y
+                                 << ") can move into it";
+            }
+    }
+    EXPECT_GE(checked, 30);
 }

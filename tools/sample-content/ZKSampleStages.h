@@ -403,9 +403,9 @@ inline void AddMapALevels(std::vector<std::unique_ptr<ZKStageData>>& out)
                        .Name = "Cement",
                        .Moves = 17,
                        .Blocks = open9,
-                       .Layers = {".........", ".........", ".........", "...ccc...", "...ccc...",
+                       .Layers = {".........", ".........", ".........", "..c.c.c..", "..c.c.c..",
                                   ".........", ".........", ".........", "........."}});
-        CollectColor(s, ZKBlockColor::Green, 25);
+        CollectColor(s, ZKBlockColor::Green, 26);
         CollectColor(s, ZKBlockColor::Purple, 15);
     }
     { // 12: a row of walls splits the board
@@ -568,11 +568,11 @@ inline void AddMapALevels(std::vector<std::unique_ptr<ZKStageData>>& out)
         auto& s = add({.UID = 328,
                        .Name = "Boxes on ice",
                        .Type = ZKStageType::Hard,
-                       .Moves = 14,
-                       .Blocks = {".........", ".........", ".K.....K.", ".........", "...XXX...",
+                       .Moves = 13,
+                       .Blocks = {".........", ".........", ".K....K..", ".........", "..X.X.X..",
                                   ".........", ".........", ".........", "........."},
                        .Layers = {".........", ".........", ".........", "..iiiii..", ".........",
-                                  "..iiiii..", "..ccccc..", ".........", "........."}});
+                                  "..iiiii..", ".cc.c.cc.", ".........", "........."}});
         CollectGimmick(s, ZKBlockKind::G_GiftBox, 3);
         CollectGimmick(s, ZKBlockKind::G_CookieBox2x2, 2);
         iceMission(s, 10);
@@ -721,7 +721,7 @@ inline std::vector<std::unique_ptr<ZKStageData>> All()
                         5,
                         0,
                         ZKBlockFillMode::FullStepDown,
-                        {".........", ".........", ".K.....K.", ".........", "...XXX...", ".........",
+                        {".........", ".........", ".K....K..", ".........", "..X.X.X..", ".........",
                          "..X...X..", ".........", "........."},
                         {},
                         true});
