@@ -98,11 +98,12 @@ bool ZKMatchFinder::Init(ZKBoardModel* board, const ZKIngameInfoData* info,
     // The shape patterns keep the base swap test; the special ones have their
     // own. The line of three itself gains nothing from testing itself first.
     m_holdsLine3 = 0;
-    m_swapReachY = 0;
+    m_moveReachY = 0;
     for (auto& p : m_patterns)
-        for (const auto& shape : p->GetShapes())
-            for (const ZKGridPoint o : shape)
-                m_swapReachY = std::max(m_swapReachY, std::abs(o.y));
+        if (p->IsMoveSearch())
+            for (const auto& shape : p->GetShapes())
+                for (const ZKGridPoint o : shape)
+                    m_moveReachY = std::max(m_moveReachY, std::abs(o.y));
     const ZKMatchPattern& line3 = *GetPattern(ZKMatchPatternKind::Line3);
     for (auto& p : m_patterns)
         if (p.get() != &line3 && p->IsShapeMatch() && p->HoldsShapesOf(line3))
@@ -570,8 +571,9 @@ bool ZKMatchFinder::HasMoveInArea(const ZKPlayArea& area)
         for (int y = area.MinY; y < area.MaxY && !found; ++y)
         {
             // The cells a swap at row y tests: its neighbour's row and the
-            // shapes' reach about it.
-            m_keys.ReadRows(*m_board, y - m_keys.GetTop() + 2 + m_swapReachY);
+            // move-search shapes' reach about it (the larger shapes are no
+            // move-search patterns).
+            m_keys.ReadRows(*m_board, y - m_keys.GetTop() + 2 + m_moveReachY);
             for (int x = area.MinX; x < area.MaxX && !found; ++x)
                 found = AnyMoveSearchHitAt(x, y, area);
         }
