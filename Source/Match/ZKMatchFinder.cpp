@@ -39,15 +39,19 @@ bool IsSamePairOrCrossed(const ZKMatchResult& r, const ZKMatchResult& s)
 class ZKMatchFinder::SwapKeyScope
 {
 public:
-    // A lazy scope reads no key row until its search asks for it.
+    // A lazy scope reads no key row until its search asks for it, and keeps
+    // no join masks (the larger shapes' test, which the has-move check's
+    // patterns do without: their shapes are tested one by one, to the same answers).
     explicit SwapKeyScope(ZKMatchFinder& finder, bool lazy = false) : m_finder(finder)
     {
         finder.m_keys.Lay(*finder.m_board, ZKMatchKey::SwapMember | ZKMatchKey::SwapSite, finder.m_playArea);
         if (!lazy)
+        {
             finder.m_keys.ReadRows(*finder.m_board, finder.m_keys.GetHeight());
-        finder.m_swapJoins.Start(finder.m_keys);
+            finder.m_swapJoins.Start(finder.m_keys);
+        }
         for (auto& p : finder.m_patterns)
-            p->UseSwapKeys(&finder.m_keys, finder.UsesSwapJoins(*p) ? &finder.m_swapJoins : nullptr);
+            p->UseSwapKeys(&finder.m_keys, !lazy && finder.UsesSwapJoins(*p) ? &finder.m_swapJoins : nullptr);
         finder.m_swapFit.Start(*finder.m_board);
         finder.m_swapLines.Start(finder.m_keys);
         finder.m_swapSquares.Start(finder.m_keys);
