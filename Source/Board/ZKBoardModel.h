@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 class ZKIngameInfoData;
@@ -112,6 +113,20 @@ public:
     bool IsInPlayWindow(ZKGridPoint p) const { return IsInPlayWindow(p.x, p.y); }
     bool IsPlayable(int x, int y) const { return IsInPlayWindow(x, y) && !IsInCurtain(x, y); }
     bool IsPlayable(ZKGridPoint p) const { return IsPlayable(p.x, p.y); }
+    // IsPlayable of the cells of row y from minX on, one a byte (1 or 0).
+    void ReadPlayableRow(int y, int minX, std::span<uint8_t> out) const
+    {
+        const bool row = m_top <= y && y < m_bottom;
+        for (size_t i = 0; i < out.size(); ++i)
+        {
+            const int x = minX + static_cast<int>(i);
+            out[i] = row && m_left <= x && x < m_right ? 1 : 0;
+        }
+        for (const auto& c : m_curtains)
+            for (size_t i = 0; i < out.size(); ++i)
+                if (c->Contains(minX + static_cast<int>(i), y))
+                    out[i] = 0;
+    }
     bool IsBelowPlayWindow(ZKGridPoint p) const { return p.y >= m_bottom; }
     // Calls fn(block, x, y) for every block of the play window above the
     // blocked rows, column by column from the left, each from the top. The

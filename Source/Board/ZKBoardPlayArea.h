@@ -11,6 +11,10 @@ public:
     explicit ZKBoardPlayArea(const ZKBoardModel& board) : m_board(board) {}
 
     bool IsInPlayArea(int x, int y, bool) const override { return m_board.IsPlayable(x, y); }
+    void ReadPlayAreaRow(int y, int minX, std::span<uint8_t> out, bool) const override
+    {
+        m_board.ReadPlayableRow(y, minX, out);
+    }
     ZKPlayArea GetPlayArea(bool) const override
     {
         return {m_board.GetLeft(), m_board.GetRight(), m_board.GetTop(), m_board.GetBottom()};

@@ -453,6 +453,24 @@ bool ZKBlockHitProcessor::IsInPlayArea(int x, int y, bool ownAreaOnly) const
     return y < board.GetPlayBottom();
 }
 
+void ZKBlockHitProcessor::ReadPlayAreaRow(int y, int minX, std::span<uint8_t> out, bool ownAreaOnly) const
+{
+    const ZKBoardModel& board = *m_refs.Board;
+    const ZKIPlayActor* actor = ownAreaOnly && m_refs.Info->IsPvpMode() ? CurrentActor() : nullptr;
+    const ZKPlayArea own = actor ? actor->GetOwnArea() : ZKPlayArea{};
+    // IsInPlayArea with the actor and the blocked rows asked once for the row.
+    const bool rowInArea = actor ? y >= own.MinY && y < own.MaxY : y < board.GetPlayBottom();
+    board.ReadPlayableRow(y, minX, out);
+    const bool blackouts = board.HasBlackouts();
+    for (size_t i = 0; i < out.size(); ++i)
+    {
+        const int x = minX + static_cast<int>(i);
+        if (!rowInArea || (actor && (x < own.MinX || x >= own.MaxX)) ||
+            (blackouts && board.IsInBlackout(x, y)))
+            out[i] = 0;
+    }
+}
+
 bool ZKBlockHitProcessor::IsOnJam(ZKGridPoint p) const
 {
     return m_refs.Board->IsSwappableOnJam(p.x, p.y);

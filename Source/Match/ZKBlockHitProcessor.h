@@ -125,6 +125,7 @@ public:
     // The play area the match finder asks of the process (half-open).
     ZKPlayArea GetPlayArea(bool ownAreaOnly) const override;
     bool IsInPlayArea(int x, int y, bool ownAreaOnly) const override;
+    void ReadPlayAreaRow(int y, int minX, std::span<uint8_t> out, bool ownAreaOnly) const override;
     bool IsOnJam(ZKGridPoint p) const;
     bool MakeJam(ZKGridPoint p, float delay);
     void CollectFinishCandidates();

@@ -39,15 +39,19 @@ bool IsSamePairOrCrossed(const ZKMatchResult& r, const ZKMatchResult& s)
 class ZKMatchFinder::SwapKeyScope
 {
 public:
-    // A lazy scope reads no key row until its search asks for it.
+    // A lazy scope reads no key row until its search asks for it, and keeps
+    // no join masks (the larger shapes' test, which the has-move check's
+    // patterns do without: their shapes are tested one by one, to the same answers).
     explicit SwapKeyScope(ZKMatchFinder& finder, bool lazy = false) : m_finder(finder)
     {
         finder.m_keys.Lay(*finder.m_board, ZKMatchKey::SwapMember | ZKMatchKey::SwapSite, finder.m_playArea);
         if (!lazy)
+        {
             finder.m_keys.ReadRows(*finder.m_board, finder.m_keys.GetHeight());
-        finder.m_swapJoins.Start(finder.m_keys);
+            finder.m_swapJoins.Start(finder.m_keys);
+        }
         for (auto& p : finder.m_patterns)
-            p->UseSwapKeys(&finder.m_keys, finder.UsesSwapJoins(*p) ? &finder.m_swapJoins : nullptr);
+            p->UseSwapKeys(&finder.m_keys, !lazy && finder.UsesSwapJoins(*p) ? &finder.m_swapJoins : nullptr);
         finder.m_swapFit.Start(*finder.m_board);
         finder.m_swapLines.Start(finder.m_keys);
         finder.m_swapSquares.Start(finder.m_keys);
@@ -98,11 +102,12 @@ bool ZKMatchFinder::Init(ZKBoardModel* board, const ZKIngameInfoData* info,
     // The shape patterns keep the base swap test; the special ones have their
     // own. The line of three itself gains nothing from testing itself first.
     m_holdsLine3 = 0;
-    m_swapReachY = 0;
+    m_moveReachY = 0;
     for (auto& p : m_patterns)
-        for (const auto& shape : p->GetShapes())
-            for (const ZKGridPoint o : shape)
-                m_swapReachY = std::max(m_swapReachY, std::abs(o.y));
+        if (p->IsMoveSearch())
+            for (const auto& shape : p->GetShapes())
+                for (const ZKGridPoint o : shape)
+                    m_moveReachY = std::max(m_moveReachY, std::abs(o.y));
     const ZKMatchPattern& line3 = *GetPattern(ZKMatchPatternKind::Line3);
     for (auto& p : m_patterns)
         if (p.get() != &line3 && p->IsShapeMatch() && p->HoldsShapesOf(line3))
@@ -570,8 +575,9 @@ bool ZKMatchFinder::HasMoveInArea(const ZKPlayArea& area)
         for (int y = area.MinY; y < area.MaxY && !found; ++y)
         {
             // The cells a swap at row y tests: its neighbour's row and the
-            // shapes' reach about it.
-            m_keys.ReadRows(*m_board, y - m_keys.GetTop() + 2 + m_swapReachY);
+            // move-search shapes' reach about it (the larger shapes are no
+            // move-search patterns).
+            m_keys.ReadRows(*m_board, y - m_keys.GetTop() + 2 + m_moveReachY);
             for (int x = area.MinX; x < area.MaxX && !found; ++x)
                 found = AnyMoveSearchHitAt(x, y, area);
         }

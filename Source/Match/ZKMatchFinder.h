@@ -218,6 +218,6 @@ private:
     // Bit k: every shape of the larger pattern kind k holds a line of three,
     // and its swap test is the shapes'.
     uint32_t m_holdsLine3 = 0;
-    // The farthest row from its target any pattern's shape reads.
-    int m_swapReachY = 0;
+    // The farthest row from its target a move-search pattern's shape reads.
+    int m_moveReachY = 0;
 };

@@ -5,6 +5,8 @@
 #include "ZKBoardModel.h"
 #include "ZKIPlayAreaProvider.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -107,9 +109,22 @@ public:
             m_keys.clear();
             return;
         }
-        m_stride = m_width + 2 * Border;
-        m_keys.assign(static_cast<size_t>(m_stride * (m_height + 2 * Border)), ZKMatchKey{});
+        const int stride = m_width + 2 * Border;
+        const auto size = static_cast<size_t>(stride * (m_height + 2 * Border));
+        if (stride == m_stride && size == m_keys.size())
+        {
+            // Only the window's keys are ever written: the border is still empty.
+            for (int y = 0; y < m_height; ++y)
+                std::fill_n(m_keys.begin() + static_cast<std::ptrdiff_t>(Index(0, y)), m_width, ZKMatchKey{});
+        }
+        else
+        {
+            m_stride = stride;
+            m_keys.assign(size, ZKMatchKey{});
+        }
         m_rowsRead = 0;
+        if (m_area && (need & ZKMatchKey::SwapSite))
+            m_rowInArea.resize(static_cast<size_t>(m_width));
     }
 
     // Reads the keys of the window's top rows (0 on top) not read yet since Lay.
@@ -117,16 +132,21 @@ public:
     {
         for (rows = rows < m_height ? rows : m_height; m_rowsRead < rows; ++m_rowsRead)
         {
+            const int y = m_top + m_rowsRead;
             ZKMatchKey* row = &m_keys[Index(0, m_rowsRead)];
+            const bool sites = m_area && (m_need & ZKMatchKey::SwapSite);
+            if (sites)
+                m_area->ReadPlayAreaRow(y, m_left, m_rowInArea, true);
             for (int x = 0; x < m_width; ++x)
-                row[x] = KeyOf(board, m_left + x, m_top + m_rowsRead);
+                row[x] = KeyOf(board, m_left + x, y, sites && m_rowInArea[static_cast<size_t>(x)]);
         }
     }
 
     void Refresh(const ZKBoardModel& board, int x, int y)
     {
         if (Contains(x, y))
-            m_keys[Index(x - m_left, y - m_top)] = KeyOf(board, x, y);
+            m_keys[Index(x - m_left, y - m_top)] = KeyOf(
+                board, x, y, m_area && (m_need & ZKMatchKey::SwapSite) && m_area->IsInPlayArea(x, y, true));
     }
 
     ZKMatchKey At(ZKGridPoint p) const
@@ -171,14 +191,14 @@ public:
     const ZKMatchKey* RowOf(int y) const { return &m_keys[Index(0, y)]; }
 
 private:
-    ZKMatchKey KeyOf(const ZKBoardModel& board, int x, int y) const
+    // inArea: the play area holds the cell (asked only with SwapSite in need).
+    ZKMatchKey KeyOf(const ZKBoardModel& board, int x, int y, bool inArea) const
     {
         ZKMatchKey k = ZKMatchKey::Of(board, x, y, m_need);
         if (m_need & ZKMatchKey::SwapSite)
         {
             const ZKBoardCell* cell = board.GetCell(x, y);
-            if (m_area && m_area->IsInPlayArea(x, y, true) && cell &&
-                cell->PathFill != ZKMovingWalkType::NotFill)
+            if (inArea && cell && cell->PathFill != ZKMovingWalkType::NotFill)
                 k.Flags |= ZKMatchKey::SwapSite;
             // ZKBoardModel::HasWall of the same cell.
             if (cell && ZKHasWallFlags(cell->Walls, ZKCellWall::LeftRight))
@@ -205,4 +225,6 @@ private:
     int m_stride = 0;
     int m_rowsRead = 0;
     std::vector<ZKMatchKey> m_keys;
+    // The play area of the row ReadRows reads, one a cell.
+    std::vector<uint8_t> m_rowInArea;
 };

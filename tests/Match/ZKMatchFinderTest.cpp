@@ -590,6 +590,43 @@ TEST_F(MatchFinderTest, HasMoveInAreaCountsALoneBombAndFailsOnAStuckBoard)
         EXPECT_FALSE(b->IsMatched);
 }
 
+// One key grid laid again and again, over boards of the same size and of
+// another, for the swap keys and the at-rest ones, with cells refreshed in
+// between: each lay leaves every key empty, border included, and each read
+// fills exactly its rows as a fresh grid built on the same board holds them.
+TEST_F(MatchFinderTest, AKeyGridLaidAgainIsEmptyUntilItsRowsReadAsAFreshBuild)
+{
+    ZKRandom rng;
+    ZKMatchKeyGrid kept;
+    auto same = [](ZKMatchKey a, ZKMatchKey b) { return a.Flags == b.Flags && a.Color == b.Color; };
+    for (int round = 0; round < 24; ++round)
+    {
+        rng.SetSeed(round + 1);
+        DrawSeeded(rng, true, round % 6 == 5 ? 5 : 6);
+        const uint8_t need =
+            round % 3 == 2 ? ZKMatchKey::Rest : ZKMatchKey::SwapMember | ZKMatchKey::SwapSite;
+        ZKMatchKeyGrid fresh;
+        fresh.Build(board, need, &area);
+        kept.Lay(board, need, &area);
+        const int b = ZKMatchKeyGrid::Border;
+        for (int rows = 0; rows <= kept.GetHeight(); ++rows)
+        {
+            kept.ReadRows(board, rows);
+            for (int y = -b; y < kept.GetHeight() + b; ++y)
+                for (int x = -b; x < kept.GetWidth() + b; ++x)
+                {
+                    const ZKGridPoint p{kept.GetLeft() + x, kept.GetTop() + y};
+                    const bool read = x >= 0 && x < kept.GetWidth() && y >= 0 && y < rows;
+                    ASSERT_TRUE(same(kept.AtNear(p), read ? fresh.AtNear(p) : ZKMatchKey{}))
+                        << "round " << round << " rows read " << rows << " at " << p.x << "," << p.y;
+                }
+        }
+        // Cells refreshed after the reads must not outlive the next lay.
+        for (int i = 0; i < 4; ++i)
+            kept.Refresh(board, rng.Range(0, board.GetWidth()), rng.Range(0, board.GetHeight()));
+    }
+}
+
 // The has-move check reads the keys of a row only once its visits reach it:
 // on a 9 x 9 board recoloured a cell at a time from a stuck one, so that the
 // first move lies on any row, it agrees with every pattern tested cell by
