@@ -126,6 +126,15 @@ bool ZKMatchFinder::Init(ZKBoardModel* board, const ZKIngameInfoData* info,
     if (board)
         for (ZKRestShapeMask* m : {&m_restShapes, &m_keptShapes})
             m->Reserve(board->GetHeight());
+    // The joins at rest are read over every offset of the shape patterns.
+    std::vector<ZKGridPoint> restFootprint;
+    for (auto& p : m_patterns)
+        if (p->IsShapeMatch())
+            for (const auto& shape : p->GetShapes())
+                for (const ZKGridPoint o : shape)
+                    if (std::find(restFootprint.begin(), restFootprint.end(), o) == restFootprint.end())
+                        restFootprint.push_back(o);
+    m_restJoins.SetFootprint(restFootprint);
     // The swap joins are read over every offset of the shape patterns.
     std::vector<ZKGridPoint> footprint;
     for (auto& p : m_patterns)
@@ -1004,6 +1013,8 @@ bool ZKMatchFinder::FollowRestKeys()
         return false;
     if (!IsRestScanScope(m_restArea, m_restScope))
         return false;
+    if (!m_board->HasChangesFor(ZKChangeReader::RestScan, this))
+        return true;
     m_board->TakeChanges(ZKChangeReader::RestScan, m_restChanged, this);
     const int width = m_board->GetWidth();
     m_restChanged.ForEach(
@@ -1020,6 +1031,14 @@ const ZKMatchPattern::Shape* ZKMatchFinder::FindRestShapeAt(const ZKMatchPattern
 {
     if (!pattern.IsShapeMatch() || !FollowRestKeys())
         return pattern.FindShapeAt(origin, color);
+    // Only an origin that may start a shape needs its joins.
+    const ZKMatchKey key = m_restKeys.At(origin);
+    if (!(key.Flags & ZKMatchKey::Origin))
+        return nullptr;
+    const ZKMatchPattern::Shape* shape = nullptr;
+    if (color != ZKBlockColor::Joker &&
+        pattern.FindShapeIn(key, m_restJoins.Find(m_restKeys, origin, color), shape))
+        return shape;
     return pattern.FindShapeAt(origin, color, m_restKeys);
 }
 

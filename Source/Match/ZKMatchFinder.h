@@ -6,6 +6,7 @@
 #include "ZKIMoveFinder.h"
 #include "ZKIPlayAreaProvider.h"
 #include "ZKMatchPattern.h"
+#include "ZKRestJoinMask.h"
 #include "ZKRestShapeMask.h"
 #include "ZKSwapShapeFits.h"
 
@@ -204,6 +205,9 @@ private:
     // marks a scan makes only take fits away, so masks read before them stay
     // a superset of the cells that may fit.
     ZKRestShapeMask m_keptShapes;
+    // The joins of each origin's colour in the kept keys, which a match step's
+    // shape tests of every pattern at one point share.
+    ZKRestJoinMask m_restJoins;
     static bool UsesSwapJoins(const ZKMatchPattern& pattern);
 
     SwapFitCache m_swapFit;
