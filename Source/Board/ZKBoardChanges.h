@@ -136,6 +136,12 @@ public:
                ((m_types[static_cast<size_t>(type >> 6)] >> (type & 63)) & 1u);
     }
     const ZKCellSet& Peek(ZKChangeReader reader) const { return m_sets[static_cast<size_t>(reader)]; }
+    // Whether Take would give the taker any cell.
+    bool HasNewFor(ZKChangeReader reader, const void* taker) const
+    {
+        const auto r = static_cast<size_t>(reader);
+        return taker != m_takers[r] || m_sets[r].Any();
+    }
     // What the reader has not taken yet, then nothing for it. A taker other
     // than the last one of that reader gets every cell: it has not seen the
     // changes the other one took.

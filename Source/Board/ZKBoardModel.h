@@ -90,6 +90,11 @@ public:
     const ZKCellSet& PeekChanges(ZKChangeReader reader) const { return m_changes->Peek(reader); }
     // False where no block of the board has held the type since the grid was made.
     bool MayHoldType(ZKBlockType type) const { return m_changes->MayHoldType(ZKToInt(type)); }
+    // Whether TakeChanges would give the taker any cell.
+    bool HasChangesFor(ZKChangeReader reader, const void* taker) const
+    {
+        return m_changes->HasNewFor(reader, taker);
+    }
     void TakeChanges(ZKChangeReader reader, ZKCellSet& out, const void* taker = nullptr)
     {
         m_changes->Take(reader, out, taker);

@@ -9,7 +9,9 @@
 #include "ZKIngameInfoData.h"
 #include "ZKIngameUtil.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <type_traits>
 
 namespace
@@ -627,6 +629,14 @@ void ZKBlockHitProcessor::HitNeighboursAfterMatch(uint32_t sourceUid, ZKBlock* b
     if (!block || !block->IsMovable() || block->HasOverlayOrCover())
         return;
     if (block->IsGimmickOrBomb() && !ZKBlock::IsColorCarrierType(block->Color, block->Type))
+        return;
+    // Only a neighbour under cement or an overlay, or a gimmick, takes a hit:
+    // beside plain blocks alone the three passes below would find nothing.
+    Neighbours around{};
+    const size_t count = CollectNeighbours(block, around);
+    if (std::none_of(around.begin(), around.begin() + static_cast<std::ptrdiff_t>(count),
+                     [](const ZKBlock* n)
+                     { return n->HasCement() || n->HasOverlay() || n->IsGimmickOrBomb(); }))
         return;
     HitCementAround(block, delay);
     HitNeighbourOverlays(block, delay, true);

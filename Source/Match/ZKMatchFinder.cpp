@@ -116,6 +116,11 @@ bool ZKMatchFinder::Init(ZKBoardModel* board, const ZKIngameInfoData* info,
     // The window, the area and a few curtains, so that a scan allocates nothing.
     m_restScope.reserve(64);
     m_restScopeNow.reserve(64);
+    if (board)
+    {
+        m_restChangedRows.reserve(static_cast<size_t>(board->GetHeight()));
+        m_restReachRows.reserve(static_cast<size_t>(board->GetHeight()));
+    }
     m_restReachMin = m_restReachMax = {0, 0};
     for (size_t i = 0; i < std::size(kRestShapeKinds); ++i)
     {
@@ -131,6 +136,15 @@ bool ZKMatchFinder::Init(ZKBoardModel* board, const ZKIngameInfoData* info,
     if (board)
         for (ZKRestShapeMask* m : {&m_restShapes, &m_keptShapes})
             m->Reserve(board->GetHeight());
+    // The joins at rest are read over every offset of the shape patterns.
+    std::vector<ZKGridPoint> restFootprint;
+    for (auto& p : m_patterns)
+        if (p->IsShapeMatch())
+            for (const auto& shape : p->GetShapes())
+                for (const ZKGridPoint o : shape)
+                    if (std::find(restFootprint.begin(), restFootprint.end(), o) == restFootprint.end())
+                        restFootprint.push_back(o);
+    m_restJoins.SetFootprint(restFootprint);
     // The swap joins are read over every offset of the shape patterns.
     std::vector<ZKGridPoint> footprint;
     for (auto& p : m_patterns)
@@ -886,18 +900,17 @@ template <class OnShape> bool ZKMatchFinder::ForEachBasicShape(const ZKPlayArea&
 
 template <class OnShape>
 bool ZKMatchFinder::ForEachBasicShapeIn(const ZKMatchKeyGrid& keys, const ZKRestShapeMask& shapes,
-                                        const ZKPlayArea& area, const ZKCellSet* reach, OnShape onShape) const
+                                        const ZKPlayArea& area, const uint64_t* reach, OnShape onShape) const
 {
     // Only the cells where a shape may fit the keys at the start can fit
     // later in the search (ZKRestShapeMask says why); the others are not tested.
-    const int width = m_board->GetWidth();
     for (size_t i = 0; i < std::size(kRestShapeKinds); ++i)
     {
         const ZKMatchPattern* p = GetPattern(kRestShapeKinds[i]);
         const bool stopped = shapes.ForEachCandidate(static_cast<int>(i), area,
                                                      [&](int x, int y)
                                                      {
-                                                         if (reach && !reach->Test(x + y * width))
+                                                         if (reach && !((reach[y] >> x) & 1u))
                                                              return false;
                                                          const ZKMatchKey key = keys.At({x, y});
                                                          return (key.Flags & ZKMatchKey::Origin) &&
@@ -948,14 +961,22 @@ void ZKMatchFinder::CollectMatchPoints(const ZKPlayArea& area, std::vector<ZKGri
     m_restPending.Clear();
     ReadRestScanScope(area, m_restScopeNow);
     const bool incremental = m_restKeysValid && m_restScopeNow == m_restScope;
-    const ZKCellSet* reach = nullptr;
+    const uint64_t* reach = nullptr;
     if (incremental)
     {
         // Nothing changed where a shape could fit: nothing fits.
         if (!m_restChanged.Any())
             return;
         const int width = m_board->GetWidth();
-        m_restReach.Resize(m_restChanged.GetCellCount());
+        const int height = m_board->GetHeight();
+        // A row of the grid in one word; a wider grid tests every candidate,
+        // which finds no more (no origin out of reach of a change fits).
+        const bool inWords = width <= 64;
+        if (inWords)
+        {
+            m_restChangedRows.assign(static_cast<size_t>(height), 0);
+            m_restReachRows.assign(static_cast<size_t>(height), 0);
+        }
         int firstRow = m_restKeys.GetHeight();
         int lastRow = -1;
         m_restChanged.ForEach(
@@ -966,13 +987,28 @@ void ZKMatchFinder::CollectMatchPoints(const ZKPlayArea& area, std::vector<ZKGri
                 m_restKeys.Refresh(*m_board, cx, cy);
                 firstRow = std::min(firstRow, cy - m_restKeys.GetTop());
                 lastRow = std::max(lastRow, cy - m_restKeys.GetTop());
-                // Origins o whose shape holds c: c - o lies within the reach.
-                for (int y = cy - m_restReachMax.y; y <= cy - m_restReachMin.y; ++y)
-                    for (int x = cx - m_restReachMax.x; x <= cx - m_restReachMin.x; ++x)
-                        if (m_board->IsInGrid(x, y))
-                            m_restReach.Set(x + y * width);
+                if (inWords)
+                    m_restChangedRows[static_cast<size_t>(cy)] |= uint64_t{1} << cx;
             });
-        reach = &m_restReach;
+        if (inWords)
+        {
+            // Origins o whose shape holds a changed c: c - o lies within the reach.
+            const uint64_t columns = width == 64 ? ~uint64_t{0} : (uint64_t{1} << width) - 1;
+            for (int cy = 0; cy < height; ++cy)
+            {
+                const uint64_t changed = m_restChangedRows[static_cast<size_t>(cy)];
+                if (!changed)
+                    continue;
+                uint64_t across = 0;
+                for (int k = m_restReachMin.x; k <= m_restReachMax.x; ++k)
+                    across |= k >= 0 ? changed >> k : changed << -k;
+                across &= columns;
+                for (int y = std::max(cy - m_restReachMax.y, 0);
+                     y <= std::min(cy - m_restReachMin.y, height - 1); ++y)
+                    m_restReachRows[static_cast<size_t>(y)] |= across;
+            }
+            reach = m_restReachRows.data();
+        }
         // A row's links reach the row below: the row above a changed one
         // reads again too, and the candidates whose figures reach them.
         m_keptShapes.ReadRows(m_restKeys, firstRow - 1, lastRow);
@@ -1010,6 +1046,8 @@ bool ZKMatchFinder::FollowRestKeys()
         return false;
     if (!IsRestScanScope(m_restArea, m_restScope))
         return false;
+    if (!m_board->HasChangesFor(ZKChangeReader::RestScan, this))
+        return true;
     m_board->TakeChanges(ZKChangeReader::RestScan, m_restChanged, this);
     const int width = m_board->GetWidth();
     m_restChanged.ForEach(
@@ -1026,6 +1064,14 @@ const ZKMatchPattern::Shape* ZKMatchFinder::FindRestShapeAt(const ZKMatchPattern
 {
     if (!pattern.IsShapeMatch() || !FollowRestKeys())
         return pattern.FindShapeAt(origin, color);
+    // Only an origin that may start a shape needs its joins.
+    const ZKMatchKey key = m_restKeys.At(origin);
+    if (!(key.Flags & ZKMatchKey::Origin))
+        return nullptr;
+    const ZKMatchPattern::Shape* shape = nullptr;
+    if (color != ZKBlockColor::Joker &&
+        pattern.FindShapeIn(key, m_restJoins.Find(m_restKeys, origin, color), shape))
+        return shape;
     return pattern.FindShapeAt(origin, color, m_restKeys);
 }
 

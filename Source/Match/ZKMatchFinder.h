@@ -6,6 +6,7 @@
 #include "ZKIMoveFinder.h"
 #include "ZKIPlayAreaProvider.h"
 #include "ZKMatchPattern.h"
+#include "ZKRestJoinMask.h"
 #include "ZKRestShapeMask.h"
 #include "ZKSwapShapeFits.h"
 
@@ -106,10 +107,11 @@ private:
     // Calls onShape(x, y) for each cell of the area where a 2 x 2 shape, then
     // a line of three, lies at rest; stops when it answers true.
     template <class OnShape> bool ForEachBasicShape(const ZKPlayArea& area, OnShape onShape) const;
-    // The same over keys, testing only the origins reach says (all when null).
+    // The same over keys, testing only the origins reach says (bit x of grid
+    // row y; all when null).
     template <class OnShape>
     bool ForEachBasicShapeIn(const ZKMatchKeyGrid& keys, const ZKRestShapeMask& shapes,
-                             const ZKPlayArea& area, const ZKCellSet* reach, OnShape onShape) const;
+                             const ZKPlayArea& area, const uint64_t* reach, OnShape onShape) const;
     // The window, the area and the curtains of an at-rest scan: while they stay,
     // only the board's changed cells can make a shape fit.
     void ReadRestScanScope(const ZKPlayArea& area, std::vector<int>& out) const;
@@ -195,7 +197,10 @@ private:
     // What FollowRestKeys took since the last scan, and the area of the scope.
     ZKCellSet m_restPending;
     ZKPlayArea m_restArea;
-    ZKCellSet m_restReach;
+    // Bit x of row y: the changed cells of the grid, then the origins whose
+    // shapes reach one.
+    std::vector<uint64_t> m_restChangedRows;
+    std::vector<uint64_t> m_restReachRows;
     // The farthest a shape at rest reaches from its origin.
     ZKGridPoint m_restReachMin;
     ZKGridPoint m_restReachMax;
@@ -204,6 +209,9 @@ private:
     // marks a scan makes only take fits away, so masks read before them stay
     // a superset of the cells that may fit.
     ZKRestShapeMask m_keptShapes;
+    // The joins of each origin's colour in the kept keys, which a match step's
+    // shape tests of every pattern at one point share.
+    ZKRestJoinMask m_restJoins;
     static bool UsesSwapJoins(const ZKMatchPattern& pattern);
 
     SwapFitCache m_swapFit;

@@ -97,6 +97,7 @@ public:
     // search that stops early reads only the rows about the cells it visits.
     void Lay(const ZKBoardModel& board, uint8_t need, const ZKIPlayAreaProvider* area = nullptr)
     {
+        ++m_writes;
         m_need = need;
         m_area = area;
         m_left = board.GetLeft();
@@ -130,6 +131,7 @@ public:
     // Reads the keys of the window's top rows (0 on top) not read yet since Lay.
     void ReadRows(const ZKBoardModel& board, int rows)
     {
+        ++m_writes;
         for (rows = rows < m_height ? rows : m_height; m_rowsRead < rows; ++m_rowsRead)
         {
             const int y = m_top + m_rowsRead;
@@ -145,8 +147,11 @@ public:
     void Refresh(const ZKBoardModel& board, int x, int y)
     {
         if (Contains(x, y))
+        {
             m_keys[Index(x - m_left, y - m_top)] = KeyOf(
                 board, x, y, m_area && (m_need & ZKMatchKey::SwapSite) && m_area->IsInPlayArea(x, y, true));
+            ++m_writes;
+        }
     }
 
     ZKMatchKey At(ZKGridPoint p) const
@@ -178,6 +183,9 @@ public:
             return !((dx > 0 ? ka : kb).Flags & ZKMatchKey::WallRight);
         return !((dy > 0 ? ka : kb).Flags & ZKMatchKey::WallBelow);
     }
+    // How many times a key may have changed: what is worked out of the keys
+    // stays true while this stays.
+    uint64_t GetWrites() const { return m_writes; }
     int GetLeft() const { return m_left; }
     int GetTop() const { return m_top; }
     int GetWidth() const { return m_width; }
@@ -224,6 +232,7 @@ private:
     int m_height = 0;
     int m_stride = 0;
     int m_rowsRead = 0;
+    uint64_t m_writes = 0;
     std::vector<ZKMatchKey> m_keys;
     // The play area of the row ReadRows reads, one a cell.
     std::vector<uint8_t> m_rowInArea;

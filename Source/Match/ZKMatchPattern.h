@@ -55,6 +55,24 @@ public:
             return FindShapeWith(origin, color, [&keys](ZKGridPoint p) { return keys.AtNear(p); });
         return FindShapeWith(origin, color, [&keys](ZKGridPoint p) { return keys.At(p); });
     }
+    // The same answer for an origin of a real colour, with its key and the
+    // cells about it that join the colour (ZKRestJoinMask); false where this
+    // pattern's shapes reach beyond the joins' offsets, answer left alone.
+    bool FindShapeIn(ZKMatchKey originKey, const ZKOffsetBits& joins, const Shape*& answer) const
+    {
+        if (m_shapeBits.size() != m_shapes.size())
+            return false;
+        answer = nullptr;
+        if (!(originKey.Flags & ZKMatchKey::Origin))
+            return true;
+        for (size_t i = 0; i < m_shapeBits.size(); ++i)
+            if (m_shapeBits[i].Within(joins))
+            {
+                answer = &m_shapes[i];
+                break;
+            }
+        return true;
+    }
     virtual bool MatchColorlessBomb(ZKGridPoint point, const ZKPlayArea& area, ZKBlockColor color,
                                     ZKBlockType type, ResultList& results) const;
     virtual bool MatchSpecialPair(ZKGridPoint point, const ZKPlayArea& area, ZKBlockColor color,

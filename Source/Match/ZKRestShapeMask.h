@@ -52,7 +52,7 @@ public:
                 {
                     const ZKGridPoint next{c.x + 1 - down, c.y + down};
                     if (std::find(cells.begin(), cells.end(), next) != cells.end())
-                        p.Links.push_back({c.x, c.y, down != 0});
+                        p.Links.push_back({c.x + Reach, c.y, down != 0});
                 }
             }
             f.End = static_cast<int>(p.Links.size());
@@ -143,17 +143,20 @@ public:
         {
             const uint64_t starts = m_origins[static_cast<size_t>(y)];
             uint64_t fit = m_jokerOrigins[static_cast<size_t>(y)];
-            for (size_t f = 0; f < p.Figures.size() && starts; ++f)
+            for (size_t f = 0; f < p.Figures.size() && (starts & ~fit); ++f)
             {
                 const Figure& figure = p.Figures[f];
                 if (y + figure.MinDy < 0 || y + figure.MaxDy >= m_height)
                     continue;
-                uint64_t all = starts;
+                // Origins found by an earlier figure need no other.
+                uint64_t all = starts & ~fit;
                 for (int i = figure.Begin; i < figure.End && all; ++i)
                 {
                     const Link& l = p.Links[static_cast<size_t>(i)];
                     const uint64_t row = (l.Down ? m_down : m_right)[static_cast<size_t>(y + l.Dy)];
-                    all &= l.Dx >= 0 ? row >> l.Dx : row << -l.Dx;
+                    // A row's bits lie Reach clear of either end of the word, so
+                    // a shift left by Reach loses none.
+                    all &= (row << Reach) >> l.Shift;
                 }
                 fit |= all;
             }
@@ -206,10 +209,11 @@ private:
                ((a.Flags | b.Flags) & ZKMatchKey::JokerBlock || a.Color == b.Color);
     }
 
-    // The link from the figure cell at (Dx, Dy) to its right or lower neighbour.
+    // The link from the figure cell at (Shift - Reach, Dy) to its right or
+    // lower neighbour.
     struct Link
     {
-        int Dx = 0;
+        int Shift = 0;
         int Dy = 0;
         bool Down = false;
     };

@@ -91,6 +91,42 @@ TEST(ZKProcessMatch, AMatchHitsCoveredAndGimmickNeighboursOnce)
     EXPECT_EQ(brick->Hp, 2) << "a neighbour gimmick takes one hit per step";
 }
 
+TEST(ZKProcessMatch, AMatchHitsALoneCoveredOrGimmickNeighbourAmongPlainOnes)
+{
+    // Each kind that takes a hit beside a match, alone among plain blocks.
+    struct Row
+    {
+        const char* name;
+        ZKBlockColor color;
+        T type;
+        ZKBlockOverlay overlay;
+        ZKBlockCover cover;
+        int hp;
+        int subHp;
+        int thirdHp;
+        int ZKBlock::*left;
+        int after;
+    };
+    const Row rows[] = {
+        {"cement", ZKBlockColor::Green, T::Normal, ZKBlockOverlay::None, ZKBlockCover::Cement, 0, 0, 2,
+         &ZKBlock::ThirdHp, 1},
+        {"jelly", ZKBlockColor::Green, T::Normal, ZKBlockOverlay::Jelly, ZKBlockCover::None, 0, 2, 0,
+         &ZKBlock::SubHp, 1},
+        {"a brick", ZKBlockColor::Gimmick, T::G_Brick, ZKBlockOverlay::None, ZKBlockCover::None, 3, 0, 0,
+         &ZKBlock::Hp, 2},
+    };
+    for (const Row& row : rows)
+        for (const ZKGridPoint at : {ZKGridPoint{0, 1}, ZKGridPoint{3, 0}})
+        {
+            ZKProcessPlay play;
+            play.Build({"RRRG", "GPYP", "PYGY"});
+            ZKBlock* b = play.Board.GetBlock(at);
+            b->Setup(row.color, row.type, row.overlay, row.cover, row.hp, row.subHp, row.thirdHp, 0, 0, 0);
+            ASSERT_TRUE(play.Process.RunMatchStep()) << row.name;
+            EXPECT_EQ((*b).*row.left, row.after) << row.name << " at " << at.x << "," << at.y;
+        }
+}
+
 TEST(ZKProcessMatch, JamOnAnyMatchedCellSpreadsToTheWholeMatch)
 {
     ZKProcessPlay play;

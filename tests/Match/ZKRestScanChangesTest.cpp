@@ -130,15 +130,19 @@ void ExpectSameScans(Side kept, Side full, int seed, int rounds, const std::stri
 // keys while it changes the board. After each of a few changes the kept
 // finder's shape of every shape pattern at every cell must be the one the full
 // side's finder reads of its blocks; now and then another reader takes the
-// kept board's changes first, which the kept keys must not miss.
+// kept board's changes first, which the kept keys must not miss, and now and
+// then the board changes between two patterns asked at one cell, as a match
+// found there changes it, which the joins kept for the cell must not miss.
 void ExpectSameShapes(Side kept, Side full, int seed, int rounds, const std::string& what)
 {
     ZKRandom churnKept;
     ZKRandom churnFull;
     ZKRandom other;
+    ZKRandom between;
     churnKept.SetSeed(seed + 2);
     churnFull.SetSeed(seed + 2);
     other.SetSeed(seed + 1);
+    between.SetSeed(seed + 3);
     int shapes = 0;
     ExpectSameScans(kept, full, seed, rounds, what,
                     [&](ZKMatchFinder& keptFinder, const ZKMatchFinder& fresh, int round)
@@ -165,6 +169,11 @@ void ExpectSameShapes(Side kept, Side full, int seed, int rounds, const std::str
                                     const ZKMatchPattern& q = *fresh.GetPattern(k);
                                     if (!p.IsShapeMatch())
                                         continue;
+                                    if (between.Range(0, 97) == 0)
+                                    {
+                                        Churn(*kept.board, churnKept);
+                                        Churn(*full.board, churnFull);
+                                    }
                                     const ZKMatchPattern::Shape* got =
                                         keptFinder.FindRestShapeAt(p, block->Position, color);
                                     const ZKMatchPattern::Shape* want = q.FindShapeAt(block->Position, color);
