@@ -7,6 +7,7 @@
 #include "ZKIPlayAreaProvider.h"
 #include "ZKMatchPattern.h"
 #include "ZKRestShapeMask.h"
+#include "ZKSwapColorSieve.h"
 #include "ZKSwapShapeFits.h"
 
 #include <memory>
@@ -218,6 +219,9 @@ private:
     // Bit k: every shape of the larger pattern kind k holds a line of three,
     // and its swap test is the shapes'.
     uint32_t m_holdsLine3 = 0;
+    // CanSwap's first look, over the shapes a swap of a real colour is tested
+    // for: the line of three's and those of the patterns that hold none.
+    ZKSwapColorSieve m_swapSieve;
     // The farthest row from its target any pattern's shape reads.
     int m_swapReachY = 0;
 };
