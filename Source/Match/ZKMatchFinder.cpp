@@ -112,6 +112,11 @@ bool ZKMatchFinder::Init(ZKBoardModel* board, const ZKIngameInfoData* info,
     for (auto& p : m_patterns)
         if (p.get() != &line3 && p->IsShapeMatch() && p->HoldsShapesOf(line3))
             m_holdsLine3 |= 1u << ZKToInt(p->GetKind());
+    std::vector<ZKMatchPattern::Shape> sieved;
+    for (auto& p : m_patterns)
+        if (p->MatchesBySwap() && !((m_holdsLine3 >> ZKToInt(p->GetKind())) & 1u))
+            sieved.insert(sieved.end(), p->GetShapes().begin(), p->GetShapes().end());
+    m_swapSieve.SetShapes(sieved);
     m_restKeysValid = false;
     // The window, the area and a few curtains, so that a scan allocates nothing.
     m_restScope.reserve(64);
@@ -382,24 +387,31 @@ bool ZKMatchFinder::CanSwap(ZKGridPoint a, ZKGridPoint b)
     // Whether some pattern completes a shape does not hang on the order they
     // are asked in: the line of three goes first, and where it finds nothing
     // for a moving block that is no joker, neither do the larger shapes.
+    // Most pairs asked complete nothing, and the blocks' colours tell most of
+    // them: a way in that no sieved shape may fit is not asked at all (only
+    // the shape patterns complete something by a swap).
+    const bool skipIntoB = ba->GetMatchColor() != ZKBlockColor::Joker;
+    const bool skipIntoA = bb->GetMatchColor() != ZKBlockColor::Joker;
+    const bool mayIntoB = !skipIntoB || m_swapSieve.MayFit(*m_board, b, a, ba->GetMatchColor());
+    const bool mayIntoA = !skipIntoA || m_swapSieve.MayFit(*m_board, a, b, bb->GetMatchColor());
+    if (!mayIntoB && !mayIntoA)
+        return false;
     const ZKMatchPattern& line3 = *GetPattern(ZKMatchPatternKind::Line3);
-    const bool intoB = line3.MatchBySwap(b, a, bb, ba, m_results);
-    const bool intoA = !intoB && line3.MatchBySwap(a, b, ba, bb, m_results);
+    const bool intoB = mayIntoB && line3.MatchBySwap(b, a, bb, ba, m_results);
+    const bool intoA = !intoB && mayIntoA && line3.MatchBySwap(a, b, ba, bb, m_results);
     if (intoB || intoA)
     {
         ClearResults();
         return true;
     }
-    const bool skipIntoB = ba->GetMatchColor() != ZKBlockColor::Joker;
-    const bool skipIntoA = bb->GetMatchColor() != ZKBlockColor::Joker;
     for (auto& p : m_patterns)
     {
         if (p.get() == &line3)
             continue;
         const bool holdsLine3 = (m_holdsLine3 >> ZKToInt(p->GetKind())) & 1u;
-        if (!(holdsLine3 && skipIntoB))
+        if (mayIntoB && !(holdsLine3 && skipIntoB))
             p->MatchBySwap(b, a, bb, ba, m_results);
-        if (m_results.empty() && !(holdsLine3 && skipIntoA))
+        if (m_results.empty() && mayIntoA && !(holdsLine3 && skipIntoA))
             p->MatchBySwap(a, b, ba, bb, m_results);
         if (!m_results.empty())
         {

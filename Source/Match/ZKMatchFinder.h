@@ -8,6 +8,7 @@
 #include "ZKMatchPattern.h"
 #include "ZKRestJoinMask.h"
 #include "ZKRestShapeMask.h"
+#include "ZKSwapColorSieve.h"
 #include "ZKSwapShapeFits.h"
 
 #include <memory>
@@ -228,4 +229,7 @@ private:
     uint32_t m_holdsLine3 = 0;
     // The farthest row from its target a move-search pattern's shape reads.
     int m_moveReachY = 0;
+    // CanSwap's first look, over the shapes a swap of a real colour is tested
+    // for: the line of three's and those of the patterns that hold none.
+    ZKSwapColorSieve m_swapSieve;
 };

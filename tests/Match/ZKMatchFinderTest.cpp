@@ -1,6 +1,7 @@
 #include "ZKMatchFinder.h"
 #include "ZKBlockTypeRule.h"
 #include "ZKBoardPlayArea.h"
+#include "ZKBoardSetupReader.h"
 #include "ZKBoardTextFixture.h"
 #include "ZKCurtainMissionInfo.h"
 #include "ZKIngameInfoData.h"
@@ -9,14 +10,20 @@
 #include "ZKMatchResult.h"
 #include "ZKMatchedBlock.h"
 #include "ZKRandom.h"
+#include "ZKSwapColorSieve.h"
 #include "ZKSwapShapeFits.h"
+#include "ZKTestPlay.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <iterator>
 #include <memory>
 #include <set>
+#include <string>
+#include <utility>
 
 namespace
 {
@@ -120,6 +127,29 @@ struct KindCount
     ZKMatchPatternKind kind;
     int shapes;
 };
+
+// Whether the pair may be swapped, asked of every pattern: a colourless bomb
+// swaps with any movable block, any other pair where some pattern completes
+// a shape one way or the other.
+bool SwapsByEveryPattern(const ZKMatchFinder& finder, const ZKBoardModel& board, ZKGridPoint a, ZKGridPoint b)
+{
+    const ZKBlock* ba = board.GetBlock(a);
+    const ZKBlock* bb = board.GetBlock(b);
+    if (!ba || !bb || !ba->IsEmptyOrMovable() || !bb->IsEmptyOrMovable())
+        return false;
+    if (ba->IsColorlessBomb() || bb->IsColorlessBomb())
+        return true;
+    ZKMatchFinder::ResultList results;
+    for (int k = 0; k < finder.GetPatternCount(); ++k)
+    {
+        finder.GetPattern(k)->MatchBySwap(b, a, bb, ba, results);
+        finder.GetPattern(k)->MatchBySwap(a, b, ba, bb, results);
+    }
+    const bool any = !results.empty();
+    for (ZKMatchResult* r : results)
+        ZKMatchResult::Release(r);
+    return any;
+}
 
 } // namespace
 
@@ -577,6 +607,124 @@ TEST_F(MatchFinderTest, CanSwapAgreesWithShapesAfterTheSwapOnSeededBoards)
         (anySwap ? movesSeen : stuckSeen)++;
     }
     EXPECT_GT(movesSeen, 0);
+}
+
+// The sieve answers whether some shape has all its cells, the cell the
+// block leaves aside, holding a joker or a block matching in the colour,
+// whatever the shapes: the finder's, one that skips the cells beside the
+// target, one through the target's own cell.
+TEST_F(MatchFinderTest, TheColourSieveFitsExactlyWhereAShapesBlocksTakeTheColour)
+{
+    using Shapes = std::vector<ZKMatchPattern::Shape>;
+    ZKRandom rng;
+    DrawSeeded(rng);
+    Shapes finders = Pattern(ZKMatchPatternKind::Line3).GetShapes();
+    for (const auto& shape : Pattern(ZKMatchPatternKind::Line2x2).GetShapes())
+        finders.push_back(shape);
+    const Shapes cases[] = {
+        finders, {{{2, 0}, {3, 0}}, {{0, 2}, {1, 2}, {2, 2}}}, {{{0, 0}, {1, 0}}, {{0, -1}}}};
+    const ZKBlockColor colors[] = {ZKBlockColor::Red, ZKBlockColor::Green, ZKBlockColor::Purple};
+    int fits = 0, misses = 0;
+    for (const Shapes& shapes : cases)
+    {
+        ZKSwapColorSieve sieve;
+        sieve.SetShapes(shapes);
+        for (int seed = 1; seed <= 12; ++seed)
+        {
+            rng.SetSeed(seed);
+            DrawSeeded(rng, true, seed % 2 ? 6 : 9);
+            for (const ZKBlock* moving : board.GetBlocks())
+                for (const ZKGridPoint d :
+                     {ZKGridPoint{1, 0}, ZKGridPoint{-1, 0}, ZKGridPoint{0, 1}, ZKGridPoint{0, -1}})
+                    for (const ZKBlockColor color : colors)
+                    {
+                        const ZKGridPoint origin = moving->Position, target = origin + d;
+                        const bool expected =
+                            std::any_of(shapes.begin(), shapes.end(),
+                                        [&](const ZKMatchPattern::Shape& shape)
+                                        {
+                                            return std::all_of(shape.begin(), shape.end(),
+                                                               [&](ZKGridPoint o)
+                                                               {
+                                                                   const ZKBlock* b =
+                                                                       board.GetBlock(target + o);
+                                                                   return target + o != origin && b &&
+                                                                          (b->Color == ZKBlockColor::Joker ||
+                                                                           b->GetMatchColor() == color);
+                                                               });
+                                        });
+                        ASSERT_EQ(sieve.MayFit(board, target, origin, color), expected)
+                            << "seed " << seed << " " << origin.ToString() << " to " << target.ToString();
+                        (expected ? fits : misses)++;
+                    }
+        }
+    }
+    EXPECT_GT(fits, 500);
+    EXPECT_GT(misses, 500);
+}
+
+// CanSwap settles most pairs on the blocks' colours before it asks any
+// pattern, and must never refuse a pair that some pattern completes a shape
+// with: every pair, both ways, of seeded boards with specials and of every
+// sample stage as filled and then recoloured round by round.
+TEST_F(MatchFinderTest, CanSwapIsEveryPatternsSwapTestOnSeededBoardsAndEverySampleStage)
+{
+    int allowed = 0, refused = 0, jokersMoved = 0;
+    const auto expectEveryPair = [&](ZKMatchFinder& f, const ZKBoardModel& b, const std::string& what)
+    {
+        for (const ZKBlock* first : b.GetBlocks())
+            for (const ZKGridPoint d : {ZKGridPoint{1, 0}, ZKGridPoint{0, 1}})
+            {
+                const ZKGridPoint p = first->Position, q = p + d;
+                if (!b.IsInGrid(q))
+                    continue;
+                for (const auto& [from, to] : {std::pair{p, q}, std::pair{q, p}})
+                {
+                    const bool expected = SwapsByEveryPattern(f, b, from, to);
+                    ASSERT_EQ(f.CanSwap(from, to), expected)
+                        << what << ": " << from.ToString() << " with " << to.ToString();
+                    ASSERT_TRUE(f.GetResults().empty()) << what;
+                    (expected ? allowed : refused)++;
+                    jokersMoved +=
+                        expected && b.GetBlock(from)->GetMatchColor() == ZKBlockColor::Joker ? 1 : 0;
+                }
+            }
+    };
+    ZKRandom rng;
+    for (int seed = 1; seed <= 40; ++seed)
+    {
+        rng.SetSeed(seed);
+        DrawSeeded(rng, true, seed % 2 ? 6 : 9);
+        expectEveryPair(finder, board, "seed " + std::to_string(seed));
+    }
+    const char recolours[] = {'R', 'G', 'P', 'Y', 'S', 'O', 'R', 'G', 'P', 'J', 'w', 'x', 'r'};
+    const int stages = ForEachSampleStage(
+        [&](const ZKStageData& stage, const std::filesystem::path& path)
+        {
+            ZKTestPlay play(4242, stage.StageMode);
+            ASSERT_TRUE(play.Fill(ZKBoardSetupReader::FromStage(stage)).ok()) << path;
+            ZKRandom churn;
+            churn.SetSeed(7);
+            for (int round = 0; round < 6; ++round)
+            {
+                expectEveryPair(play.finder, play.board,
+                                path.filename().string() + ", round " + std::to_string(round));
+                // The stage's gimmicks stay; its plain blocks take other colours, jokers and specials.
+                for (int i = 0; i < 16; ++i)
+                {
+                    const int x = churn.Range(0, play.board.GetWidth());
+                    const int y = churn.Range(0, play.board.GetHeight());
+                    const ZKBlock* b = play.board.GetBlock(x, y);
+                    if (b && b->Type == ZKBlockType::Normal && b->IsMovable())
+                        PutChar(play.board, x, y,
+                                recolours[churn.Range(0, static_cast<int>(std::size(recolours)))]);
+                }
+            }
+        });
+    EXPECT_GE(stages, 4);
+    EXPECT_GT(allowed, 1000);
+    EXPECT_GT(refused, 1000);
+    EXPECT_GT(jokersMoved, 20);
 }
 
 TEST_F(MatchFinderTest, HasMoveInAreaCountsALoneBombAndFailsOnAStuckBoard)
