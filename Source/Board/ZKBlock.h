@@ -49,8 +49,8 @@ private:
     friend class ZKBlock;
     void Bind(const void* block)
     {
-        m_offset = static_cast<uint16_t>(reinterpret_cast<const char*>(this) -
-                                         static_cast<const char*>(block));
+        m_offset =
+            static_cast<uint16_t>(reinterpret_cast<const char*>(this) - static_cast<const char*>(block));
     }
     inline void Listed();
 
