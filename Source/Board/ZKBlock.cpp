@@ -65,6 +65,7 @@ ZKBlock::ZKBlock(ZKBlockColor)
     Overlay.Bind(this);
     Cover.Bind(this);
     CarriedValue.Bind(this);
+    TurnMarker.Bind(this);
     LinkedUids.reserve(8);
     MoveSteps.reserve(16);
     Hitters.reserve(8);
@@ -195,6 +196,7 @@ void ZKBlock::MarkFillOrder(int n)
         FirstFillOrder = n;
     ++FillCount;
     IsFillMarked = false;
+    NoteMoveState();
 }
 
 void ZKBlock::ClearFillOrder()
@@ -220,6 +222,7 @@ void ZKBlock::AddMoveStep(int stepTime, ZKGridPoint from, ZKGridPoint to, ZKBoar
     s.SideFlag = sideFlag;
     s.PipeRole = pipeRole;
     MoveSteps.push_back(s);
+    NoteMoveState();
 }
 
 ZKBlockMoveStep ZKBlock::GetMoveStep(int index) const

@@ -26,6 +26,38 @@ constexpr bool IsSealOverlayForHits(ZKBlockOverlay o)
 }
 } // namespace ZKBlockRules
 
+// The block's turn marker, which the fall's reset of the move states clears:
+// a write of true lists the block for that reset, so no writer can leave a
+// marker the reset would miss. It knows its place in its block as a rule
+// field does; a copy is a plain value of no block.
+class ZKTurnMarker final
+{
+public:
+    constexpr ZKTurnMarker(bool value) : m_value(value) {}
+    constexpr ZKTurnMarker(const ZKTurnMarker& other) : m_value(other.m_value) {}
+    constexpr operator bool() const { return m_value; }
+    ZKTurnMarker& operator=(bool value)
+    {
+        m_value = value;
+        if (value)
+            Listed();
+        return *this;
+    }
+    ZKTurnMarker& operator=(const ZKTurnMarker& other) { return *this = other.m_value; }
+
+private:
+    friend class ZKBlock;
+    void Bind(const void* block)
+    {
+        m_offset =
+            static_cast<uint16_t>(reinterpret_cast<const char*>(this) - static_cast<const char*>(block));
+    }
+    inline void Listed();
+
+    bool m_value;
+    uint16_t m_offset = 0;
+};
+
 // The state of one block slot: what lies in a cell, its layers, hit points and
 // gimmick values, the per-step marks of the block process and the generator,
 // and the move steps the presentation replays. Owned by the board's block
@@ -72,7 +104,7 @@ public:
     bool NeedsMatchCheck = false;
     bool IsNewArrival = false;
     std::vector<ZKBlockMoveStep> MoveSteps;
-    bool TurnMarker = false;
+    ZKTurnMarker TurnMarker = false;
     ZKGridPoint PendingTarget = ZKGridPoint::None();
     int LastMoveStep = -1;
     int LastCheckStep = -1;
@@ -128,7 +160,11 @@ public:
     void ClearSwapMark() { IsSwapped = false; }
     void ClearSkillPick() { IsSkillPicked = false; }
     void SetMatchCheck(bool flag) { NeedsMatchCheck = IsNewArrival = flag; }
-    void SetFillMark() { IsFillMarked = true; }
+    void SetFillMark()
+    {
+        IsFillMarked = true;
+        NoteMoveState();
+    }
     void MarkFillOrder(int n);
     void ClearFillOrder();
     void ClearSlideMarks() { IsSlideMarked = false; }
@@ -261,11 +297,13 @@ public:
     {
         // Listed on another board's list is listed on none of this one's.
         if (changes != m_changes)
-            m_turnListed.Value = false;
+            m_turnListed.Value = m_moveListed.Value = false;
         m_changes = changes;
         NoteType();
         if (HasTurnFlags())
             NoteTurnMark();
+        if (HasMoveState())
+            NoteMoveState();
     }
     void NoteRuleChange()
     {
@@ -293,6 +331,30 @@ public:
         if (m_changes == changes)
             m_turnListed.Value = false;
     }
+    // Puts the block on its board's list of blocks that may carry a move
+    // state, which the board's reset of the states visits instead of every
+    // block. Every writer that leaves a state the reset clears calls it (the
+    // block's own writers and the turn marker do).
+    void NoteMoveState()
+    {
+        if (m_changes && !m_moveListed.Value)
+        {
+            m_moveListed.Value = true;
+            m_changes->ListMoveStated(this);
+        }
+    }
+    void UnlistMoveState(const ZKBoardChanges* changes)
+    {
+        if (m_changes == changes)
+            m_moveListed.Value = false;
+    }
+    // Anything ClearMoveState would clear.
+    bool HasMoveState() const
+    {
+        return !MoveSteps.empty() || LastMoveStep != -1 || LastCheckStep != -1 || IsFalling || IsSliding ||
+               HasLeftCell || IsFillMarked || IsSlideMarked || TurnMarker || FirstFillOrder != 0 ||
+               FillCount != 0 || LeaveStep != -1 || !PendingTarget.IsNone();
+    }
     // Tells the board this block's type (it is bound to the board, or was just placed on it).
     void NoteType() const
     {
@@ -312,6 +374,7 @@ private:
 
     ZKBoardChanges* m_changes = nullptr;
     ListedMark m_turnListed;
+    ListedMark m_moveListed;
     // GetMatchColor of a type that may carry a colour.
     ZKBlockColor GetCarriedMatchColor() const;
     static constexpr bool InRange(ZKBlockColor c, int lo, int hi)
@@ -361,6 +424,12 @@ inline bool ZKBlock::IsRecolorable() const
 inline bool ZKBlock::IsColorBlock() const
 {
     return Type == ZKBlockType::None || Type == ZKBlockType::Normal || IsColorCarrierType(Color, Type);
+}
+
+inline void ZKTurnMarker::Listed()
+{
+    if (m_offset != 0)
+        reinterpret_cast<ZKBlock*>(reinterpret_cast<char*>(this) - m_offset)->NoteMoveState();
 }
 
 template <class T> inline void ZKRuleField<T>::Changed()

@@ -300,6 +300,7 @@ void ZKBlockGenerator::NoteVisited(ZKBoardCell* cell)
 void ZKBlockGenerator::NoteFalling(ZKBlock* block)
 {
     NoteMark(block, block->IsFalling, m_fallingBlocks, m_marksOverflow);
+    block->NoteMoveState();
 }
 
 void ZKBlockGenerator::ClearMarksOfPass()
@@ -470,6 +471,7 @@ bool ZKBlockGenerator::VisitSweptCell(int p, ZKBoardCell* cell, ZKBlock* e)
 {
     const bool firstVisit = e->LastCheckStep != p;
     e->LastCheckStep = p;
+    e->NoteMoveState();
     if (m_pipeMode && firstVisit && cell->Start != ZKCellStart::Start)
         CountPipeWait(p, cell);
     if (e->LastMoveStep != p && CanReceive(e, cell) && !IsActiveGenerator(cell))
@@ -491,6 +493,7 @@ bool ZKBlockGenerator::PullInto(int p, ZKBoardCell* cell, bool follow, bool only
         {
             const bool firstVisit = e->LastCheckStep != p;
             e->LastCheckStep = p;
+            e->NoteMoveState();
             if (m_pipeMode && firstVisit && cell->Start != ZKCellStart::Start)
                 CountPipeWait(p, cell);
             if (e->LastMoveStep != p && CanReceive(e, cell) && !IsActiveGenerator(cell))
@@ -578,6 +581,7 @@ void ZKBlockGenerator::RecordMove(ZKBlock* hole, ZKBlock* mover, ZKBoardDirectio
     mover->AddMoveStep(p, from, to, fromCell->FallDirection, toDirection, hole->HasLeftCell, hole->LeaveStep,
                        delay, portal, m_normalSide, pipeRole);
     hole->IsFillMarked = true;
+    hole->NoteMoveState();
     mover->LastMoveStep = p;
 }
 
@@ -715,6 +719,7 @@ bool ZKBlockGenerator::SlideDiagonal(ZKBoardDirection d, ZKBlock* e, ZKGridPoint
     e->IsFillMarked = true;
     e->HasLeftCell = true;
     e->LeaveStep = p;
+    e->NoteMoveState();
     e->IsFalling = false;
     b->LastMoveStep = p;
     allowDiagonal = false;

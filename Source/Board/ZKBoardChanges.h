@@ -96,6 +96,9 @@ public:
         m_width = width;
         m_turnMarked.clear();
         m_turnMarked.reserve(static_cast<size_t>(width * height) * 2);
+        m_moveStated.clear();
+        m_moveStated.reserve(static_cast<size_t>(width * height) * 2);
+        m_moveStatesUnknown = true;
         for (ZKCellSet& s : m_sets)
         {
             s.Resize(width * height);
@@ -162,9 +165,26 @@ public:
     void ListTurnMarked(ZKBlock* block) { m_turnMarked.push_back(block); }
     std::vector<ZKBlock*>& GetTurnMarked() { return m_turnMarked; }
 
+    // The blocks that may carry a move state (move steps, the fall's marks,
+    // the turn marker) since the last reset of them, as the turn marks are
+    // listed. A full list, or a grid put back in a saved order, leaves the
+    // states unknown: the next reset visits every block.
+    void ListMoveStated(ZKBlock* block)
+    {
+        if (m_moveStated.size() < m_moveStated.capacity())
+            m_moveStated.push_back(block);
+        else
+            m_moveStatesUnknown = true;
+    }
+    std::vector<ZKBlock*>& GetMoveStated() { return m_moveStated; }
+    void SetMoveStatesUnknown(bool unknown) { m_moveStatesUnknown = unknown; }
+    bool AreMoveStatesUnknown() const { return m_moveStatesUnknown; }
+
 private:
     static constexpr unsigned TypeCapacity = 256;
     std::vector<ZKBlock*> m_turnMarked;
+    std::vector<ZKBlock*> m_moveStated;
+    bool m_moveStatesUnknown = true;
 
     int m_width = 0;
     std::array<uint64_t, TypeCapacity / 64> m_types{};

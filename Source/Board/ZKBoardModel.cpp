@@ -78,6 +78,7 @@ void ZKBoardModel::CreateGrid(int w, int h)
 {
     const int n = w * h;
     UnlistTurnMarked();
+    UnlistMoveStated();
     m_changes->Resize(w, h);
     NoteFallLayoutChanged();
     m_blocks.reserve(static_cast<size_t>(n));
@@ -211,6 +212,8 @@ void ZKBoardModel::RestoreBlockOrder()
         return;
     m_blocks.swap(m_savedBlocks);
     m_hasSavedOrder = false;
+    // Blocks that were off the grid come back with what they carried.
+    m_changes->SetMoveStatesUnknown(true);
     for (size_t i = 0; i < m_blocks.size(); ++i)
         m_blocks[i]->SetPosition(static_cast<int>(i) % m_width, static_cast<int>(i) / m_width);
     m_changes->MarkAll();
@@ -316,8 +319,32 @@ void ZKBoardModel::ResetCellCounters()
 
 void ZKBoardModel::ResetMoveStates()
 {
-    for (ZKBlock* b : m_blocks)
-        b->ClearMoveState();
+    // Only listed blocks may carry a move state, unless the list ran full or
+    // the grid went back to a saved order. A listed block away from its cell
+    // makes it reset every block of the grid, as the full reset did, and
+    // leaves the blocks off the grid as they are.
+    bool all = m_changes->AreMoveStatesUnknown();
+    if (!all)
+        for (ZKBlock* b : m_changes->GetMoveStated())
+        {
+            if (GetBlock(b->Position) == b)
+                b->ClearMoveState();
+            else
+                all = true;
+        }
+    if (all)
+        for (ZKBlock* b : m_blocks)
+            b->ClearMoveState();
+    UnlistMoveStated();
+    m_changes->SetMoveStatesUnknown(false);
+}
+
+void ZKBoardModel::UnlistMoveStated()
+{
+    std::vector<ZKBlock*>& listed = m_changes->GetMoveStated();
+    for (ZKBlock* b : listed)
+        b->UnlistMoveState(m_changes.get());
+    listed.clear();
 }
 
 void ZKBoardModel::ClearHitFlags()

@@ -185,7 +185,8 @@ public:
     void SetPortalsReversed(bool reversed);
     void ResetCellCounters();
 
-    // Per-turn block resets, every grid block in index order.
+    // Per-turn block resets of every grid block; the move states' visits
+    // only the blocks that may carry one.
     void ResetMoveStates();
     void ClearHitFlags();
     void ClearSwapMarks();
@@ -345,6 +346,7 @@ private:
     void CreateGrid(int w, int h);
     // Empties the list of blocks that may carry turn marks.
     void UnlistTurnMarked();
+    void UnlistMoveStated();
     int StepLimit() const { return m_width * m_height; }
     template <class P> void RefreshList(std::vector<ZKBlock*>& list, ZKBlockType type, P pred);
     bool CountColors(const ZKIngameInfoData* info, bool exclude);
