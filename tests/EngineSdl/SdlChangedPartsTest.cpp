@@ -152,6 +152,13 @@ std::vector<Scene> ChangingScenes()
              if (f > 0 && f < 6)
                  l.Quad({120.0f + 40.0f * static_cast<float>(f), 250, 30, 30}, kRed);
          }},
+        {"a picture bobbing by fractions of a pixel under a see-through layer", 8,
+         [](DrawList& l, int f, const Handles& h)
+         {
+             Background(l);
+             l.Quad({300.3f, 200.0f + 0.4f * static_cast<float>(f), 64, 64}, kWhite, h.picture);
+             l.Quad({0, 0, 720, 1280}, {5, 8, 20, 184});
+         }},
         {"a label's text changing", 3,
          [](DrawList& l, int f, const Handles&)
          {
@@ -251,6 +258,129 @@ TEST(SdlChangedParts, TheShareOfTheScreenDrawnFollowsWhatChanged)
         EXPECT_EQ(d.unchanged, s.unchanged);
         EXPECT_GE(d.redrawn, s.atLeast);
         EXPECT_LE(d.redrawn, s.atMost);
+    }
+}
+
+// A quad is drawn at its rectangle cut to whole pixels, so a move or growth
+// within those pixels draws the same and is not drawn again (the tutorial
+// operator's bob under the dim redrew every layer there each frame); a quad
+// drawn by triangles lands at its exact corners and is drawn again.
+TEST(SdlChangedParts, AQuadMovedWithinItsPixelsIsNotDrawnAgain)
+{
+    struct Case
+    {
+        const char* what;
+        bool keepCopies;
+        bool picture;
+        Rect uv;
+        Rect was, now;
+        bool unchanged;
+    } cases[] = {
+        {"a picture 1:1 moved by fractions",
+         true,
+         true,
+         {0, 0, 1, 1},
+         {100.2f, 300.1f, 64, 64},
+         {100.6f, 300.9f, 64, 64},
+         true},
+        {"a stretched picture grown by a fraction",
+         true,
+         true,
+         {0, 0, 1, 1},
+         {100.2f, 300, 90.1f, 70},
+         {100.2f, 300, 90.8f, 70.5f},
+         true},
+        {"a plain square moved by a fraction",
+         true,
+         false,
+         {},
+         {40.1f, 500, 50, 50},
+         {40.7f, 500.2f, 50, 50},
+         true},
+        {"a picture moved onto the next pixel",
+         true,
+         true,
+         {0, 0, 1, 1},
+         {100.2f, 300.1f, 64, 64},
+         {101.2f, 300.1f, 64, 64},
+         false},
+        {"a stretched picture grown onto the next pixel",
+         true,
+         true,
+         {0, 0, 1, 1},
+         {100.2f, 300, 90.8f, 70},
+         {100.2f, 300, 91.1f, 70},
+         false},
+        {"a mirrored picture (triangles) moved by a fraction",
+         true,
+         true,
+         {1, 0, -1, 1},
+         {100.2f, 300.1f, 64, 64},
+         {100.6f, 300.1f, 64, 64},
+         false},
+        {"a picture drawn without kept copies (triangles) moved by a fraction",
+         false,
+         true,
+         {0, 0, 1, 1},
+         {100.2f, 300.1f, 64, 64},
+         {100.6f, 300.1f, 64, 64},
+         false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const auto make = [&]
+        {
+            SdlPlatform::Options options;
+            options.skipUnchangedFrames = true;
+            options.keepDrawnCopies = c.keepCopies;
+            return MakeOffscreenPlatform(options);
+        };
+        constexpr Color32 kOtherClear{70, 20, 20, 255};
+        const auto frame = [&](DrawList& l, const Rect& at, TextureId picture, Color32 clear = kGrey)
+        {
+            l.Clear();
+            Background(l);
+            l.SetClearColor(clear);
+            if (c.picture)
+                l.Quad(at, kWhite, picture, c.uv);
+            else
+                l.Quad(at, kBlue);
+            // A see-through layer over it, as the tutorial's dim.
+            l.Quad({0, 0, 720, 1280}, {5, 8, 20, 184});
+        };
+        auto platform = make();
+        ASSERT_TRUE(platform);
+        const TextureId picture = platform->CreateTexture(Picture());
+        DrawList list;
+        // Another clear colour changes the whole frame: drawn whole again,
+        // so a stretched picture's copy is made.
+        frame(list, c.was, picture, kOtherClear);
+        platform->Render(list);
+        frame(list, c.was, picture);
+        platform->Render(list);
+        platform->Render(list);
+        ASSERT_TRUE(platform->GetDrawStats().unchanged);
+        frame(list, c.now, picture);
+        platform->Render(list);
+        EXPECT_EQ(platform->GetDrawStats().unchanged, c.unchanged);
+        if (!c.unchanged)
+            continue;
+        // What the window kept is what the moved frame draws.
+        auto reference = make();
+        ASSERT_TRUE(reference);
+        const TextureId same = reference->CreateTexture(Picture());
+        frame(list, c.now, same, kOtherClear);
+        reference->Render(list);
+        frame(list, c.now, same);
+        reference->Render(list);
+        auto kept = platform->Capture();
+        auto drawn = reference->Capture();
+        ASSERT_TRUE(kept.ok() && drawn.ok());
+        size_t differ = 0;
+        for (size_t i = 0; i < kept->GetPixels().size(); ++i)
+            differ += kept->GetPixels()[i] == drawn->GetPixels()[i] ? 0 : 1;
+        EXPECT_EQ(differ, 0u);
     }
 }
 
