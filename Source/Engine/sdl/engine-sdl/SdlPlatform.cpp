@@ -82,9 +82,6 @@ struct SdlPlatform::Impl
         Most,  // told, but most of the screen changed
     };
     Told Changes(const DrawList& list);
-    // Whether two commands draw the same pixels where they are drawn.
-    bool SameCommand(const DrawList& la, const DrawList::Command& a, const DrawList& lb,
-                     const DrawList::Command& b);
     bool Bounds(const DrawList& list, const DrawList::Command& c, SDL_Rect& out);
     void Play(const DrawList& list, bool screenOnly);
     // The clip in force on SDL's side: the innermost pushed one and, on the
@@ -374,10 +371,6 @@ struct SdlPlatform::Impl
     const std::vector<uint32_t>* Swapped(SDL_Texture* t, int width, int height);
 
     void Quad(const DrawList::Command& c);
-    // Whether `Quad` draws the command at its rectangle cut to whole pixels
-    // (corner and size each, as SDL's renderer takes a float rectangle), so
-    // a move within those pixels draws the same; false: by triangles.
-    bool OnWholePixels(const DrawList::Command& c);
     // A picture's quad on the screen drawn at another size than its part:
     // the part `s`, the box `d`, its part on the screen `on` and its copy's
     // key; false: drawn 1:1, by triangles or in plain colour.
@@ -826,46 +819,22 @@ void SdlPlatform::Impl::GeometryQuad(const DrawList::Command& c)
     SDL_RenderGeometry(renderer, Find(c.texture), v, 4, idx, 6);
 }
 
-namespace
-{
-// The texels of a `width` x `height` texture a quad's uv takes, rounded as
-// SDL rounds them; false: no rectangle of it (mirrored, wrapping or empty),
-// which triangles draw.
-bool TexelPart(const Rect& uv, int width, int height, SDL_Rect& s)
-{
-    const auto texel = [](float at, int size)
-    { return static_cast<int>(std::lround(at * static_cast<float>(size))); };
-    s = {texel(uv.x, width), texel(uv.y, height), texel(uv.xMax(), width) - texel(uv.x, width),
-         texel(uv.yMax(), height) - texel(uv.y, height)};
-    return !(uv.x < 0 || uv.y < 0 || uv.xMax() > 1 || uv.yMax() > 1 || s.w <= 0 || s.h <= 0);
-}
-
-SDL_Rect CutToWholePixels(const Rect& q)
-{
-    return {static_cast<int>(q.x), static_cast<int>(q.y), static_cast<int>(q.width),
-            static_cast<int>(q.height)};
-}
-} // namespace
-
-bool SdlPlatform::Impl::OnWholePixels(const DrawList::Command& c)
-{
-    if (c.kind != DrawList::Kind::Quad || !keepCopies)
-        return false;
-    SDL_Texture* t = Find(c.texture);
-    int tw = 0, th = 0;
-    SDL_Rect s;
-    return !t || (SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) == 0 && TexelPart(c.uv, tw, th, s));
-}
-
 bool SdlPlatform::Impl::Stretched(const DrawList::Command& c, SDL_Rect& s, SDL_Rect& d, SDL_Rect& on,
                                   CopyKey& key)
 {
-    d = CutToWholePixels(c.rect);
+    const Rect& q = c.rect;
+    d = {static_cast<int>(q.x), static_cast<int>(q.y), static_cast<int>(q.width), static_cast<int>(q.height)};
     SDL_Texture* t = keepCopies ? Find(c.texture) : nullptr;
     int tw = 0, th = 0;
     if (!t || SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) != 0)
         return false;
-    if (!TexelPart(c.uv, tw, th, s) || (s.w == d.w && s.h == d.h))
+    const Rect& uv = c.uv;
+    const auto texel = [](float at, int size)
+    { return static_cast<int>(std::lround(at * static_cast<float>(size))); };
+    s = {texel(uv.x, tw), texel(uv.y, th), texel(uv.xMax(), tw) - texel(uv.x, tw),
+         texel(uv.yMax(), th) - texel(uv.y, th)};
+    if (uv.x < 0 || uv.y < 0 || uv.xMax() > 1 || uv.yMax() > 1 || s.w <= 0 || s.h <= 0 ||
+        (s.w == d.w && s.h == d.h))
         return false;
     const SDL_Rect screen{0, 0, logical.width, logical.height};
     if (!SDL_IntersectRect(&d, &screen, &on))
@@ -879,8 +848,10 @@ bool SdlPlatform::Impl::Stretched(const DrawList::Command& c, SDL_Rect& s, SDL_R
 void SdlPlatform::Impl::Quad(const DrawList::Command& c)
 {
     ++stats.quads;
+    const Rect& q = c.rect;
     // As SDL's renderer takes a float rectangle: its corner and size each cut to whole pixels.
-    const SDL_Rect d = CutToWholePixels(c.rect);
+    const SDL_Rect d{static_cast<int>(q.x), static_cast<int>(q.y), static_cast<int>(q.width),
+                     static_cast<int>(q.height)};
     if (!Shows(d))
         return;
     SDL_Texture* t = Find(c.texture);
@@ -904,9 +875,13 @@ void SdlPlatform::Impl::Quad(const DrawList::Command& c)
     Uint32 format = 0;
     int tw = 0, th = 0;
     SDL_QueryTexture(t, &format, nullptr, &tw, &th);
-    SDL_Rect s;
+    const Rect& uv = c.uv;
+    const auto texel = [](float at, int size)
+    { return static_cast<int>(std::lround(at * static_cast<float>(size))); };
+    const SDL_Rect s{texel(uv.x, tw), texel(uv.y, th), texel(uv.xMax(), tw) - texel(uv.x, tw),
+                     texel(uv.yMax(), th) - texel(uv.y, th)};
     // A mirrored or wrapping part is no rectangle of the texture: triangles draw it.
-    if (!TexelPart(c.uv, tw, th, s))
+    if (uv.x < 0 || uv.y < 0 || uv.xMax() > 1 || uv.yMax() > 1 || s.w <= 0 || s.h <= 0)
     {
         ++stats.blended;
         GeometryQuad(c);
@@ -1971,22 +1946,15 @@ void SdlPlatform::Impl::Geometry(const DrawList& list, const DrawList::Command& 
     Triangles(list, c, {0, 0});
 }
 
-bool SdlPlatform::Impl::SameCommand(const DrawList& la, const DrawList::Command& a, const DrawList& lb,
-                                    const DrawList::Command& b)
+namespace
 {
-    // A picture that moves or grows by less than a pixel draws the same
-    // pixels: the operator's bob and the pieces' wobble would redraw every
-    // layer over them each frame.
-    const auto sameCut = [&]
-    {
-        const SDL_Rect ra = CutToWholePixels(a.rect), rb = CutToWholePixels(b.rect);
-        return SDL_RectEquals(&ra, &rb) == SDL_TRUE && OnWholePixels(a);
-    };
-    const bool sameRect =
-        a.rect == b.rect || (a.kind == b.kind && a.texture == b.texture && a.uv == b.uv && sameCut());
-    if (a.kind != b.kind || a.texture != b.texture || !sameRect || !(a.uv == b.uv) || !(a.color == b.color) ||
-        a.vertexCount != b.vertexCount || a.indexCount != b.indexCount || a.pixelSize != b.pixelSize ||
-        a.clearTarget != b.clearTarget || a.align != b.align || a.text != b.text || a.font != b.font)
+bool SameCommand(const DrawList& la, const DrawList::Command& a, const DrawList& lb,
+                 const DrawList::Command& b)
+{
+    if (a.kind != b.kind || a.texture != b.texture || !(a.rect == b.rect) || !(a.uv == b.uv) ||
+        !(a.color == b.color) || a.vertexCount != b.vertexCount || a.indexCount != b.indexCount ||
+        a.pixelSize != b.pixelSize || a.clearTarget != b.clearTarget || a.align != b.align ||
+        a.text != b.text || a.font != b.font)
         return false;
     const Vertex2D* va = la.GetVertices().data() + a.firstVertex;
     const Vertex2D* vb = lb.GetVertices().data() + b.firstVertex;
@@ -1998,8 +1966,6 @@ bool SdlPlatform::Impl::SameCommand(const DrawList& la, const DrawList::Command&
                                            lb.GetIndices().begin() + b.firstIndex);
 }
 
-namespace
-{
 // Whole pixels around a box of floats, with a pixel spare each side for
 // SDL's rounding.
 SDL_Rect Around(float x0, float y0, float x1, float y1)
