@@ -1,14 +1,16 @@
 // The window's boot and its still screens, booted as zk-game boots (the SDL
 // back end off-screen with its unchanged frames skipped, the built atlases
 // and sounds, the game's parts): the boot of a player past the first level
-// until the lobby's home is up, and the CPU a frame of the still lobby and of
-// a board at rest in a play costs at 60 frames a second, and how much of the
-// screen such a frame draws again.
+// until the lobby's home is up, and the CPU a frame of the still lobby, of a
+// board at rest in a play and of a new player's first board under its first
+// tip costs at 60 frames a second, and how much of the screen such a frame
+// draws again.
 #include "ZKGameBoot.h"
 #include "ZKHeadlessBoot.h"
 #include "ZKIngameContext.h"
 #include "ZKIngameGameMode.h"
 #include "ZKIngameSceneFramework.h"
+#include "ZKTutorialMainUI.h"
 #include "ZKUIFieldContents_Home.h"
 
 #include "engine-sdl/SdlPlatform.h"
@@ -145,6 +147,13 @@ struct WindowGame
         ZKIngameContext* c = s ? s->GetContext() : nullptr;
         return c && c->GetGameMode() && c->GetGameMode()->CurrentKind() == ZKIngameProcessKind::InputIdle;
     }
+    // The board waits for a swap under a tutorial step's layer.
+    static bool AtInputUnderTip()
+    {
+        const engine::World* world = engine::World::Current();
+        const ZKTutorialMainUI* tip = world ? world->FindObjectOfType<ZKTutorialMainUI>() : nullptr;
+        return AtInput() && tip && tip->GetActive() && tip->GetRow() != nullptr;
+    }
 };
 
 // A player past the first level, made once per process: a new player's boot
@@ -249,4 +258,21 @@ void BM_StillBoardFrame(benchmark::State& state)
     MeasureStillAfterBoot(state, 2, WindowGame::AtInput);
 }
 BENCHMARK(BM_StillBoardFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+// A new player's first board waiting for a swap under the first tip: the
+// dim, the operator and her words over the board.
+void BM_StillTutorialBoardFrame(benchmark::State& state)
+{
+    auto quiet = engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+    std::string error;
+    {
+        WindowGame game;
+        if (game.Boot(nullptr, 0, WindowGame::AtInputUnderTip, error))
+            MeasureStill(state, game);
+    }
+    engine::Log::SetSink(quiet);
+    if (!error.empty())
+        state.SkipWithError(error.c_str());
+}
+BENCHMARK(BM_StillTutorialBoardFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 } // namespace
