@@ -1,5 +1,5 @@
-#include "ZKBoardSetupReader.h"
 #include "ZKBoardTestSupport.h"
+#include "ZKFallFixtureStages.h"
 #include "ZKStageFixture.h"
 #include "ZKTestPlay.h"
 
@@ -156,17 +156,9 @@ void PlayBoth(const ZKBoardSetup& setup, ZKStageMode mode, int32_t seed, const s
 TEST(MoveStatesListed, TheListedResetLeavesTheStatesOfAFullResetFallByFallOnFixtureAndSampleStages)
 {
     int moved = 0;
-    for (const char* stage :
-         {"classic-9x9.stage", "bricks-and-portal.stage", "tall-pvp.stage", "tall-scroll.stage"})
-    {
-        const ZKBoardSetup setup = zkstage::Load(stage);
-        PlayBoth(setup, setup.IsPvp ? ZKStageMode::Pvp : ZKStageMode::MoveTurn, 7, stage, moved);
-    }
-    const int stages = ForEachSampleStage(
-        [&moved](const ZKStageData& stage, const std::filesystem::path& path) {
-            PlayBoth(ZKBoardSetupReader::FromStage(stage), stage.StageMode, 99, path.filename().string(),
-                     moved);
-        });
+    const int stages = ForEachFallFixtureAndSampleStage(
+        [&moved](const ZKBoardSetup& setup, ZKStageMode mode, int32_t seed, const std::string& name)
+        { PlayBoth(setup, mode, seed, name, moved); });
     EXPECT_GT(stages, 0);
     EXPECT_GT(moved, 50);
 }
