@@ -158,7 +158,14 @@ TEST(MoveStatesListed, TheListedResetLeavesTheStatesOfAFullResetFallByFallOnFixt
     int moved = 0;
     const int stages = ForEachFallFixtureAndSampleStage(
         [&moved](const ZKBoardSetup& setup, ZKStageMode mode, int32_t seed, const std::string& name)
-        { PlayBoth(setup, mode, seed, name, moved); });
+        {
+            PlayBoth(setup, mode, seed, name, moved);
+            // Without generators the holes at the top stay: cells the fall
+            // visits and cannot fill, whose blocks keep a visit until reset.
+            ZKBoardSetup unfed = setup;
+            unfed.Generators.clear();
+            PlayBoth(unfed, mode, seed + 1, name + " without generators", moved);
+        });
     EXPECT_GT(stages, 0);
     EXPECT_GT(moved, 50);
 }
