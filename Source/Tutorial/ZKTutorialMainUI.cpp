@@ -321,7 +321,10 @@ void ZKTutorialMainUI::AnimateOperator(float delta)
         scale = 1.0f - 0.2f * t;
     }
     else
-        y = 6.0f * std::sin(m_clipTime * 3.0f);
+        // On whole units, which are the screen's pixels at 720 x 1280: a
+        // frame that has not moved her a pixel draws her as the last one did,
+        // so nothing under her is drawn again.
+        y = std::round(6.0f * std::sin(m_clipTime * 3.0f));
     picture->GetTransform().SetLocalPosition({0, y, 0});
     picture->GetTransform().SetLocalScale({scale, scale, 1});
 }

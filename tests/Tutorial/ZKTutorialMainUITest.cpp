@@ -12,6 +12,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Widget.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace
 {
 using Cond = ZKTutorialStartConditionType;
@@ -297,6 +300,40 @@ TEST_F(ZKTutorialLayer, AnAppearingOperatorHoldsItsLockThenTypes)
     Frames(62);
     EXPECT_EQ(controller.CurrentStepIndex(), 1);
     EXPECT_TRUE(LockerFree());
+}
+
+// Her bob steps a whole pixel at a time over its full swing, so the frames
+// between steps draw her where the last one did.
+TEST_F(ZKTutorialLayer, TheTalkingOperatorBobsOnWholePixels)
+{
+    auto step = Step(Done::ClickOperator);
+    step->OperatorData->IsTextBox = false;
+    step->OperatorData->AppearType = ZKOperatorAppearType::Appear;
+    Run(std::move(step));
+    ZKTutorialMainUI& ui = UI();
+    Frames(62);
+    ASSERT_EQ(ui.GetCurrentClip(), "Loop");
+    const engine::Transform& picture = ui.m_OperatorTextureTransform->GetTransform();
+    float last = picture.GetLocalPosition().y;
+    float low = last;
+    float high = last;
+    int moves = 0;
+    const int frames = 130; // a little over one swing
+    for (int i = 0; i < frames; ++i)
+    {
+        Frames(1);
+        const float y = picture.GetLocalPosition().y;
+        ASSERT_EQ(y, std::round(y)) << "frame " << i;
+        EXPECT_LE(std::abs(y - last), 1.0f) << "frame " << i;
+        moves += y != last ? 1 : 0;
+        low = std::min(low, y);
+        high = std::max(high, y);
+        last = y;
+    }
+    EXPECT_EQ(low, -6.0f);
+    EXPECT_EQ(high, 6.0f);
+    EXPECT_LT(moves, frames / 2) << "most frames leave her where she was";
+    EXPECT_EQ(picture.GetLocalScale(), engine::Vector3(1, 1, 1));
 }
 
 TEST_F(ZKTutorialLayer, AReleaseDuringTheOperatorsClipLeavesNoLock)
