@@ -10,6 +10,23 @@ namespace
 {
 // Shared by every board of every thread, so no two layouts share a name.
 std::atomic<uint64_t> g_nextFallLayoutId{1};
+
+// Clears each listed block that stands at its cell; answers whether one
+// stood away from it (placed over, or on the grid twice), in which case
+// every block of the grid must be cleared, which is all a full clear touched.
+bool ClearListedAtTheirCells(const ZKBoardModel& board, const std::vector<ZKBlock*>& listed,
+                             void (ZKBlock::*clear)())
+{
+    bool offCell = false;
+    for (ZKBlock* b : listed)
+    {
+        if (board.GetBlock(b->Position) == b)
+            (b->*clear)();
+        else
+            offCell = true;
+    }
+    return offCell;
+}
 } // namespace
 
 ZKBoardModel::ZKBoardModel()
@@ -323,15 +340,8 @@ void ZKBoardModel::ResetMoveStates()
     // the grid went back to a saved order. A listed block away from its cell
     // makes it reset every block of the grid, as the full reset did, and
     // leaves the blocks off the grid as they are.
-    bool all = m_changes->AreMoveStatesUnknown();
-    if (!all)
-        for (ZKBlock* b : m_changes->GetMoveStated())
-        {
-            if (GetBlock(b->Position) == b)
-                b->ClearMoveState();
-            else
-                all = true;
-        }
+    const bool all = m_changes->AreMoveStatesUnknown() ||
+                     ClearListedAtTheirCells(*this, m_changes->GetMoveStated(), &ZKBlock::ClearMoveState);
     if (all)
         for (ZKBlock* b : m_blocks)
             b->ClearMoveState();
@@ -349,19 +359,8 @@ void ZKBoardModel::UnlistMoveStated()
 
 void ZKBoardModel::ClearHitFlags()
 {
-    // Only listed blocks may carry turn marks. A listed block away from its
-    // cell (placed over, or on the grid twice) makes it clear every block of
-    // the grid, which is all the full clear ever touched.
-    std::vector<ZKBlock*>& listed = m_changes->GetTurnMarked();
-    bool offCell = false;
-    for (ZKBlock* b : listed)
-    {
-        if (GetBlock(b->Position) == b)
-            b->ClearTurnFlags();
-        else
-            offCell = true;
-    }
-    if (offCell)
+    // Only listed blocks may carry turn marks.
+    if (ClearListedAtTheirCells(*this, m_changes->GetTurnMarked(), &ZKBlock::ClearTurnFlags))
         for (ZKBlock* b : m_blocks)
             b->ClearTurnFlags();
     UnlistTurnMarked();
