@@ -428,3 +428,37 @@ TEST(WorldActivation, SwitchingAWarmTreeOffAndOnAllocatesNothingAndReachesEveryO
     for (size_t i = 0; i < counters.size(); ++i)
         EXPECT_EQ(counters[i]->enables, i < 12 ? 3 : 2) << i;
 }
+
+// The back end keeps a copy of the frame shown each frame: once warm, filling
+// a list with long texts and copying it over the kept one allocates nothing,
+// and the copy draws what the list draws.
+TEST(DrawListCopy, AFrameKeptByCopyEveryFrameAllocatesNothingOnceWarm)
+{
+    DrawList list, shown;
+    std::string text;
+    text.reserve(64);
+    const auto frame = [&](int f)
+    {
+        list.Clear();
+        list.SetClearColor({1, 2, 3, 255});
+        list.Quad({0, 0, 10, 10}, {255, 0, 0, 255});
+        // Long texts, fewer on odd frames: their storage is left over then.
+        for (int i = 0; i < (f % 2 ? 3 : 6); ++i)
+        {
+            text.assign("a text far longer than a short string holds ");
+            text.push_back(static_cast<char>('0' + i));
+            list.Text(text, {0, 0, 100, 20}, 20, {255, 255, 255, 255});
+        }
+        shown = list;
+    };
+    for (int f = 0; f < 4; ++f)
+        frame(f);
+    const size_t before = ZKCountingAllocator::Count();
+    for (int f = 4; f < 8; ++f)
+    {
+        frame(f);
+        EXPECT_TRUE(shown.DrawsTheSameAs(list));
+        EXPECT_EQ(shown.GetClearColor(), list.GetClearColor());
+    }
+    EXPECT_EQ(ZKCountingAllocator::Count() - before, 0u);
+}

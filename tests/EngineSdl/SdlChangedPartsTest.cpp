@@ -219,6 +219,55 @@ TEST(SdlChangedParts, AFrameDrawnInPartsShowsWhatItDrawnWholeShows)
     }
 }
 
+// A stretched picture is drawn from its kept copy or stretched anew, and the
+// two may stand a pixel apart: a part draws a picture it meets the way the
+// shown frame drew it, whatever copies came or went since.
+TEST(SdlChangedParts, APartDrawsAPictureTheWayTheShownFrameDrewIt)
+{
+    const Rect upper{100, 100, 403, 397}, lower{100, 560, 403, 397};
+    const Scene copyMadeForAnother{
+        "a picture stretched without a copy, then one of its size made for another", 6,
+        [=](DrawList& l, int f, const Handles& h)
+        {
+            Background(l);
+            l.Quad(upper, kWhite, h.picture);
+            if (f >= 2)
+                l.Quad(lower, kWhite, h.picture);
+            // Far away, then over the lower picture (its copy is made), then
+            // over the edge of the upper one.
+            const float x[] = {600, 600, 600, 300, 480, 480};
+            const float y[] = {1100, 1100, 1100, 700, 300, 300};
+            l.Quad({x[f], y[f], 30, 30}, kRed);
+        }};
+    double redrawn = 1;
+    {
+        SCOPED_TRACE(copyMadeForAnother.what);
+        Compare(copyMadeForAnother, redrawn);
+    }
+
+    // Four screens of copies held, then gone from the screen: the room they
+    // took goes to a picture drawn later, so a square passing over its edge
+    // no longer redraws all of it.
+    const Scene roomOfGoneCopies{
+        "copies of pictures gone from the screen, then a picture stretched under a moving square", 26,
+        [=](DrawList& l, int f, const Handles& h)
+        {
+            Background(l);
+            const Rect uvs[] = {{0, 0, 1, 1}, {0, 0, 0.5f, 1}, {0.5f, 0, 0.5f, 1}, {0, 0, 1, 0.5f}};
+            if (f < 8)
+                l.Quad({0, 0, 720, 1100}, kWhite, h.picture, uvs[f / 2]);
+            if (f >= 18)
+                l.Quad(upper, kWhite, h.picture);
+            l.Quad(
+                {f >= 18 ? 440.0f + 2.0f * static_cast<float>(f - 18) : 500.0f + 5.0f * static_cast<float>(f),
+                 f >= 18 ? 300.0f : 1100.0f, 30, 30},
+                kRed);
+        }};
+    SCOPED_TRACE(roomOfGoneCopies.what);
+    Compare(roomOfGoneCopies, redrawn, Make, {}, 21);
+    EXPECT_LT(redrawn, 0.03) << "the still picture was drawn again whole";
+}
+
 // A frame whose change covers most of the screen is drawn whole, and one
 // that changes nothing is not drawn.
 TEST(SdlChangedParts, TheShareOfTheScreenDrawnFollowsWhatChanged)

@@ -5,6 +5,44 @@
 namespace engine
 {
 
+DrawList::DrawList(const DrawList& other)
+    : m_commands(other.m_commands), m_vertices(other.m_vertices), m_indices(other.m_indices),
+      m_clearColor(other.m_clearColor)
+{
+}
+
+DrawList& DrawList::operator=(const DrawList& other)
+{
+    if (this == &other)
+        return *this;
+    // Commands this list has beyond the other's give their long texts'
+    // storage to the spare list, and new ones take it back.
+    const size_t count = other.m_commands.size();
+    for (size_t i = m_commands.size(); i > count; --i)
+        if (std::string& text = m_commands[i - 1].text; text.capacity() > std::string().capacity())
+            m_spareTexts.push_back(std::move(text));
+    if (m_commands.size() > count)
+        m_commands.resize(count);
+    for (size_t i = 0; i < count; ++i)
+    {
+        const Command& from = other.m_commands[i];
+        if (i == m_commands.size())
+        {
+            Command& added = m_commands.emplace_back();
+            if (from.text.size() > added.text.capacity() && !m_spareTexts.empty())
+            {
+                added.text = std::move(m_spareTexts.back());
+                m_spareTexts.pop_back();
+            }
+        }
+        m_commands[i] = from; // a text fits in the storage there
+    }
+    m_vertices = other.m_vertices;
+    m_indices = other.m_indices;
+    m_clearColor = other.m_clearColor;
+    return *this;
+}
+
 void DrawList::Clear()
 {
     // Backwards, so the next frame's first long text gets this frame's first buffer.

@@ -61,6 +61,15 @@ public:
         bool clearTarget = false; // SetTarget: start the target see-through
     };
 
+    DrawList() = default;
+    DrawList(const DrawList& other);
+    // Copies what the other draws; this list's spare text storage stays its
+    // own, so a frame kept each frame (the one shown) allocates nothing.
+    DrawList& operator=(const DrawList& other);
+    DrawList(DrawList&&) noexcept = default;
+    DrawList& operator=(DrawList&&) noexcept = default;
+    ~DrawList() = default;
+
     void Clear();
     void SetClearColor(Color32 color) { m_clearColor = color; }
     Color32 GetClearColor() const { return m_clearColor; }

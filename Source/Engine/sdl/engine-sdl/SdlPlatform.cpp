@@ -75,10 +75,9 @@ struct SdlPlatform::Impl
     // between frames and are not scaled): `dirty` is the part being drawn.
     bool software = false;
     bool partial = false;
-    // While a frame is drawn in parts every held copy is kept and a copy is
-    // made only for a picture wholly inside the part: its pixels outside the
-    // part came from its copy or from a direct stretch, and the part must
-    // draw it the same way (the two may stand a pixel apart).
+    // While a frame is drawn in parts a command partly inside the part is
+    // drawn the way the shown frame drew it, from its copy or directly (the
+    // two may stand a pixel apart); one wholly inside is drawn afresh.
     bool inParts = false;
     SDL_Rect dirty{};
     std::vector<SDL_Rect> changed;
@@ -137,6 +136,28 @@ struct SdlPlatform::Impl
     };
     std::map<CopyKey, Copy> copies;
     int64_t copyPixels = 0;
+    // How each command drew on the screen, by its place in the list: from
+    // the copy of `key`, or directly. `ways` is the frame being drawn,
+    // `shownWays` the one shown; `same` tells the commands the frame being
+    // drawn shares with the one shown, and `playing` the one being drawn.
+    struct Way
+    {
+        bool asked = false; // it went through `CopyFor`
+        bool copied = false;
+        CopyKey key;
+    };
+    std::vector<Way> ways, shownWays;
+    std::vector<uint8_t> same;
+    size_t playing = 0;
+    // The copy the shown frame drew command `i` from, if held; null: drawn directly.
+    const Copy* ShownCopy(size_t i, const CopyKey& key) const
+    {
+        if (i >= same.size() || !same[i] || i >= shownWays.size() || !shownWays[i].copied ||
+            !(shownWays[i].key == key))
+            return nullptr;
+        const auto held = copies.find(key);
+        return held != copies.end() && held->second.texture ? &held->second : nullptr;
+    }
     uint64_t frame = 1;
     DrawStats stats;
     // The target being drawn into now (null: the screen), its size, and the clips in force.
@@ -219,13 +240,14 @@ struct SdlPlatform::Impl
         return true;
     }
 
-    // Unused copies go; then, over the bound, the longest unused.
+    // Unused copies go; then, over the bound, the longest unused. A copy
+    // the frame's pixels came from is used, drawn this frame or not.
     void EndFrameCopies()
     {
-        if (inParts)
-            for (auto& [k, c] : copies)
-                if (c.texture)
-                    c.lastFrame = frame;
+        for (const Way& w : ways)
+            if (w.copied)
+                if (const auto held = copies.find(w.key); held != copies.end())
+                    held->second.lastFrame = frame;
         DropCopies([this](const CopyKey&, const Copy& c) { return c.lastFrame + KeepFrames < frame; });
         while (copyPixels > MaxCopyPixels)
             if (!DropOldestCopy([](const Copy&) { return true; }))
@@ -250,29 +272,39 @@ struct SdlPlatform::Impl
             SDL_UnionRect(&shown, &dirty, &both);
             return SDL_RectEquals(&both, &dirty) == SDL_TRUE;
         };
+        Way* way = playing < ways.size() ? &ways[playing] : nullptr;
         if (inParts && !inPart())
         {
-            const auto held = copies.find(key);
-            return held == copies.end() ? nullptr : held->second.texture;
+            // Its pixels outside the part stay: drawn as they were.
+            const Copy* shownFrom = ShownCopy(playing, key);
+            return shownFrom ? shownFrom->texture : nullptr;
         }
+        const auto drawn = [&](SDL_Texture* from)
+        {
+            if (way)
+                *way = {true, from != nullptr, key};
+            return from;
+        };
         Copy& c = copies[key];
-        const bool seen = c.lastFrame != 0 && c.lastFrame + 1 >= frame;
+        // On the shown frame unchanged, it has held its size for two frames at least.
+        const bool seen = (c.lastFrame != 0 && c.lastFrame + 1 >= frame) ||
+                          (inParts && playing < same.size() && same[playing]);
         c.lastFrame = frame;
         const int64_t size = int64_t{key.width} * key.height;
         if (c.texture || !seen || size > MaxCopyPixels)
-            return c.texture;
+            return drawn(c.texture);
         // Room is made only from copies not drawn this frame or the last: the
         // frame's own copies stay, and what finds no room is drawn directly.
         while (copyPixels + size > MaxCopyPixels)
             if (!DropOldestCopy([this](const Copy& o) { return o.lastFrame + 1 < frame; }))
-                return nullptr;
+                return drawn(nullptr);
         SDL_Texture* t = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, key.width, key.height);
         if (!t)
-            return nullptr;
+            return drawn(nullptr);
         if (SDL_SetRenderTarget(renderer, t) != 0)
         {
             SDL_DestroyTexture(t);
-            return nullptr;
+            return drawn(nullptr);
         }
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
         SDL_RenderClear(renderer);
@@ -282,7 +314,7 @@ struct SdlPlatform::Impl
         c.texture = t;
         copyPixels += int64_t{key.width} * key.height;
         ++stats.copiesMade;
-        return t;
+        return drawn(t);
     }
 
     // The part of `d` that shows (inside the target and the clip), counted; false: none.
@@ -2324,12 +2356,14 @@ SdlPlatform::Impl::Told SdlPlatform::Impl::Changes(const DrawList& list)
             Unite(inTargets[into], r);
         return true;
     };
+    same.assign(now.size(), 0);
     for (size_t i = 0; i < std::max(now.size(), was.size()); ++i)
     {
         const DrawList::Command* a = i < now.size() ? &now[i] : nullptr;
         const DrawList::Command* b = i < was.size() ? &was[i] : nullptr;
         if (a && b && SameCommand(list, *a, shown, *b))
         {
+            same[i] = 1;
             if (a->kind == DrawList::Kind::SetTarget)
                 into = a->texture;
             continue;
@@ -2397,23 +2431,22 @@ SdlPlatform::Impl::Told SdlPlatform::Impl::Changes(const DrawList& list)
         changed.push_back(r);
     }
     // Past that many, the two whose union adds the least are one.
-    // A picture stretched without a kept copy cannot be drawn in part: SDL's
-    // clipped stretch picks its texels a pixel off from the whole one. A part
-    // that meets one takes it whole.
-    into = NoTexture;
+    // A picture the shown frame stretched without a kept copy cannot be
+    // drawn in part: SDL's clipped stretch picks its texels a pixel off from
+    // the whole one. A part that meets one takes it whole.
     for (bool grown = true; grown && !changed.empty();)
     {
         grown = false;
-        for (const DrawList::Command& c : now)
+        into = NoTexture;
+        for (size_t i = 0; i < now.size(); ++i)
         {
+            const DrawList::Command& c = now[i];
             if (c.kind == DrawList::Kind::SetTarget)
                 into = c.texture;
             SDL_Rect part, box, on;
             CopyKey key;
-            if (into != NoTexture || c.kind != DrawList::Kind::Quad || !Stretched(c, part, box, on, key))
-                continue;
-            const auto held = copies.find(key);
-            if (held != copies.end() && held->second.texture)
+            if (into != NoTexture || c.kind != DrawList::Kind::Quad || !Stretched(c, part, box, on, key) ||
+                ShownCopy(i, key))
                 continue;
             const SDL_Rect whole = Around(static_cast<float>(on.x), static_cast<float>(on.y),
                                           static_cast<float>(on.x + on.w), static_cast<float>(on.y + on.h));
@@ -2470,8 +2503,11 @@ void SdlPlatform::Impl::Play(const DrawList& list, bool screenOnly)
 {
     SDL_Renderer* r = renderer;
     bool inTarget = false;
-    for (const DrawList::Command& c : list.GetCommands())
+    const auto& commands = list.GetCommands();
+    for (size_t i = 0; i < commands.size(); ++i)
     {
+        const DrawList::Command& c = commands[i];
+        playing = i;
         // Targets are filled once a frame: a later part of the screen only draws.
         if (screenOnly && inTarget && c.kind != DrawList::Kind::SetTarget &&
             c.kind != DrawList::Kind::PushClip && c.kind != DrawList::Kind::PopClip)
@@ -2603,8 +2639,16 @@ void SdlPlatform::Render(const DrawList& list)
         SDL_RenderFillRectF(r, &all);
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     };
+    // What the frame does not draw again stays as the shown frame drew it.
+    const size_t count = list.GetCommands().size();
+    m.ways.assign(count, {});
+    if (parts)
+        for (size_t i = 0; i < count; ++i)
+            if (m.same[i] && i < m.shownWays.size())
+                m.ways[i] = m.shownWays[i];
     if (!parts)
     {
+        m.same.clear();
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
         fill();
@@ -2647,6 +2691,7 @@ void SdlPlatform::Render(const DrawList& list)
     if (m.skipUnchanged)
     {
         m.shown = list;
+        m.shownWays.swap(m.ways);
         m.mustDraw = false;
     }
 }
