@@ -10,7 +10,8 @@
 #include <cstdint>
 #include <vector>
 
-// What the shape tests read of one cell, folded into two bytes so that a
+// What the shape tests read of one cell, folded into a flags byte and the
+// block's 32-bit match colour (eight bytes with the padding) so that a
 // search over the board reads each block once instead of once per shape.
 struct ZKMatchKey
 {

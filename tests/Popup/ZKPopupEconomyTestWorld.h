@@ -40,7 +40,7 @@ protected:
         consume.SetGetterItemLink(ZKGetterOwnType::Shop, ConsumeRow, 0);
         const std::tuple<uint32_t, const char*, const char*> pictures[] = {
             {Consume, "Atlas/Item", "item_1701"},
-            {Booster, "Atlas/Item", "item_1702"},
+            {Booster, "Atlas/Item", "item_1601"},
             {TicketCostume, "Atlas/Item", "item_1101"},
             {Guitar, "Atlas/Item", "item_1201"},
             {HeartMoney, "Atlas/CommonUIAtlas", "Icon_Heart"},
@@ -52,7 +52,7 @@ protected:
             item.IconSprite = sprite;
         }
         m_items->Datas.Find(HeartMoney)->get()->Name = "Hearts";
-        m_items->Datas.Find(Booster)->get()->Name = "Shuffle";
+        m_items->Datas.Find(Booster)->get()->Name = "Start bomb";
         m_items->Datas.Find(TicketCostume)->get()->Name = "Summer dress";
         m_items->Datas.Find(Guitar)->get()->Name = "Pumpkin guitar";
         FixedDrop(9601, Consume, ConsumeCount);

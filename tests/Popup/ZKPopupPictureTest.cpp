@@ -12,7 +12,8 @@ TEST_F(ZKPopupPictureTest, TheStagePopupsDrawPictures)
 {
     const auto draw = [&](const char* file) { Draw(file); };
     ZKItemCategory items;
-    for (uint32_t uid : {1701u, 1702u, 1703u})
+    // The enter popup's start boosters, and a hammer the item popup shows got.
+    for (uint32_t uid : {StartBomb, StartStripe, StartRainbow, 1701u})
     {
         auto item = std::make_unique<ZKItemData>();
         item->UID = uid;
@@ -25,7 +26,7 @@ TEST_F(ZKPopupPictureTest, TheStagePopupsDrawPictures)
         const auto* item = items.Datas.Find(uid);
         return item ? item->get() : nullptr;
     };
-    owned = {{1701, 2}};
+    owned = {{StartBomb, 2}};
     ZKPopupOpener::OpenIngameEnter(ZKStageType::Hard, 12, false, false, nullptr, nullptr);
     Frames(60);
     draw("enter.png");

@@ -56,7 +56,7 @@ TEST_F(ZKPopupStageTest, TheEnterPopupsBoostersFollowTheInventoryAndTheLock)
     struct Case
     {
         int32_t bestLevel;
-        int32_t owned1701;
+        int32_t ownedBombs;
         std::vector<int> taps; // slot indices tapped in order
         std::vector<uint32_t> played;
         std::string count0;
@@ -64,16 +64,16 @@ TEST_F(ZKPopupStageTest, TheEnterPopupsBoostersFollowTheInventoryAndTheLock)
         size_t toastCount;
     };
     const std::vector<Case> cases = {
-        {10, 2, {0}, {1701}, "2", false, 0},
-        {10, 2, {0, 0}, {}, "2", false, 0},
-        {10, 0, {0}, {}, "+", false, 0},
-        {10, 1, {0, 1}, {1701}, "1", false, 0},
-        {4, 2, {0, 2}, {}, "2", true, 2},
+        {10, 2, {0}, {StartBomb}, "2", false, 0},    // chosen, it goes with Play
+        {10, 2, {0, 0}, {}, "2", false, 0},          // a second tap takes it back
+        {10, 0, {0}, {}, "+", false, 0},             // none owned
+        {10, 1, {0, 1}, {StartBomb}, "1", false, 0}, // the stripe is not owned
+        {4, 2, {0, 2}, {}, "2", true, 2},            // below the unlock level
     };
     for (const Case& c : cases)
     {
         bestLevel = c.bestLevel;
-        owned = {{1701, c.owned1701}};
+        owned = {{StartBomb, c.ownedBombs}};
         toasts.clear();
         std::vector<uint32_t> played = {999};
         ZKPopup_IngameEnterNew* popup = OpenEnter(&played);
@@ -87,7 +87,7 @@ TEST_F(ZKPopupStageTest, TheEnterPopupsBoostersFollowTheInventoryAndTheLock)
             popup->GetSlots()[static_cast<size_t>(tap)].Get()->OnClickEnter();
         popup->OnClickPlay();
         Frames(30);
-        EXPECT_EQ(played, c.played) << "best level " << c.bestLevel << ", owned " << c.owned1701;
+        EXPECT_EQ(played, c.played) << "best level " << c.bestLevel << ", owned " << c.ownedBombs;
         ASSERT_EQ(toasts.size(), c.toastCount);
         for (const std::string& t : toasts)
             EXPECT_NE(t.find('6'), std::string::npos) << t; // the level after the unlock level 5
@@ -97,7 +97,7 @@ TEST_F(ZKPopupStageTest, TheEnterPopupsBoostersFollowTheInventoryAndTheLock)
 
 TEST_F(ZKPopupStageTest, ReopeningTheEnterPopupShowsEverySlotUnchosen)
 {
-    owned = {{1701, 3}, {1702, 3}};
+    owned = {{StartBomb, 3}, {StartStripe, 3}};
     int closes = 0;
     ZKPopup_IngameEnterNew* popup = OpenEnter(nullptr, nullptr, &closes);
     popup->GetSlots()[0].Get()->OnClickEnter();
@@ -373,7 +373,7 @@ TEST_F(ZKPopupStageTest, TheEnterPopupShowsTheLevelsMissionsPicturesAndFreeBoost
         {"endless, no level", ZKStageType::Normal, 0, true, true, false, 0, "btn_play_bg04"},
         {"normal with the tutorial", ZKStageType::Normal, 5, false, true, true, 1, "btn_play_bg01"},
     };
-    owned = {{1702, 0}};
+    owned = {{StartStripe, 0}};
     // The level before boosters open, where the free one is given.
     bestLevel = 3;
     for (const Case& c : cases)
@@ -409,8 +409,8 @@ TEST_F(ZKPopupStageTest, TheEnterPopupShowsTheLevelsMissionsPicturesAndFreeBoost
         {
             popup->OnClickPlay();
             Frames(60);
-            EXPECT_EQ(boosts, std::vector<uint32_t>{1702});
-            EXPECT_EQ(free, 1702u);
+            EXPECT_EQ(boosts, std::vector<uint32_t>{StartStripe});
+            EXPECT_EQ(free, StartStripe);
         }
         else
         {

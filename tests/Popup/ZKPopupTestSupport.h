@@ -32,7 +32,7 @@ protected:
         popups.Initialize();
         popups.SetPopupParent(world.CreateObject("PopupParent"));
         ZKPopupServices& s = ZKPopupServices::Get();
-        s.BoostItemUIDs = [] { return std::vector<uint32_t>{1701, 1702, 1703}; };
+        s.BoostItemUIDs = [] { return std::vector<uint32_t>{StartBomb, StartStripe, StartRainbow}; };
         s.OwnedCount = [this](uint32_t uid) { return owned.contains(uid) ? owned.at(uid) : 0; };
         s.BestClearLevel = [this] { return bestLevel; };
         s.BoostStartLevel = [] { return 5; };
@@ -56,6 +56,11 @@ protected:
         for (int i = 0; i < n; ++i)
             world.RunFrame(dt);
     }
+
+    // The sample content's start boosters, in the enter popup's slot order.
+    static constexpr uint32_t StartBomb = 1601;
+    static constexpr uint32_t StartStripe = 1602;
+    static constexpr uint32_t StartRainbow = 1603;
 
     engine::World world;
     ZKPopupManager popups;

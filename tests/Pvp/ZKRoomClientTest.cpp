@@ -410,20 +410,26 @@ namespace
 // clock; turn 0 is a's and opened on both.
 struct QuietPlay
 {
-    // b's link goes past the relay, straight to the room, unless told otherwise.
-    explicit QuietPlay(bool bRelayed = true) : bThroughRelay(bRelayed) {}
+    // b's link goes through a's relay, which goes quiet, unless told to take
+    // one of its own that never does.
+    explicit QuietPlay(bool bSharesRelay = true) : bShared(bSharesRelay) {}
 
-    bool bThroughRelay;
+    bool bShared;
     TestClock clock;
     Service s{clock.Get()};
     QuietRelay relay{s.port};
+    // Settled with a's: a link the clock runs past unsettled is called lost
+    // once the room or the network thread falls behind it.
+    QuietRelay bRelay{s.port};
     std::shared_ptr<ZKRoomNetwork> network = std::make_shared<ZKRoomNetwork>();
-    ZKRoomClient a{network, Options(true)};
-    ZKRoomClient b{network, Options(bThroughRelay)};
+    ZKRoomClient a{network, Options(relay)};
+    ZKRoomClient b{network, Options(RelayOfB())};
 
-    ZKRoomClientOptions Options(bool relayed)
+    QuietRelay& RelayOfB() { return bShared ? relay : bRelay; }
+
+    ZKRoomClientOptions Options(const QuietRelay& through)
     {
-        ZKRoomClientOptions options = ClientOptions(relayed ? relay.Port() : s.port);
+        ZKRoomClientOptions options = ClientOptions(through.Port());
         options.Connection.Clock = clock.Get();
         options.Connection.HeartbeatInterval = 10ms;
         return options;
@@ -445,13 +451,9 @@ struct QuietPlay
         }
         const auto isTurnZero = [](const nlohmann::json& m)
         { return m.value("op", "") == "turn" && m.value("turn", -1) == 0; };
-        // The relay cannot see b's opening; a command of a's that comes
-        // before it waits in the room until it does.
-        if (!bThroughRelay)
-            return RunUntil({&a, &b}, [&] { return relay.Delivered("alpha", isTurnZero) == 1; });
-        return RunUntil(
-            {&a, &b},
-            [&] { return relay.Delivered("alpha", isTurnZero) + relay.Delivered("bravo", isTurnZero) == 2; });
+        const auto opened = [&](QuietRelay& r, const char* nick)
+        { return r.Delivered(nick, isTurnZero) == 1; };
+        return RunUntil({&a, &b}, [&] { return opened(relay, "alpha") && opened(RelayOfB(), "bravo"); });
     }
 
     static ZKPvpPacket_Command Move()
@@ -473,17 +475,17 @@ struct QuietPlay
     {
         const auto frame =
             std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<float>(Frame));
+        const auto meanwhile = [&]
+        {
+            a.UpdateNetworkState(0.0f);
+            b.UpdateNetworkState(0.0f);
+        };
         for (int n = 1; n <= seconds * 60; ++n)
         {
             clock.Advance(frame);
             a.UpdateNetworkState(Frame);
             b.UpdateNetworkState(Frame);
-            if (n % 15 == 0 && !relay.Settle(
-                                   [&]
-                                   {
-                                       a.UpdateNetworkState(0.0f);
-                                       b.UpdateNetworkState(0.0f);
-                                   }))
+            if (n % 15 == 0 && (!relay.Settle(meanwhile) || (!bShared && !bRelay.Settle(meanwhile))))
                 return false;
         }
         return true;
@@ -858,7 +860,7 @@ TEST(RoomClient, AWinningMoveSentIntoAQuietLinkWinsOnOneDeviceOnly)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        QuietPlay play(false); // only a's link is quiet
+        QuietPlay play(false); // only a's link goes quiet
         ASSERT_TRUE(play.Start());
         ZKRoomClient& a = play.a;
         ZKRoomClient& b = play.b;
@@ -876,7 +878,10 @@ TEST(RoomClient, AWinningMoveSentIntoAQuietLinkWinsOnOneDeviceOnly)
             << "nothing settled while a's place is kept";
         // Past a's place (30 s from the link called lost), then a comes back.
         ASSERT_TRUE(play.Pass(20)) << "the links kept up with the clock";
-        ASSERT_TRUE(RunUntil({&a, &b}, [&] { return b.IsRoomWithoutOther(); })) << "the room let a go";
+        // Frames of no time: a's time away is the clock's alone, however long
+        // b takes to hear.
+        const auto letGo = [&] { return b.IsRoomWithoutOther(); };
+        ASSERT_TRUE(RunUntil({&a, &b}, letGo, 0.0f)) << "the room let a go";
         // a's network comes back: the link it holds is let go and a new one made.
         play.relay.Restore();
         a.DropConnectionFor(0.0f);
