@@ -10,6 +10,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -129,6 +130,15 @@ void Compare(const Scene& s, double& redrawn, const Maker& make = Make, const Be
                           << ", " << first / width;
 }
 
+// Seventeen small squares: fifteen far apart along the lower screen and two at `pair`.
+void ChangingSquares(DrawList& l, Color32 c, std::array<engine::Vector2, 2> pair)
+{
+    for (int k = 0; k < 15; ++k)
+        l.Quad({20.0f + 48.0f * static_cast<float>(k), 850.0f + 29.0f * static_cast<float>(k), 10, 10}, c);
+    for (const engine::Vector2& at : pair)
+        l.Quad({at.x, at.y, 10, 10}, c);
+}
+
 std::vector<Scene> ChangingScenes()
 {
     return {
@@ -195,6 +205,37 @@ std::vector<Scene> ChangingScenes()
              l.Quad({250.0f + 10.0f * static_cast<float>(f), 150, 60, 60}, kRed);
              l.PopClip();
              l.Quad({260, 260, 30, 30}, kBlue);
+         }},
+        {"a target drawn stretched, its filling changing", 5,
+         [](DrawList& l, int f, const Handles& h)
+         {
+             l.SetTarget(h.target, true);
+             l.Quad({10.0f + 20.0f * static_cast<float>(f), 60, 40, 40}, kRed);
+             l.SetTarget(engine::NoTexture);
+             Background(l);
+             l.Quad({100, 800, 300, 300}, kWhite, h.target);
+         }},
+        {"more parts than are kept, two merged over a picture another part drew whole", 3,
+         [](DrawList& l, int f, const Handles& h)
+         {
+             Background(l);
+             if (f >= 1)
+                 l.Quad({100, 100, 443, 397}, kWhite, h.picture, {0.25f, 0.25f, 0.5f, 0.5f});
+             if (f >= 2)
+                 l.Quad({300, 300, 20, 20}, kRed);
+             // Fifteen far apart and two beside the picture's corner: the
+             // pair merged first, into a part over the one the picture is in.
+             ChangingSquares(l, f >= 2 ? kWhite : kRed,
+                             {engine::Vector2{547, 475}, engine::Vector2{520, 501}});
+         }},
+        {"more parts than are kept, two merged over a moving picture drawn from its copy", 5,
+         [](DrawList& l, int f, const Handles& h)
+         {
+             Background(l);
+             l.Quad({100.0f - 3.0f * static_cast<float>(f), 200, 443, 397}, kWhite, h.picture,
+                    {0.25f, 0.25f, 0.5f, 0.5f});
+             ChangingSquares(l, f % 2 ? kWhite : kRed,
+                             {engine::Vector2{538, 565}, engine::Vector2{505, 602}});
          }},
         {"more small changes than parts are kept", 4,
          [](DrawList& l, int f, const Handles&)

@@ -986,8 +986,8 @@ void SdlPlatform::Impl::Quad(const DrawList::Command& c)
         return;
     }
     Uint32 format = 0;
-    int tw = 0, th = 0;
-    SDL_QueryTexture(t, &format, nullptr, &tw, &th);
+    int access = 0, tw = 0, th = 0;
+    SDL_QueryTexture(t, &format, &access, &tw, &th);
     const Rect& uv = c.uv;
     const auto texel = [](float at, int size)
     { return static_cast<int>(std::lround(at * static_cast<float>(size))); };
@@ -1006,8 +1006,9 @@ void SdlPlatform::Impl::Quad(const DrawList::Command& c)
     if (s.w != d.w || s.h != d.h)
         ++stats.scaled;
     // On the screen only: into a render target SDL's blending stretch and its
-    // 1:1 blend leave different alpha behind.
-    if ((s.w != d.w || s.h != d.h) && !target)
+    // 1:1 blend leave different alpha behind. A render target's pictures are
+    // its own to change: no copy of one would follow them.
+    if ((s.w != d.w || s.h != d.h) && !target && access != SDL_TEXTUREACCESS_TARGET)
     {
         // Tinted already, in the screen's channel order: blending it then takes
         // SDL's quick 1:1 blend, with no per-pixel tint (its fade stays one).
@@ -2158,6 +2159,10 @@ void SdlPlatform::Impl::Geometry(const DrawList& list, const DrawList::Command& 
     SdlDraws();
     Rect uv;
     SDL_Texture* t = keepCopies && !target ? Find(c.texture) : nullptr;
+    int access = 0;
+    if (t && SDL_QueryTexture(t, nullptr, &access, nullptr, nullptr) == 0 &&
+        access == SDL_TEXTUREACCESS_TARGET)
+        t = nullptr; // a render target changes under any copy of it
     if (t && IsShadedPicture(list, c, uv))
     {
         // Stretched, tinted and shaded once into the copy; each frame then
@@ -2430,13 +2435,12 @@ SdlPlatform::Impl::Told SdlPlatform::Impl::Changes(const DrawList& list)
         }
         changed.push_back(r);
     }
-    // Past that many, the two whose union adds the least are one.
     // A picture the shown frame stretched without a kept copy cannot be
     // drawn in part: SDL's clipped stretch picks its texels a pixel off from
     // the whole one. A part that meets one takes it whole.
-    for (bool grown = true; grown && !changed.empty();)
+    const auto growOverStretched = [&]
     {
-        grown = false;
+        bool grown = false;
         into = NoTexture;
         for (size_t i = 0; i < now.size(); ++i)
         {
@@ -2461,21 +2465,40 @@ SdlPlatform::Impl::Told SdlPlatform::Impl::Changes(const DrawList& list)
                 }
             }
         }
-        // Parts grown into each other are one.
-        for (size_t i = 0; i < changed.size(); ++i)
-            for (size_t j = i + 1; j < changed.size();)
-                if (SDL_HasIntersection(&changed[i], &changed[j]))
-                {
-                    SDL_UnionRect(&changed[i], &changed[j], &changed[i]);
-                    changed.erase(changed.begin() + static_cast<ptrdiff_t>(j));
-                    j = i + 1;
-                }
-                else
-                    ++j;
-    }
-    constexpr size_t MaxParts = 16;
-    while (changed.size() > MaxParts)
+        return grown;
+    };
+    // Parts that meet are one: a part drawn over another would draw a
+    // picture the other drew wholly a second time, in part.
+    const auto mergeMeeting = [&]
     {
+        bool merged = false;
+        for (bool again = true; again;)
+        {
+            again = false;
+            for (size_t i = 0; i < changed.size() && !again; ++i)
+                for (size_t j = i + 1; j < changed.size(); ++j)
+                    if (SDL_HasIntersection(&changed[i], &changed[j]))
+                    {
+                        SDL_UnionRect(&changed[i], &changed[j], &changed[i]);
+                        changed.erase(changed.begin() + static_cast<ptrdiff_t>(j));
+                        again = merged = true;
+                        break;
+                    }
+        }
+        return merged;
+    };
+    // Past that many, the two whose union adds the least are one; that union
+    // may meet other parts and pictures, so those are looked at again.
+    constexpr size_t MaxParts = 16;
+    for (;;)
+    {
+        for (bool moved = true; moved && !changed.empty();)
+        {
+            const bool grown = growOverStretched();
+            moved = mergeMeeting() || grown;
+        }
+        if (changed.size() <= MaxParts)
+            break;
         size_t bi = 0, bj = 1;
         int64_t least = INT64_MAX;
         for (size_t i = 0; i < changed.size(); ++i)
