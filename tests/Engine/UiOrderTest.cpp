@@ -461,4 +461,24 @@ TEST(DrawListCopy, AFrameKeptByCopyEveryFrameAllocatesNothingOnceWarm)
         EXPECT_EQ(shown.GetClearColor(), list.GetClearColor());
     }
     EXPECT_EQ(ZKCountingAllocator::Count() - before, 0u);
+
+    // The last place cycles through a long text, no command and a short text.
+    const auto cycle = [&](int f)
+    {
+        list.Clear();
+        list.Quad({0, 0, 10, 10}, {255, 0, 0, 255});
+        text.assign(f % 3 == 0 ? "a text far longer than a short string holds" : "short");
+        if (f % 3 != 1)
+            list.Text(text, {0, 0, 100, 20}, 20, {255, 255, 255, 255});
+        shown = list;
+    };
+    for (int f = 0; f < 6; ++f)
+        cycle(f);
+    const size_t cycling = ZKCountingAllocator::Count();
+    for (int f = 6; f < 306; ++f)
+    {
+        cycle(f);
+        ASSERT_TRUE(shown.DrawsTheSameAs(list)) << "frame " << f;
+    }
+    EXPECT_EQ(ZKCountingAllocator::Count() - cycling, 0u);
 }

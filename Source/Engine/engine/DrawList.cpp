@@ -27,16 +27,23 @@ DrawList& DrawList::operator=(const DrawList& other)
     {
         const Command& from = other.m_commands[i];
         if (i == m_commands.size())
+            m_commands.emplace_back();
+        Command& to = m_commands[i];
+        if (from.text.size() > to.text.capacity() && !m_spareTexts.empty())
         {
-            Command& added = m_commands.emplace_back();
-            if (from.text.size() > added.text.capacity() && !m_spareTexts.empty())
+            if (to.text.capacity() > std::string().capacity())
+                std::swap(to.text, m_spareTexts.back());
+            else
             {
-                added.text = std::move(m_spareTexts.back());
+                to.text = std::move(m_spareTexts.back());
                 m_spareTexts.pop_back();
             }
         }
-        m_commands[i] = from; // a text fits in the storage there
+        to = from; // a text fits in the storage there, if any did
     }
+    // No more spare storage than texts to give it to.
+    if (m_spareTexts.size() > count)
+        m_spareTexts.resize(count);
     m_vertices = other.m_vertices;
     m_indices = other.m_indices;
     m_clearColor = other.m_clearColor;
