@@ -23,8 +23,9 @@ using engine::ui::Pivot;
 
 constexpr engine::Color kDim{0.02f, 0.03f, 0.08f, 0.72f};
 constexpr engine::Color kHoleEdge{1.0f, 0.86f, 0.25f, 1.0f};
-// Catches touches and draws nothing a player sees.
-constexpr engine::Color kCatcher{0, 0, 0, 0.004f};
+// Catches touches and draws nothing: a touch finds a widget whatever its
+// alpha, and one of none is left out of the frame.
+constexpr engine::Color kCatcher{0, 0, 0, 0};
 
 engine::ui::Panel* AddPanel(Object& object, int sortingOrder, int depth)
 {

@@ -10,10 +10,12 @@
 
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UIInput.h"
 #include "engine/ui/Widget.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace
 {
@@ -334,6 +336,34 @@ TEST_F(ZKTutorialLayer, TheTalkingOperatorBobsOnWholePixels)
     EXPECT_EQ(high, 6.0f);
     EXPECT_LT(moves, frames / 2) << "most frames leave her where she was";
     EXPECT_EQ(picture.GetLocalScale(), engine::Vector3(1, 1, 1));
+}
+
+// The operator's touch catchers cover the screen: a touch anywhere reaches
+// one, and none is drawn (the window would blend them into every part of
+// the board it draws again).
+TEST_F(ZKTutorialLayer, TheOperatorsTouchCatchersTakeTouchesAndAreNotDrawn)
+{
+    auto step = Step(Done::ClickOperator);
+    step->OperatorData->IsTextBox = false;
+    Run(std::move(step));
+    ZKTutorialMainUI& ui = UI();
+    Frames(130);
+    ZKUIRoot* root = ZKUIRoot::Instance();
+    const engine::Vector3 camera =
+        root->UICamera() ? root->UICamera()->GetTransform().GetPosition() : engine::Vector3{};
+    for (const engine::ui::Widget* catcher : {ui.m_OperatorColliderBG.Get(), ui.m_OperatorCollider.Get()})
+    {
+        ASSERT_NE(catcher, nullptr);
+        SCOPED_TRACE(catcher->GetObject().GetName());
+        EXPECT_EQ(catcher->GetFinalAlpha(), 0.0f);
+        const engine::Vector2 at =
+            root->UIRoot()->WorldToScreen(catcher->GetTransform().GetPosition(), camera);
+        const engine::ui::HitResult hit = engine::ui::HitTest(root->GetObject(), *root->UIRoot(), at);
+        ASSERT_NE(hit.widget, nullptr);
+        EXPECT_EQ(hit.widget->GetObject().GetName().find("Collider") != std::string::npos, true)
+            << hit.widget->GetObject().GetName();
+        EXPECT_EQ(hit.widget->GetFinalAlpha(), 0.0f);
+    }
 }
 
 TEST_F(ZKTutorialLayer, AReleaseDuringTheOperatorsClipLeavesNoLock)
