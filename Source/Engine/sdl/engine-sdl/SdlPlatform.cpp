@@ -49,6 +49,33 @@ struct OpaqueRows
     using Spans = std::vector<std::pair<int, int>>; // first and last opaque texel; first > last: none
     int top = 0;
     Spans rows;
+    // Level l: the spans of rows [i, i + 2^l) joined, so a turned picture's
+    // run, which crosses many rows, finds their span in two reads.
+    std::vector<Spans> levels;
+
+    static std::pair<int, int> Join(std::pair<int, int> a, std::pair<int, int> b)
+    {
+        return {std::min(a.first, b.first), std::max(a.second, b.second)};
+    }
+    void Index()
+    {
+        levels.clear();
+        for (size_t width = 2; width <= rows.size(); width *= 2)
+        {
+            const Spans& below = levels.empty() ? rows : levels.back();
+            Spans level(rows.size() - width + 1);
+            for (size_t i = 0; i < level.size(); ++i)
+                level[i] = Join(below[i], below[i + width / 2]);
+            levels.push_back(std::move(level));
+        }
+    }
+    // The joined span of rows [from, to], both inside.
+    std::pair<int, int> Span(size_t from, size_t to) const
+    {
+        const int l = std::bit_width(to - from + 1) - 1;
+        const Spans& level = l == 0 ? rows : levels[static_cast<size_t>(l - 1)];
+        return Join(level[from], level[to + 1 - (size_t{1} << l)]);
+    }
 };
 } // namespace
 
@@ -1320,20 +1347,16 @@ void KeepInside(int64_t value, int64_t step, int64_t area, int64_t size, int64_t
 // Narrows [first, last] to the pixels whose texel can be opaque: `along`
 // is the coordinate the spans are kept by (from `start`), `across` the one
 // they bound. False when no pixel is left.
-bool KeepOpaque(const OpaqueRows::Spans& spans, int start, int64_t along, int64_t alongStep, int64_t across,
+bool KeepOpaque(const OpaqueRows& opaque, int64_t along, int64_t alongStep, int64_t across,
                 int64_t acrossStep, int64_t area, int64_t& first, int64_t& last)
 {
     const int64_t a0 = FloorDiv(along + first * alongStep, area),
                   a1 = FloorDiv(along + last * alongStep, area);
-    const int64_t from = std::min(a0, a1) - start, to = std::max(a0, a1) - start;
-    if (from < 0 || to >= static_cast<int64_t>(spans.size()))
+    const int64_t from = std::min(a0, a1) - opaque.top, to = std::max(a0, a1) - opaque.top;
+    if (from < 0 || to >= static_cast<int64_t>(opaque.rows.size()))
         return true; // outside the region: nothing known
-    int64_t lo = INT64_MAX, hi = INT64_MIN;
-    for (int64_t k = from; k <= to; ++k)
-    {
-        lo = std::min<int64_t>(lo, spans[static_cast<size_t>(k)].first);
-        hi = std::max<int64_t>(hi, spans[static_cast<size_t>(k)].second);
-    }
+    const auto [lo32, hi32] = opaque.Span(static_cast<size_t>(from), static_cast<size_t>(to));
+    const int64_t lo = lo32, hi = hi32;
     if (lo > hi)
         return false;
     KeepInside(across - lo * area, acrossStep, area, hi - lo + 1, first, last);
@@ -1360,8 +1383,7 @@ void BlitRun(const Texels& src, const RunValues& run, SDL_Color colour, uint32_t
     BlitClamped<modColour, modAlpha>(src, run, colour, out, last + 1, count);
     // See-through texels blend to nothing: only where the run's texel can be
     // opaque in one of the texel rows it crosses is it drawn.
-    if (src.opaque &&
-        !KeepOpaque(src.opaque->rows, src.opaque->top, run.v, run.dv, run.u, run.du, run.area, first, last))
+    if (src.opaque && !KeepOpaque(*src.opaque, run.v, run.dv, run.u, run.du, run.area, first, last))
         return;
     const Stepper u(run.u + first * run.du, run.du, run.area), v(run.v + first * run.dv, run.dv, run.area);
     const uint8_t* const texels = src.pixels;
@@ -2128,6 +2150,7 @@ const OpaqueRows& SdlPlatform::Impl::Opaque(SDL_Texture* t, const uint8_t* texel
             if (row[x * 4 + 3] != 0)
                 span = {std::min(span.first, x), x};
     }
+    rows.Index();
     return rows;
 }
 
