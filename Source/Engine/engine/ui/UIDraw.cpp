@@ -224,6 +224,8 @@ struct Painter
         std::array<Vector3, 4> clip;
         const bool clipped = panel.GetWorldCorners(clip);
         const Rect clipRect = clipped ? ToScreen(clip) : Rect{};
+        // Every widget here is the panel's own: its alpha is asked once.
+        const float panelAlpha = panel.GetFinalAlpha();
         bool open = false;
         TextureId picture = NoTexture;
         DrawCallSpan span;
@@ -244,7 +246,7 @@ struct Painter
             const WidgetKind kind = kinds[i];
             if (kind == WidgetKind::Other)
                 continue;
-            const float alpha = w->GetFinalAlpha();
+            const float alpha = w->GetAlphaInPanel() * panelAlpha;
             if (alpha <= 0 || (eye && !eye->SeesDepth(w->GetTransform().GetPosition().z)))
                 continue;
             auto* s = kind == WidgetKind::Sprite ? static_cast<Sprite*>(w) : nullptr;

@@ -75,6 +75,14 @@ void Widget::SetHeight(float h)
 
 float Widget::GetFinalAlpha() const
 {
+    float alpha = GetAlphaInPanel();
+    if (const Panel* p = FindPanel())
+        alpha *= p->GetFinalAlpha();
+    return alpha;
+}
+
+float Widget::GetAlphaInPanel() const
+{
     float alpha = m_color.a;
     for (Object* o = GetObject().GetParent(); o; o = o->GetParent())
     {
@@ -83,8 +91,6 @@ float Widget::GetFinalAlpha() const
         if (const Widget* w = o->GetComponent<Widget>())
             alpha *= w->m_color.a;
     }
-    if (const Panel* p = FindPanel())
-        alpha *= p->GetFinalAlpha();
     return alpha;
 }
 

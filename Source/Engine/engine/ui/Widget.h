@@ -48,6 +48,8 @@ public:
     void SetAlpha(float a) { m_color.a = a; }
     // Own alpha times every parent widget's and the panel's.
     float GetFinalAlpha() const;
+    // Its alpha times its parents' below its panel: the final alpha without the panel's.
+    float GetAlphaInPanel() const;
 
     int GetDepth() const { return m_depth; }
     void SetDepth(int depth)
