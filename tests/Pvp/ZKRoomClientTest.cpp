@@ -558,20 +558,37 @@ TEST(RoomClient, AClientOfAnotherBuildOrWithoutASignInNeverMeets)
     EXPECT_FALSE(a.IsReadyForPlay());
 }
 
+// The room's maker draws the seed, which picks the field and the board, and
+// some are won within a few moves: a match too short to compare much is
+// played again on another seed. Every match played, short or not, must
+// agree on both devices.
 TEST(RoomClient, TwoDevicesFinishAMatchWithTheSameCommandsAndBoards)
 {
-    Service s;
-    Match m(s, ClientOptions(s.port));
-    ASSERT_TRUE(m.Play());
-    ASSERT_NE(m.da.GetOutcome(), Outcome::Failed) << m.da.GetError();
-    ASSERT_NE(m.db.GetOutcome(), Outcome::Failed) << m.db.GetError();
-    EXPECT_GT(m.da.GetTranscript().size(), 4u);
-    EXPECT_EQ(m.da.GetTranscript(), m.db.GetTranscript());
-    // One's win is the other's loss.
-    if (m.da.GetOutcome() == Outcome::Draw)
-        EXPECT_EQ(m.db.GetOutcome(), Outcome::Draw);
-    else
-        EXPECT_NE(m.da.GetOutcome(), m.db.GetOutcome());
+    for (int attempt = 0;; ++attempt)
+    {
+        Service s;
+        Match m(s, ClientOptions(s.port));
+        int32_t seed = 0; // the room's, read while a is in it
+        ASSERT_TRUE(m.Play(
+            [&](int)
+            {
+                if (seed == 0)
+                    seed = m.a.RandomSeed();
+            }));
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        ASSERT_NE(m.da.GetOutcome(), Outcome::Failed) << m.da.GetError();
+        ASSERT_NE(m.db.GetOutcome(), Outcome::Failed) << m.db.GetError();
+        EXPECT_EQ(m.da.GetTranscript(), m.db.GetTranscript());
+        // One's win is the other's loss.
+        if (m.da.GetOutcome() == Outcome::Draw)
+            EXPECT_EQ(m.db.GetOutcome(), Outcome::Draw);
+        else
+            EXPECT_NE(m.da.GetOutcome(), m.db.GetOutcome());
+        if (m.da.GetTranscript().size() <= 4u && attempt < 4)
+            continue;
+        EXPECT_GT(m.da.GetTranscript().size(), 4u);
+        break;
+    }
 }
 
 // Dropped at several turns, so that some drops come as the dropped device
