@@ -169,7 +169,6 @@ struct SdlPlatform::Impl
     // drawn shares with the one shown, and `playing` the one being drawn.
     struct Way
     {
-        bool asked = false; // it went through `CopyFor`
         bool copied = false;
         CopyKey key;
     };
@@ -309,7 +308,7 @@ struct SdlPlatform::Impl
         const auto drawn = [&](SDL_Texture* from)
         {
             if (way)
-                *way = {true, from != nullptr, key};
+                *way = {from != nullptr, key};
             return from;
         };
         Copy& c = copies[key];
@@ -1345,7 +1344,7 @@ void KeepInside(int64_t value, int64_t step, int64_t area, int64_t size, int64_t
 }
 
 // Narrows [first, last] to the pixels whose texel can be opaque: `along`
-// is the coordinate the spans are kept by (from `start`), `across` the one
+// is the coordinate the spans are kept by (from the region's top), `across` the one
 // they bound. False when no pixel is left.
 bool KeepOpaque(const OpaqueRows& opaque, int64_t along, int64_t alongStep, int64_t across,
                 int64_t acrossStep, int64_t area, int64_t& first, int64_t& last)
