@@ -193,6 +193,7 @@ struct SdlPlatform::Impl
     bool clipped = false; // SDL drops the clip when the target changes
     // A streamed picture's texels never change after it is made; a region's rows stay true.
     std::map<std::tuple<SDL_Texture*, int, int, int, int>, OpaqueRows> opaque;
+    size_t opaqueRows = 0; // the rows they hold
     const OpaqueRows& Opaque(SDL_Texture* t, const uint8_t* texels, int pitch, SDL_Rect region);
 
     // Copies held at most: four screens' worth of pixels, and frames an unused one stays.
@@ -909,7 +910,13 @@ void SdlPlatform::ReleaseTexture(TextureId texture)
         if (m_impl->mirror.owner == t)
             m_impl->mirror.owner = nullptr;
         m_impl->DropCopies([t](const Impl::CopyKey& k, const Impl::Copy&) { return k.source == t; });
-        std::erase_if(m_impl->opaque, [t](const auto& kept) { return std::get<0>(kept.first) == t; });
+        std::erase_if(m_impl->opaque,
+                      [t, &rows = m_impl->opaqueRows](const auto& kept)
+                      {
+                          const bool gone = std::get<0>(kept.first) == t;
+                          rows -= gone ? kept.second.rows.size() : 0;
+                          return gone;
+                      });
         m_impl->swapped.erase(t);
         SDL_DestroyTexture(t);
         m_impl->textures.erase(texture);
@@ -2133,8 +2140,13 @@ bool SdlPlatform::Impl::ScreenGeometry(const DrawList& list, const DrawList::Com
 
 const OpaqueRows& SdlPlatform::Impl::Opaque(SDL_Texture* t, const uint8_t* texels, int pitch, SDL_Rect region)
 {
-    if (opaque.size() >= 4096) // pictures whose texel corners move: start over rather than grow
+    // Pictures whose texel corners move: start over rather than grow (a
+    // row's span and its joins take some 70 bytes).
+    if (opaque.size() >= 4096 || opaqueRows + static_cast<size_t>(std::max(region.h, 0)) > (size_t{1} << 18))
+    {
         opaque.clear();
+        opaqueRows = 0;
+    }
     auto [it, made] = opaque.try_emplace({t, region.x, region.y, region.w, region.h});
     OpaqueRows& rows = it->second;
     if (!made)
@@ -2150,6 +2162,7 @@ const OpaqueRows& SdlPlatform::Impl::Opaque(SDL_Texture* t, const uint8_t* texel
                 span = {std::min(span.first, x), x};
     }
     rows.Index();
+    opaqueRows += static_cast<size_t>(std::max(region.h, 0));
     return rows;
 }
 
@@ -2509,34 +2522,44 @@ SdlPlatform::Impl::Told SdlPlatform::Impl::Changes(const DrawList& list)
         }
         return merged;
     };
-    // Past that many, the two whose union adds the least are one; that union
-    // may meet other parts and pictures, so those are looked at again.
     constexpr size_t MaxParts = 16;
-    for (;;)
+    // Far more parts than are kept: finding which to merge would cost more
+    // than drawing the frame whole.
+    if (changed.size() > 2 * MaxParts)
+        return Told::Most;
+    const auto settle = [&]
     {
         for (bool moved = true; moved && !changed.empty();)
         {
             const bool grown = growOverStretched();
             moved = mergeMeeting() || grown;
         }
-        if (changed.size() <= MaxParts)
-            break;
-        size_t bi = 0, bj = 1;
-        int64_t least = INT64_MAX;
-        for (size_t i = 0; i < changed.size(); ++i)
-            for (size_t j = i + 1; j < changed.size(); ++j)
-            {
-                SDL_Rect u;
-                SDL_UnionRect(&changed[i], &changed[j], &u);
-                if (const int64_t more = Area(u) - Area(changed[i]) - Area(changed[j]); more < least)
+    };
+    settle();
+    if (changed.size() > MaxParts)
+    {
+        // Past that many, the two whose union adds the least are one.
+        while (changed.size() > MaxParts)
+        {
+            size_t bi = 0, bj = 1;
+            int64_t least = INT64_MAX;
+            for (size_t i = 0; i < changed.size(); ++i)
+                for (size_t j = i + 1; j < changed.size(); ++j)
                 {
-                    least = more;
-                    bi = i;
-                    bj = j;
+                    SDL_Rect u;
+                    SDL_UnionRect(&changed[i], &changed[j], &u);
+                    if (const int64_t more = Area(u) - Area(changed[i]) - Area(changed[j]); more < least)
+                    {
+                        least = more;
+                        bi = i;
+                        bj = j;
+                    }
                 }
-            }
-        SDL_UnionRect(&changed[bi], &changed[bj], &changed[bi]);
-        changed.erase(changed.begin() + static_cast<ptrdiff_t>(bj));
+            SDL_UnionRect(&changed[bi], &changed[bj], &changed[bi]);
+            changed.erase(changed.begin() + static_cast<ptrdiff_t>(bj));
+        }
+        // The unions may meet other parts and pictures; settling never adds a part.
+        settle();
     }
     int64_t area = 0;
     for (const SDL_Rect& r : changed)
