@@ -481,4 +481,28 @@ TEST(DrawListCopy, AFrameKeptByCopyEveryFrameAllocatesNothingOnceWarm)
         ASSERT_TRUE(shown.DrawsTheSameAs(list)) << "frame " << f;
     }
     EXPECT_EQ(ZKCountingAllocator::Count() - cycling, 0u);
+
+    // A short frame between frames of long texts keeps their storage.
+    const auto alternate = [&](int f)
+    {
+        list.Clear();
+        list.Quad({0, 0, 10, 10}, {255, 0, 0, 255});
+        list.Quad({0, 0, 20, 20}, {0, 255, 0, 255});
+        for (int i = 0; i < (f % 2 ? 0 : 6); ++i)
+        {
+            text.assign("a text far longer than a short string holds ");
+            text.push_back(static_cast<char>('0' + i));
+            list.Text(text, {0, 0, 100, 20}, 20, {255, 255, 255, 255});
+        }
+        shown = list;
+    };
+    for (int f = 0; f < 4; ++f)
+        alternate(f);
+    const size_t alternating = ZKCountingAllocator::Count();
+    for (int f = 4; f < 104; ++f)
+    {
+        alternate(f);
+        ASSERT_TRUE(shown.DrawsTheSameAs(list)) << "frame " << f;
+    }
+    EXPECT_EQ(ZKCountingAllocator::Count() - alternating, 0u);
 }

@@ -41,9 +41,6 @@ DrawList& DrawList::operator=(const DrawList& other)
         }
         to = from; // a text fits in the storage there, if any did
     }
-    // No more spare storage than texts to give it to.
-    if (m_spareTexts.size() > count)
-        m_spareTexts.resize(count);
     m_vertices = other.m_vertices;
     m_indices = other.m_indices;
     m_clearColor = other.m_clearColor;
