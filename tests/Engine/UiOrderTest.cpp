@@ -434,75 +434,59 @@ TEST(WorldActivation, SwitchingAWarmTreeOffAndOnAllocatesNothingAndReachesEveryO
 // and the copy draws what the list draws.
 TEST(DrawListCopy, AFrameKeptByCopyEveryFrameAllocatesNothingOnceWarm)
 {
+    // What frame `f` holds: quads, then long texts, then short ones.
+    struct Shape
+    {
+        int quads, longTexts, shortTexts;
+    };
+    const struct
+    {
+        const char* what;
+        int warm, measured;
+        Shape (*frame)(int f);
+    } patterns[] = {
+        {"fewer long texts on odd frames: their storage is left over then", 4, 4,
+         [](int f) {
+             return Shape{1, f % 2 ? 3 : 6, 0};
+         }},
+        {"the last place cycles through a long text, no command and a short text", 6, 300,
+         [](int f) {
+             return Shape{1, f % 3 == 0 ? 1 : 0, f % 3 == 2 ? 1 : 0};
+         }},
+        {"a short frame between frames of long texts keeps their storage", 4, 100,
+         [](int f) {
+             return Shape{2, f % 2 ? 0 : 6, 0};
+         }},
+    };
     DrawList list, shown;
     std::string text;
     text.reserve(64);
-    const auto frame = [&](int f)
+    const auto copyFrame = [&](Shape shape)
     {
         list.Clear();
         list.SetClearColor({1, 2, 3, 255});
-        list.Quad({0, 0, 10, 10}, {255, 0, 0, 255});
-        // Long texts, fewer on odd frames: their storage is left over then.
-        for (int i = 0; i < (f % 2 ? 3 : 6); ++i)
+        for (int i = 0; i < shape.quads; ++i)
+            list.Quad({0, 0, 10.0f + 10.0f * static_cast<float>(i), 10}, {255, 0, 0, 255});
+        for (int i = 0; i < shape.longTexts + shape.shortTexts; ++i)
         {
-            text.assign("a text far longer than a short string holds ");
+            text.assign(i < shape.longTexts ? "a text far longer than a short string holds " : "short");
             text.push_back(static_cast<char>('0' + i));
             list.Text(text, {0, 0, 100, 20}, 20, {255, 255, 255, 255});
         }
         shown = list;
     };
-    for (int f = 0; f < 4; ++f)
-        frame(f);
-    const size_t before = ZKCountingAllocator::Count();
-    for (int f = 4; f < 8; ++f)
+    for (const auto& p : patterns)
     {
-        frame(f);
-        EXPECT_TRUE(shown.DrawsTheSameAs(list));
-        EXPECT_EQ(shown.GetClearColor(), list.GetClearColor());
-    }
-    EXPECT_EQ(ZKCountingAllocator::Count() - before, 0u);
-
-    // The last place cycles through a long text, no command and a short text.
-    const auto cycle = [&](int f)
-    {
-        list.Clear();
-        list.Quad({0, 0, 10, 10}, {255, 0, 0, 255});
-        text.assign(f % 3 == 0 ? "a text far longer than a short string holds" : "short");
-        if (f % 3 != 1)
-            list.Text(text, {0, 0, 100, 20}, 20, {255, 255, 255, 255});
-        shown = list;
-    };
-    for (int f = 0; f < 6; ++f)
-        cycle(f);
-    const size_t cycling = ZKCountingAllocator::Count();
-    for (int f = 6; f < 306; ++f)
-    {
-        cycle(f);
-        ASSERT_TRUE(shown.DrawsTheSameAs(list)) << "frame " << f;
-    }
-    EXPECT_EQ(ZKCountingAllocator::Count() - cycling, 0u);
-
-    // A short frame between frames of long texts keeps their storage.
-    const auto alternate = [&](int f)
-    {
-        list.Clear();
-        list.Quad({0, 0, 10, 10}, {255, 0, 0, 255});
-        list.Quad({0, 0, 20, 20}, {0, 255, 0, 255});
-        for (int i = 0; i < (f % 2 ? 0 : 6); ++i)
+        SCOPED_TRACE(p.what);
+        for (int f = 0; f < p.warm; ++f)
+            copyFrame(p.frame(f));
+        const size_t before = ZKCountingAllocator::Count();
+        for (int f = p.warm; f < p.warm + p.measured; ++f)
         {
-            text.assign("a text far longer than a short string holds ");
-            text.push_back(static_cast<char>('0' + i));
-            list.Text(text, {0, 0, 100, 20}, 20, {255, 255, 255, 255});
+            copyFrame(p.frame(f));
+            ASSERT_TRUE(shown.DrawsTheSameAs(list)) << "frame " << f;
+            ASSERT_EQ(shown.GetClearColor(), list.GetClearColor());
         }
-        shown = list;
-    };
-    for (int f = 0; f < 4; ++f)
-        alternate(f);
-    const size_t alternating = ZKCountingAllocator::Count();
-    for (int f = 4; f < 104; ++f)
-    {
-        alternate(f);
-        ASSERT_TRUE(shown.DrawsTheSameAs(list)) << "frame " << f;
+        EXPECT_EQ(ZKCountingAllocator::Count() - before, 0u);
     }
-    EXPECT_EQ(ZKCountingAllocator::Count() - alternating, 0u);
 }
