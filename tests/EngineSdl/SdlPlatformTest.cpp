@@ -166,6 +166,54 @@ TEST_F(SdlOffscreen, ARenderTargetAskedClearStartsSeeThroughEachFrame)
     EXPECT_EQ(second.GetPixel(25, 25), grey) << "last frame's picture is cleared away";
 }
 
+TEST_F(SdlOffscreen, ATargetShownOneForOneShowsAllItHoldsAndBlendsOnlyThat)
+{
+    // The second frame draws a square at (250, 250) into the 400 x 400
+    // target, cleared or not; the first drew one at (20, 20). The target is
+    // shown at (100, 100), 1:1 or stretched.
+    struct Case
+    {
+        const char* what;
+        bool clearFirst, clearSecond, stretched;
+        bool firstShows;
+        double mostPixels; // covered by the frame's commands
+    };
+    const Case cases[] = {
+        {"cleared each frame", true, true, false, false, 2000},
+        {"cleared once, then drawn over", true, false, false, true, 70000},
+        {"never cleared", false, false, false, true, 170000},
+        {"cleared each frame, shown stretched", true, true, true, false, 1e9},
+    };
+    const Color32 grey{10, 20, 30, 255}, red{255, 0, 0, 255}, green{0, 200, 0, 255};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const engine::TextureId target = platform->CreateRenderTarget(400, 400);
+        ASSERT_NE(target, engine::NoTexture);
+        const auto frame = [&](bool clear, engine::Rect square, Color32 colour)
+        {
+            engine::DrawList list;
+            list.SetClearColor(grey);
+            list.SetTarget(target, clear);
+            list.Quad(square, colour);
+            list.SetTarget(engine::NoTexture);
+            list.Quad({100, 100, c.stretched ? 401.0f : 400.0f, 400}, {255, 255, 255, 255}, target);
+            platform->Render(list);
+            auto shot = platform->Capture();
+            EXPECT_TRUE(shot.ok());
+            return std::move(shot).value();
+        };
+        frame(c.clearFirst, {20, 20, 20, 20}, green);
+        const engine::Texture2D shot = frame(c.clearSecond, {250, 250, 20, 20}, red);
+        EXPECT_EQ(shot.GetPixel(360, 360), red);
+        EXPECT_EQ(shot.GetPixel(130, 130), c.firstShows ? green : grey);
+        EXPECT_EQ(shot.GetPixel(300, 300), grey);
+        EXPECT_LT(platform->GetDrawStats().pixels, c.mostPixels)
+            << "a target's see-through rest is not blended over the screen";
+        platform->ReleaseTexture(target);
+    }
+}
+
 TEST_F(SdlOffscreen, MouseAndTouchAreOnePointerStream)
 {
     Push(Mouse(SDL_MOUSEBUTTONDOWN, 100, 200));

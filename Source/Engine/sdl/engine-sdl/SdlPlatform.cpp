@@ -191,6 +191,10 @@ struct SdlPlatform::Impl
     SDL_Rect bounds{};
     std::vector<SDL_Rect> clips;
     bool clipped = false; // SDL drops the clip when the target changes
+    // Where a render target may hold pixels that are not see-through, since
+    // it was last cleared (none here: it may hold any). Drawn 1:1 it is drawn
+    // there only: blending see-through pixels leaves what is under them.
+    std::map<SDL_Texture*, SDL_Rect> ink;
     // A streamed picture's texels never change after it is made; a region's rows stay true.
     std::map<std::tuple<SDL_Texture*, int, int, int, int>, OpaqueRows> opaque;
     size_t opaqueRows = 0; // the rows they hold
@@ -481,6 +485,9 @@ struct SdlPlatform::Impl
     const std::vector<uint32_t>* Swapped(SDL_Texture* t, int width, int height);
 
     void Quad(const DrawList::Command& c);
+    // A render target drawn 1:1 at `d` from its part `uv`: both narrowed to
+    // its ink (`s`, the texels); false when it is not such a target.
+    bool Inked(SDL_Texture* t, const Rect& uv, SDL_Rect& d, SDL_Rect& s) const;
     // A picture's quad on the screen drawn at another size than its part:
     // the part `s`, the box `d`, its part on the screen `on` and its copy's
     // key; false: drawn 1:1, by triangles or in plain colour.
@@ -496,6 +503,16 @@ namespace
 SDL_Color ToSdl(Color32 c)
 {
     return {c.r, c.g, c.b, c.a};
+}
+
+// A picture's part `uv` in the texels of a texture `tw` x `th`, as SDL's
+// renderer takes it: each edge at its nearest texel.
+SDL_Rect TexelPart(const Rect& uv, int tw, int th)
+{
+    const auto texel = [](float at, int size)
+    { return static_cast<int>(std::lround(at * static_cast<float>(size))); };
+    return {texel(uv.x, tw), texel(uv.y, th), texel(uv.xMax(), tw) - texel(uv.x, tw),
+            texel(uv.yMax(), th) - texel(uv.y, th)};
 }
 
 int Packed(Color32 c)
@@ -918,6 +935,7 @@ void SdlPlatform::ReleaseTexture(TextureId texture)
                           return gone;
                       });
         m_impl->swapped.erase(t);
+        m_impl->ink.erase(t);
         SDL_DestroyTexture(t);
         m_impl->textures.erase(texture);
     }
@@ -975,10 +993,7 @@ bool SdlPlatform::Impl::Stretched(const DrawList::Command& c, SDL_Rect& s, SDL_R
     if (!t || SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) != 0)
         return false;
     const Rect& uv = c.uv;
-    const auto texel = [](float at, int size)
-    { return static_cast<int>(std::lround(at * static_cast<float>(size))); };
-    s = {texel(uv.x, tw), texel(uv.y, th), texel(uv.xMax(), tw) - texel(uv.x, tw),
-         texel(uv.yMax(), th) - texel(uv.y, th)};
+    s = TexelPart(uv, tw, th);
     if (uv.x < 0 || uv.y < 0 || uv.xMax() > 1 || uv.yMax() > 1 || s.w <= 0 || s.h <= 0 ||
         (s.w == d.w && s.h == d.h))
         return false;
@@ -991,16 +1006,36 @@ bool SdlPlatform::Impl::Stretched(const DrawList::Command& c, SDL_Rect& s, SDL_R
     return true;
 }
 
+bool SdlPlatform::Impl::Inked(SDL_Texture* t, const Rect& uv, SDL_Rect& d, SDL_Rect& s) const
+{
+    const auto it = ink.find(t);
+    int tw = 0, th = 0;
+    if (it == ink.end() || SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) != 0)
+        return false;
+    s = TexelPart(uv, tw, th);
+    if (uv.x < 0 || uv.y < 0 || uv.xMax() > 1 || uv.yMax() > 1 || s.w != d.w || s.h != d.h || s.w <= 0 ||
+        s.h <= 0)
+        return false;
+    SDL_Rect in{};
+    if (!SDL_IntersectRect(&s, &it->second, &in))
+        in = {s.x, s.y, 0, 0};
+    d = {d.x + in.x - s.x, d.y + in.y - s.y, in.w, in.h};
+    s = in;
+    return true;
+}
+
 void SdlPlatform::Impl::Quad(const DrawList::Command& c)
 {
     ++stats.quads;
     const Rect& q = c.rect;
     // As SDL's renderer takes a float rectangle: its corner and size each cut to whole pixels.
-    const SDL_Rect d{static_cast<int>(q.x), static_cast<int>(q.y), static_cast<int>(q.width),
-                     static_cast<int>(q.height)};
+    SDL_Rect d{static_cast<int>(q.x), static_cast<int>(q.y), static_cast<int>(q.width),
+               static_cast<int>(q.height)};
+    SDL_Texture* t = Find(c.texture);
+    SDL_Rect inked{};
+    const bool narrowed = keepCopies && t && Inked(t, c.uv, d, inked);
     if (!Shows(d))
         return;
-    SDL_Texture* t = Find(c.texture);
     if (!keepCopies)
     {
         stats.blended += !t && c.color.a == 255 ? 0 : 1;
@@ -1022,10 +1057,7 @@ void SdlPlatform::Impl::Quad(const DrawList::Command& c)
     int access = 0, tw = 0, th = 0;
     SDL_QueryTexture(t, &format, &access, &tw, &th);
     const Rect& uv = c.uv;
-    const auto texel = [](float at, int size)
-    { return static_cast<int>(std::lround(at * static_cast<float>(size))); };
-    const SDL_Rect s{texel(uv.x, tw), texel(uv.y, th), texel(uv.xMax(), tw) - texel(uv.x, tw),
-                     texel(uv.yMax(), th) - texel(uv.y, th)};
+    const SDL_Rect s = narrowed ? inked : TexelPart(uv, tw, th);
     // A mirrored or wrapping part is no rectangle of the texture: triangles draw it.
     if (uv.x < 0 || uv.y < 0 || uv.xMax() > 1 || uv.yMax() > 1 || s.w <= 0 || s.h <= 0)
     {
@@ -2205,18 +2237,10 @@ void SdlPlatform::Impl::Geometry(const DrawList& list, const DrawList::Command& 
         Uint32 format = 0;
         int tw = 0, th = 0;
         SDL_QueryTexture(t, &format, nullptr, &tw, &th);
-        const auto texel = [](float at, int size)
-        { return static_cast<int>(std::lround(at * static_cast<float>(size))); };
         const Vertex2D* v = src.data() + c.firstVertex;
-        const CopyKey key{t,
-                          texel(uv.x, tw),
-                          texel(uv.y, th),
-                          texel(uv.xMax(), tw) - texel(uv.x, tw),
-                          texel(uv.yMax(), th) - texel(uv.y, th),
-                          box.w,
-                          box.h,
-                          Packed(v[0].color),
-                          Packed(v[3].color)};
+        const SDL_Rect part = TexelPart(uv, tw, th);
+        const CopyKey key{
+            t, part.x, part.y, part.w, part.h, box.w, box.h, Packed(v[0].color), Packed(v[3].color)};
         SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
         SDL_GetTextureBlendMode(t, &mode);
         SDL_Texture* copy = CopyFor(key, SDL_PIXELFORMAT_ARGB8888, box,
@@ -2580,6 +2604,13 @@ void SdlPlatform::Impl::Play(const DrawList& list, bool screenOnly)
         if (screenOnly && inTarget && c.kind != DrawList::Kind::SetTarget &&
             c.kind != DrawList::Kind::PushClip && c.kind != DrawList::Kind::PopClip)
             continue;
+        if (target)
+            if (const auto it = ink.find(target); it != ink.end())
+            {
+                SDL_Rect b{};
+                if (Bounds(list, c, b))
+                    Unite(it->second, b);
+            }
         switch (c.kind)
         {
         case DrawList::Kind::Quad:
@@ -2633,6 +2664,7 @@ void SdlPlatform::Impl::Play(const DrawList& list, bool screenOnly)
                 }
                 if (ownTriangles)
                     BeginMirror(keep);
+                ink[target] = {};
             }
             break;
         }
