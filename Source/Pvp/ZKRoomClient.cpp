@@ -2,6 +2,7 @@
 
 #include "ZKAnalyticsEvents.h"
 #include "ZKBoundedJson.h"
+#include "ZKCrc32Stream.h"
 #include "ZKRoomProtocol.h"
 
 #include "engine/Log.h"
@@ -525,7 +526,13 @@ void ZKRoomClient::OnApplicationPause(bool paused, double realTimeSec, float fra
 
 int32_t ZKRoomClient::RandomSeed() const
 {
-    return static_cast<int32_t>(IntField(m_roomProps, "sd", INT32_MIN, INT32_MAX).value_or(0));
+    if (const auto seed = IntField(m_roomProps, "sd", INT32_MIN, INT32_MAX); seed && *seed != 0)
+        return static_cast<int32_t>(*seed);
+    // A room whose maker set no seed: 0 would have each device seed from its
+    // own clock and the two boards part. Both see the room's name.
+    const uint32_t crc =
+        ZKCrc32::Of(std::span(reinterpret_cast<const uint8_t*>(m_roomName.data()), m_roomName.size()));
+    return static_cast<int32_t>(crc % static_cast<uint32_t>(MaxSeed)) + 1;
 }
 
 int32_t ZKRoomClient::RoomMatchingRuleIndex() const

@@ -29,7 +29,10 @@ namespace
 class ScriptedService
 {
 public:
-    ScriptedService() : m_acceptor(m_io, asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0))
+    // The room the client is put in.
+    explicit ScriptedService(std::string room = "r", json props = {{"sd", 9}, {"mr", 0}})
+        : m_room(std::move(room)), m_props(std::move(props)),
+          m_acceptor(m_io, asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0))
     {
         Accept();
         m_thread = std::thread([this] { m_io.run(); });
@@ -119,10 +122,10 @@ private:
         else if (m["op"] == "join" || m["op"] == "rejoin")
         {
             write(ack);
-            write({{"op", "joined"}, {"room", "r"}, {"actor", 1}});
+            write({{"op", "joined"}, {"room", m_room}, {"actor", 1}});
             write({{"op", "room"},
-                   {"name", "r"},
-                   {"props", {{"sd", 9}, {"mr", 0}}},
+                   {"name", m_room},
+                   {"props", m_props},
                    {"players",
                     {{{"actor", 1}, {"nick", "me"}, {"props", json::object()}, {"inactive", false}},
                      {{"actor", 2}, {"nick", "other"}, {"props", json::object()}, {"inactive", false}}}}});
@@ -131,6 +134,8 @@ private:
             write(ack);
     }
 
+    std::string m_room;
+    json m_props;
     asio::io_context m_io;
     asio::ip::tcp::acceptor m_acceptor;
     asio::ip::tcp::socket m_socket{m_io};
@@ -370,4 +375,45 @@ TEST(RoomClientPeerChecks, ACommandMadeWhileAwayGoesToTheRoomOnceRejoined)
         }))
         << "sent once the room was rejoined";
     EXPECT_FALSE(f.client.IsMeNotInRoom());
+}
+
+// A peer that made its room without a seed: each device reading 0 would
+// seed its board from its own clock, and the two boards would part.
+TEST(RoomClientPeerChecks, ARoomThatNamesNoSeedGivesEveryDeviceInItTheSameOne)
+{
+    struct Case
+    {
+        const char* what;
+        json props;
+    };
+    const Case cases[] = {
+        {"no seed", {{"mr", 0}}},
+        {"a seed of 0", {{"sd", 0}, {"mr", 0}}},
+        {"a seed that is no number", {{"sd", "nine"}, {"mr", 0}}},
+    };
+    const auto seedIn = [](const std::string& room, const json& props)
+    {
+        ScriptedService service(room, props);
+        ZKRoomClientOptions o;
+        o.Connection.Port = service.Port();
+        ZKRoomClient client(std::make_shared<ZKRoomNetwork>(), o);
+        EXPECT_TRUE(client.Connect({"token", "1107", "me", "{}"}, {0}, 9));
+        const auto until = std::chrono::steady_clock::now() + 5s;
+        while (!client.IsReadyForPlay() && std::chrono::steady_clock::now() < until)
+        {
+            client.UpdateNetworkState(1.0f / 60.0f);
+            std::this_thread::sleep_for(1ms);
+        }
+        EXPECT_TRUE(client.IsReadyForPlay());
+        return client.RandomSeed();
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const int32_t seed = seedIn("room-7", c.props);
+        EXPECT_GT(seed, 0);
+        EXPECT_EQ(seedIn("room-7", c.props), seed) << "another device in the same room";
+        EXPECT_NE(seedIn("room-8", c.props), seed) << "another room";
+    }
+    EXPECT_EQ(seedIn("room-7", {{"sd", -12}, {"mr", 0}}), -12) << "a seed the room names stands";
 }
