@@ -35,7 +35,10 @@ std::unique_ptr<SdlPlatform> Make(bool skipUnchanged)
 {
     SdlPlatform::Options options;
     options.skipUnchangedFrames = skipUnchanged;
-    return MakeOffscreenPlatform(options);
+    auto platform = MakeOffscreenPlatform(options);
+    if (platform && !platform->SetFont(kTestFont, 0))
+        ADD_FAILURE() << "no font at " << kTestFont;
+    return platform;
 }
 
 // A 64 x 64 picture with see-through corners, drawn 1:1.
@@ -171,6 +174,14 @@ std::vector<Scene> ChangingScenes()
              Background(l);
              const char* texts[] = {"29:47", "29:46", "1:05:00"};
              l.Text(texts[f], {400, 40, 100, 30}, 28, kWhite, engine::TextAlign::Right);
+         }},
+        {"a text with no box height changing", 3,
+         [](DrawList& l, int f, const Handles&)
+         {
+             // Drawn down from the box's top, descenders and all.
+             Background(l);
+             const char* texts[] = {"gyjpq", "gyjpqg", "jpq"};
+             l.Text(texts[f], {300, 540, 200, 0}, 40, kWhite);
          }},
         {"a picture in a target, shown before it is filled", 5,
          [](DrawList& l, int f, const Handles& h)
@@ -389,6 +400,8 @@ std::unique_ptr<SdlPlatform> MakeWindow(bool skipUnchanged, engine::PixelSize si
         ADD_FAILURE() << created.error().ToString();
         return nullptr;
     }
+    if (!(*created)->SetFont(kTestFont, 0))
+        ADD_FAILURE() << "no font at " << kTestFont;
     return std::move(created).value();
 }
 

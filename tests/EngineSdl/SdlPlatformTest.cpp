@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 namespace
@@ -164,6 +165,73 @@ TEST_F(SdlOffscreen, ARenderTargetAskedClearStartsSeeThroughEachFrame)
     const engine::Texture2D second = frame({50, 50, 50, 50});
     EXPECT_EQ(second.GetPixel(75, 75), red);
     EXPECT_EQ(second.GetPixel(25, 25), grey) << "last frame's picture is cleared away";
+}
+
+TEST(SdlTargetInk, ATargetClearedShowsWhatTheSameFillingOfANewOneShows)
+{
+    // A new target is see-through as a cleared one is, but the back end
+    // cannot know it: it is shown whole, the cleared one only where it was
+    // drawn into. The two frames must not differ.
+    using Fill = std::function<void(engine::DrawList&)>;
+    struct Case
+    {
+        const char* what;
+        Fill fill;
+    };
+    const Color32 white{255, 255, 255, 255}, red{230, 20, 20, 200};
+    const Case cases[] = {
+        {"squares",
+         [&](engine::DrawList& l) {
+             l.Quad({30, 40, 50, 60}, red);
+         }},
+        {"a text in its box",
+         [&](engine::DrawList& l) {
+             l.Text("gyjpq", {20, 100, 300, 50}, 40, white);
+         }},
+        {"a text with no box height",
+         [&](engine::DrawList& l) {
+             l.Text("gyjpq", {20, 100, 300, 0}, 40, white);
+         }},
+        {"a turned triangle",
+         [&](engine::DrawList& l) {
+             l.Geometry({{{10, 300}, red, {0, 0}}, {{200, 250}, red, {1, 0}}, {{90, 390}, red, {0, 1}}});
+         }},
+        {"a clipped square",
+         [&](engine::DrawList& l)
+         {
+             l.PushClip({0, 0, 100, 100});
+             l.Quad({60, 60, 200, 200}, red);
+             l.PopClip();
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::vector<Color32> shots[2];
+        for (int cleared = 0; cleared < 2; ++cleared)
+        {
+            auto platform = MakeOffscreenPlatform();
+            ASSERT_TRUE(platform);
+            ASSERT_TRUE(platform->SetFont(kTestFont, 0));
+            const engine::TextureId target = platform->CreateRenderTarget(400, 400);
+            engine::DrawList list;
+            list.SetClearColor({10, 20, 30, 255});
+            list.VerticalGradient({0, 0, 720, 1280}, {10, 60, 90, 255}, {90, 30, 10, 255});
+            list.SetTarget(target, cleared == 1);
+            c.fill(list);
+            list.SetTarget(engine::NoTexture);
+            list.Quad({100, 100, 400, 400}, white, target);
+            platform->Render(list);
+            auto shot = platform->Capture();
+            ASSERT_TRUE(shot.ok());
+            shots[cleared] = shot->GetPixels();
+        }
+        ASSERT_EQ(shots[0].size(), shots[1].size());
+        size_t differ = 0;
+        for (size_t i = 0; i < shots[0].size(); ++i)
+            differ += shots[0][i] == shots[1][i] ? 0 : 1;
+        EXPECT_EQ(differ, 0u);
+    }
 }
 
 TEST_F(SdlOffscreen, ATargetShownOneForOneShowsAllItHoldsAndBlendsOnlyThat)

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+
+// A font of the game's (fonts-noto-core): without one the back end draws no text.
+inline const std::filesystem::path kTestFont = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf";
 
 // The back end on SDL's off-screen driver; null (and the test failed) when it cannot start.
 inline std::unique_ptr<engine::SdlPlatform> MakeOffscreenPlatform(engine::SdlPlatform::Options options = {})

@@ -2371,7 +2371,8 @@ bool SdlPlatform::Impl::Bounds(const DrawList& list, const DrawList::Command& c,
     }
     case DrawList::Kind::Text:
     {
-        // Placed as the text is drawn: aligned across its box, in its middle down.
+        // Placed as the text is drawn: aligned across its box, in its middle
+        // down, or down from its top where the box has no height.
         const Vector2 size = text->Measure(c.font, c.text, c.pixelSize);
         const float width = size.x;
         const float height = std::max(size.y, 2.0f * static_cast<float>(c.pixelSize));
@@ -2380,7 +2381,7 @@ bool SdlPlatform::Impl::Bounds(const DrawList& list, const DrawList::Command& c,
             x += (c.rect.width - width) / 2;
         else if (c.align == TextAlign::Right)
             x += c.rect.width - width;
-        const float top = c.rect.height > 0 ? c.rect.y + (c.rect.height - height) / 2 : c.rect.y - height / 2;
+        const float top = c.rect.height > 0 ? c.rect.y + (c.rect.height - height) / 2 : c.rect.y;
         out = Around(std::min(x, c.rect.x), top, std::max(x + width, c.rect.xMax()),
                      std::max(top + height, c.rect.yMax()));
         return true;
