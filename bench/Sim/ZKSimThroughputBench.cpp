@@ -11,7 +11,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <thread>
+
+#include <sched.h>
 
 namespace
 {
@@ -90,7 +93,15 @@ void BM_ZkSim10000PlaysEightCores(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * 10000);
     state.counters["cores"] = benchmark::Counter(cores);
-    state.SetLabel("goal < 2 s on 8 cores");
+    // The threads run on the cores this process may use (taskset narrows them).
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    const int allowed =
+        sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : static_cast<int>(cores);
+    state.counters["cores_allowed"] = benchmark::Counter(allowed);
+    state.SetLabel(allowed < static_cast<int>(cores)
+                       ? "goal < 2 s on 8 cores; only " + std::to_string(allowed) + " allowed here"
+                       : std::string("goal < 2 s on 8 cores"));
 }
 BENCHMARK(BM_ZkSim10000PlaysEightCores)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 } // namespace
