@@ -72,7 +72,7 @@ public:
     // The winner leaves inactive, the loser for good.
     void LeaveRoomAndDisconnect(bool becomeInactive) override;
     void Disconnect();
-    // The room's seed, never 0: one the room names none of is made from its name.
+    // The room's seed, never 0: a room that names none gets one made from its name.
     int32_t RandomSeed() const;
     int32_t RoomMatchingRuleIndex() const;
     const std::string& RoomName() const { return m_roomName; }
