@@ -15,7 +15,9 @@
 #include "engine/ui/Widget.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdlib>
 
 namespace
 {
@@ -296,6 +298,41 @@ engine::Rect ZKUICharacterRenderBlur::TextureRect() const
     return {360 - w / 2, 640 - h / 2, w, h};
 }
 
+std::vector<int> ZKUICharacterRenderBlur::PassShifts(float pixels)
+{
+    // Shifts of 1, 2, 4 ... pixels, the last what is left of the width: each
+    // at most the width reached so far, so the spread has no gaps (evenly
+    // spaced copies of one pass left faint lines along strong edges).
+    const int width = 2 * std::max(0, static_cast<int>(std::lround(pixels))) + 1;
+    std::vector<int> shifts;
+    for (int reached = 1; reached < width;)
+    {
+        const int shift = std::min(reached, width - reached);
+        shifts.push_back(shift);
+        reached += shift;
+    }
+    // Each pass moves the spread's middle by half its shift, one way or the
+    // other: the signs that keep the middle nearest the picture's own place.
+    const size_t n = shifts.size();
+    unsigned best = 0;
+    int bestOff = INT32_MAX;
+    for (unsigned signs = 0; signs < (1u << n); ++signs)
+    {
+        int sum = 0;
+        for (size_t i = 0; i < n; ++i)
+            sum += (signs >> i) & 1u ? -shifts[i] : shifts[i];
+        if (std::abs(sum) < bestOff)
+        {
+            bestOff = std::abs(sum);
+            best = signs;
+        }
+    }
+    for (size_t i = 0; i < n; ++i)
+        if ((best >> i) & 1u)
+            shifts[i] = -shifts[i];
+    return shifts;
+}
+
 void ZKUICharacterRenderBlur::BlurInto(engine::DrawList& list)
 {
     engine::Platform* platform = GetPlatform();
@@ -321,30 +358,28 @@ void ZKUICharacterRenderBlur::BlurInto(engine::DrawList& list)
         return;
     const engine::Rect area = TextureRect();
     const float pixelsPerUnit = static_cast<float>(w) / area.width;
-    // The scene in the texture's pixels, then spread along rows into the
-    // scratch texture and along columns back: the running mean of evenly
-    // spaced copies (each one over the mean of those before).
+    // The scene in the texture's pixels, then spread along rows and along
+    // columns by passes from one texture into the other: each the picture,
+    // then itself moved by the pass's shift at half strength (the unmoved
+    // copy covers everything). As many passes go each way, so the last ends
+    // in the texture.
     list.SetTarget(RenderTexture(), true);
     AppendMapped(m_scene, 0, m_scene.GetCommands().size(), list, pixelsPerUnit,
                  {-area.x * pixelsPerUnit, -area.y * pixelsPerUnit}, 1);
-    constexpr int kCopies = 7;
-    const float reach = m_BlurRadius * pixelsPerUnit;
+    const std::vector<int> shifts = PassShifts(m_BlurRadius * pixelsPerUnit);
     const engine::Rect whole{0, 0, static_cast<float>(w), static_cast<float>(h)};
+    bool inTexture = true;
     for (const bool alongRows : {true, false})
-    {
-        list.SetTarget(alongRows ? m_scratch : RenderTexture(), true);
-        for (int k = 0; k < kCopies; ++k)
+        for (const int shift : shifts)
         {
-            // 0, then out either way in turn: the first copy covers everything.
-            const int step = (k + 1) / 2 * (k % 2 ? 1 : -1);
-            const float shift = reach * static_cast<float>(step) / (kCopies / 2);
+            const engine::TextureId from = inTexture ? RenderTexture() : m_scratch;
+            list.SetTarget(inTexture ? m_scratch : RenderTexture(), true);
+            list.Quad(whole, {255, 255, 255, 255}, from);
             engine::Rect at = whole;
-            (alongRows ? at.x : at.y) += shift;
-            list.Quad(at,
-                      {255, 255, 255, static_cast<uint8_t>(std::lround(255.0f / static_cast<float>(k + 1)))},
-                      alongRows ? RenderTexture() : m_scratch);
+            (alongRows ? at.x : at.y) += static_cast<float>(shift);
+            list.Quad(at, {255, 255, 255, 128}, from);
+            inTexture = !inTexture;
         }
-    }
     list.SetTarget(engine::NoTexture);
     m_blurredFor = CreateRenderTextureCount();
     ++m_blurred;

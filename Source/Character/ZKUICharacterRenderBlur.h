@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine
 {
@@ -50,6 +51,10 @@ public:
     engine::ui::AnimationCurve m_AlphaBlurOffCurve;
     // How far the blur spreads either way, in screen units.
     float m_BlurRadius = 7.0f;
+    // The blur's passes each way for a reach of `pixels` either way: each
+    // pass is the mean of the picture and itself moved by its shift. Their
+    // moves add up to a smooth, even spread 2 * pixels + 1 wide, centred.
+    static std::vector<int> PassShifts(float pixels);
     engine::Handle<engine::Object> m_RootObject;
     engine::Handle<engine::Object> m_BlurBGFadeAnimObject;
     engine::Handle<ZKUIGlobalCommonAutoHide> m_GlobalAutoHide;

@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <iterator>
 #include <map>
 #include <vector>
@@ -259,10 +261,13 @@ TEST_F(ZKUICharacterRenderBlurTest, TheSceneIsBlurredIntoItsTextureOnceAndTheTex
     EXPECT_EQ(blur->BlurredCount(), 1);
     Drawn d = Split(frame, before);
     // The scene's three screen commands in the texture (the target's own
-    // picture left out, the popup too), then spread both ways.
+    // picture left out, the popup too), then spread both ways: a reach of
+    // 10.5 pixels is five passes each way of two copies, by turns into the
+    // scratch texture and back.
     ASSERT_EQ(d.intoTarget.size(), 2u);
-    EXPECT_EQ(d.intoTarget[texture], 3 + 7);
-    EXPECT_EQ(d.intoTarget.begin()->second + std::next(d.intoTarget.begin())->second, 3 + 7 + 7);
+    EXPECT_EQ(ZKUICharacterRenderBlur::PassShifts(10.5f).size(), 5u);
+    EXPECT_EQ(d.intoTarget[texture], 3 + 10);
+    EXPECT_EQ(d.intoTarget.begin()->second + std::next(d.intoTarget.begin())->second, 3 + 20);
     // The scene in the texture's pixels: 1.5 pixels a unit on this screen.
     const auto& board = frame.GetCommands()[before + 1];
     EXPECT_FLOAT_EQ(board.rect.x, 15);
@@ -309,6 +314,40 @@ TEST_F(ZKUICharacterRenderBlurTest, TheSceneIsBlurredIntoItsTextureOnceAndTheTex
     EXPECT_FALSE(blur->Draw(next));
     EXPECT_FALSE(blur->GetActiveRootObject());
     blur->Release();
+}
+
+// What the passes spread one pixel into, by where it lands: every place
+// from one end to the other gets some of it (no gaps, which show as faint
+// lines along strong edges), as wide as asked, and centred on the pixel.
+TEST(ZKUICharacterRenderBlurSpread, ThePassesSpreadAPixelEvenlyWithoutGapsAndCentred)
+{
+    for (const float reach : {0.0f, 1.0f, 3.0f, 7.0f, 10.5f, 14.0f, 21.0f})
+    {
+        SCOPED_TRACE(reach);
+        std::map<int, double> spread{{0, 1.0}};
+        for (const int shift : ZKUICharacterRenderBlur::PassShifts(reach))
+        {
+            std::map<int, double> next;
+            for (const auto& [at, weight] : spread)
+            {
+                next[at] += weight / 2;
+                next[at + shift] += weight / 2;
+            }
+            spread = std::move(next);
+        }
+        const int first = spread.begin()->first, last = spread.rbegin()->first;
+        const int width = 2 * static_cast<int>(std::lround(reach)) + 1;
+        EXPECT_EQ(last - first + 1, width);
+        EXPECT_LE(std::abs(first + last), 1) << "centred within half a pixel";
+        double least = 1, most = 0;
+        for (int at = first; at <= last; ++at)
+        {
+            least = std::min(least, spread[at]);
+            most = std::max(most, spread[at]);
+        }
+        EXPECT_GT(least, 0) << "a gap in the spread";
+        EXPECT_LE(most, 2.5 * least) << "the spread is even enough to read as one blur";
+    }
 }
 
 // The blur draws its texture at the screen's scale itself: a texture made
