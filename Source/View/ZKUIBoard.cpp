@@ -390,6 +390,7 @@ ZKUIBoard* ZKUIBoard::Create(engine::World& world, engine::Object* parent)
         edge->SetSpriteName(std::string(kFloorSprite));
         edge->SetPivot(edgePivots[side]);
         edge->SetColor(kTutorialShade);
+        edge->SetSnapToPixels(true);
         board->m_focusEdges[side] = edge;
     }
     engine::Object* curtains = Child(world, "CurtainPanel", board->m_multiRoundOffset);
@@ -1718,8 +1719,10 @@ void ZKUIBoard::ShowTutorialFocusLockerAll(const std::vector<ZKGridPoint>& point
             p.Sprite->SetAtlas(std::string(kTutorialLockerAtlas));
             p.Sprite->SetSpriteName(ZKUIUtil::GetWhiteCornerSpriteName(mask).value_or(std::string()));
             p.Sprite->SetColor(kTutorialShade);
-            // A hair larger than the corner, so the drawing's rounding leaves no seam.
-            p.Sprite->SetDimensions(kUICellSize + 1, kUICellSize + 1);
+            // See-through: on whole pixels the pieces meet, neither apart nor
+            // over each other (which showed as darker lines).
+            p.Sprite->SetDimensions(kUICellSize, kUICellSize);
+            p.Sprite->SetSnapToPixels(true);
             MoveToHigh(p, m_focusBlockParent);
         }
     m_tutorialLocker->SetActive(true);

@@ -278,6 +278,49 @@ TEST_F(ViewScreens, ATutorialFocusDimsAllButItsCells)
     EXPECT_EQ(light(after, focus), light(before, focus));
     EXPECT_LT(light(after, away) * 2, light(before, away));
     EXPECT_LT(light(after, beyond), light(before, beyond));
+
+    // The dim's pieces are see-through: a pixel two of them cover is dimmed
+    // twice (a darker line), one none covers not at all. Counted on the
+    // pixels the back end cuts each piece's quad to.
+    engine::ui::PlatformTextMetrics metrics(*platform);
+    engine::DrawList list;
+    engine::ui::DrawScene(*view.uiRootObject, *view.uiRoot, {}, list, *atlases, metrics);
+    const engine::Color32 shade{8, 10, 26, 179};
+    std::vector<uint8_t> covered(720 * 1280, 0);
+    int pieces = 0;
+    for (const auto& c : list.GetCommands())
+    {
+        if (c.kind != engine::DrawList::Kind::Quad || !(c.color == shade))
+            continue;
+        ++pieces;
+        const int x0 = std::max(0, static_cast<int>(c.rect.x)), y0 = std::max(0, static_cast<int>(c.rect.y));
+        const int x1 = std::min(720, static_cast<int>(c.rect.x) + static_cast<int>(c.rect.width));
+        const int y1 = std::min(1280, static_cast<int>(c.rect.y) + static_cast<int>(c.rect.height));
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                ++covered[static_cast<size_t>(y) * 720 + static_cast<size_t>(x)];
+    }
+    EXPECT_GT(pieces, 80) << "the board's corners and the four edges";
+    const ZKBoardModel& model = view.play.context.GetBoard();
+    const auto pixelOf = [](engine::Vector2 w) { return engine::Vector2{360 + w.x, 640 - w.y}; };
+    const engine::Vector2 topLeft = pixelOf(view.mapper.CellToWorld(0, model.GetTop()));
+    const engine::Vector2 bottomRight =
+        pixelOf(view.mapper.CellToWorld(model.GetWidth() - 1, model.GetBottom() - 1));
+    const engine::Vector2 focusTopLeft = pixelOf(view.mapper.CellToWorld(3, row));
+    const engine::Vector2 focusBottomRight = pixelOf(view.mapper.CellToWorld(5, row + 1));
+    const float half = static_cast<float>(ZKUIBoard::kUICellSize) / 2;
+    int twice = 0, bare = 0;
+    for (int y = 0; y < 1280; ++y)
+        for (int x = 0; x < 720; ++x)
+        {
+            const uint8_t n = covered[static_cast<size_t>(y) * 720 + static_cast<size_t>(x)];
+            twice += n > 1 ? 1 : 0;
+            const auto inside = [&](engine::Vector2 a, engine::Vector2 b)
+            { return x >= a.x - half && x < b.x + half && y >= a.y - half && y < b.y + half; };
+            bare += n == 0 && inside(topLeft, bottomRight) && !inside(focusTopLeft, focusBottomRight) ? 1 : 0;
+        }
+    EXPECT_EQ(twice, 0) << "pixels dimmed twice";
+    EXPECT_EQ(bare, 0) << "pixels of the board left out of the dim";
 }
 
 // The first board of stage 110 caught mid-clip: a row of blocks hit once,

@@ -51,6 +51,10 @@ public:
     void SetGradientTop(Color c) { m_gradientTop = c; }
     Color GetGradientBottom() const { return m_gradientBottom; }
     void SetGradientBottom(Color c) { m_gradientBottom = c; }
+    // Drawn on whole pixels, each edge at the nearest: see-through pieces that
+    // share an edge then meet with neither a seam nor a darker overlap.
+    bool GetSnapToPixels() const { return m_snap; }
+    void SetSnapToPixels(bool on) { m_snap = on; }
 
 private:
     std::string m_atlas;
@@ -62,6 +66,7 @@ private:
     bool m_applyGradient = false;
     Color m_gradientTop = Color::White();
     Color m_gradientBottom = Color::White();
+    bool m_snap = false;
 };
 
 // A whole texture by resource path, with the part of it to show; a main

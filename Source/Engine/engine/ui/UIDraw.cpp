@@ -271,9 +271,14 @@ struct Painter
             w->SetDrawCall(&span.call);
             root.GetDrawnWidgets().emplace_back(w);
             const std::array<Vector3, 4> corners = w->GetWorldCorners();
-            const Rect r = ToScreen(corners);
+            Rect r = ToScreen(corners);
             if (s && TurnedPicture(*s, frame, corners, alpha))
                 continue;
+            if (s && s->GetSnapToPixels())
+            {
+                const float x0 = std::round(r.x), y0 = std::round(r.y);
+                r = {x0, y0, std::round(r.xMax()) - x0, std::round(r.yMax()) - y0};
+            }
             if (s)
                 Picture(*s, frame, r, alpha);
             else if (l)
