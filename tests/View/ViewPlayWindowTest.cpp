@@ -40,6 +40,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <string>
 
 namespace
 {
@@ -204,6 +205,8 @@ TEST_F(ViewPlayWindow, APlayerPicksAStageSwapsToItsResultAndReturnsToTheField)
     Shoot("3-board");
 
     ZKIngameContext& play = *Scene()->GetContext();
+    // The board comes from the clock: a failure names the seed that plays it again.
+    SCOPED_TRACE("play seed " + std::to_string(play.GetPlaySeed()));
     int swaps = 0;
     bool winShot = false;
     const auto shootWin = [&]
