@@ -1055,9 +1055,13 @@ TEST_F(AppPopupRoadWindow, PastThePvpBotGamesTheWaitLimitBringsAnAIPlayerOfTheRa
     const auto* shown = dynamic_cast<const ZKPopupArgs_PvpMatching*>(matching->GetData().get());
     ASSERT_TRUE(shown && shown->Opponent);
     const std::string name = shown->Opponent->NickName;
-    const auto drawn =
-        std::ranges::find_if(rank->CurrRankInfo.TotalList, [&](const ZKLocalPvpRankUserData& row)
-                             { return row.Name == name && row.ID != Account().UserData.PlayGameID; });
+    // Another row may carry the same name; the drawn one is among them.
+    const auto named = [&](const ZKLocalPvpRankUserData& row)
+    { return row.Name == name && row.ID != Account().UserData.PlayGameID; };
+    auto drawn = std::ranges::find_if(rank->CurrRankInfo.TotalList, [&](const ZKLocalPvpRankUserData& row)
+                                      { return named(row) && row.WC == shown->Opponent->Win; });
+    if (drawn == rank->CurrRankInfo.TotalList.end())
+        drawn = std::ranges::find_if(rank->CurrRankInfo.TotalList, named);
     ASSERT_NE(drawn, rank->CurrRankInfo.TotalList.end())
         << name << " is the drawn row's new name in the list";
     const int32_t drawnWin = drawn->WC;
