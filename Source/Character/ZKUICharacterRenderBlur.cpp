@@ -315,7 +315,7 @@ std::vector<int> ZKUICharacterRenderBlur::PassShifts(float pixels)
     // other: the signs that keep the middle nearest the picture's own place.
     const size_t n = shifts.size();
     unsigned best = 0;
-    int bestOff = INT32_MAX;
+    int bestOff = INT_MAX;
     for (unsigned signs = 0; signs < (1u << n); ++signs)
     {
         int sum = 0;
